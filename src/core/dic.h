@@ -1,0 +1,124 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "entry_list.h"
+
+namespace vantrel {
+
+// A word list held in memory as packed entries, indexed by initial letter.
+//
+// The entries keep these invariants when they come from this program: each is
+// packed against the word before it, the first against the empty word; the
+// words ascend in byte order and are held once; so the first word of each
+// initial has a shared-prefix count of 0. Packed files made elsewhere may break
+// them; every operation stays inside the entries and LetterStart all the same
+// (see RebuildLetterIndex for what such entries count as).
+//
+// One cursor (the four range bytes, Position, CurrentWord, PreviousWord) is
+// shared by range iteration and lookup: a lookup restores the range bytes but
+// leaves the iteration where its own search stopped. One caller at a time.
+class TDic {
+ public:
+  // Sets ProgramDir to the folder of the running executable and reads the
+  // dictionary file names from its settings file.
+  explicit TDic(bool allowAnyForm);
+  // The same with a given program folder, which must end in '/'.
+  TDic(bool allowAnyForm, std::string programDir);
+
+  TDic(const TDic&) = delete;
+  TDic& operator=(const TDic&) = delete;
+
+  // Slot of LetterStart for the bytes 'a' to '{'.
+  static constexpr int LetterSlot(char letter) { return static_cast<unsigned char>(letter) - 'a'; }
+
+  // Recomputes LetterStart, MaxWordLength, the flag counts and WordCount from
+  // Entries, and clears IndexStale.
+  void RebuildLetterIndex();
+
+  // Selects the words whose initial lies from `firstLetter` to `lastLetter`
+  // (either case) and whose length lies from `minLength` to `maxLength`, and
+  // places the cursor before the first entry of the first letter. A first or
+  // last byte that is not a letter leaves an exhausted range and keeps the
+  // range bytes.
+  void SelectRange(char firstLetter, uint8_t minLength, char lastLetter, uint8_t maxLength);
+
+  // Advances to the next word of the range. True: `word` and the flags are
+  // that word's. False: the range is exhausted, `word` is untouched and the
+  // flags are those of the last entry decoded by this call, if any.
+  bool NextInRange(std::string& word, bool& flag6, bool& flag5, bool& flag4);
+
+  // True when `word` is not empty, not longer than MaxWordLength and made of
+  // the letters a to z and A to Z only.
+  bool HasWordForm(std::string_view word) const;
+
+  // True when `word`, lower-cased in ASCII, is in Entries; the flags are then
+  // its flags. Unless AllowAnyForm, a word that fails HasWordForm is false
+  // without touching the cursor.
+  bool LookupWord(std::string_view word, bool& flag6, bool& flag5, bool& flag4);
+  bool IsWord(std::string_view word);
+
+  void SaveRange();
+  void RestoreRange();
+
+  // Loads `fileName` (the file dialog's choice when empty), after asking to
+  // save unsaved changes. Packed files are recognised by content; any other
+  // file is imported as plain text. Throws FileError when the file cannot be
+  // read; Entries is then empty.
+  void OpenDictionary(const std::string& fileName);
+  // Opens the file that the setting "Large Dictionary" names, asking for one
+  // and storing the choice when that file does not exist.
+  void OpenLargeDictionary();
+  // Asks "Save FileName?"; saves on Yes. Returns mrYes, mrNo or mrCancel.
+  int AskToSave();
+  // Writes a word list when the extension is ".txt" (any case), else a packed
+  // file, asking before it replaces an existing file. The target is replaced
+  // only by a complete write: a failed save leaves it and Modified as they were.
+  void WriteDictionary(const std::string& fileName);
+
+  EntryList Entries;
+  char FromLetter = 0;
+  char ToLetter = 0;
+  uint8_t MinLength = 0;
+  uint8_t MaxLength = 0;
+  std::array<uint8_t, 4> SavedRange{};
+  int32_t Position = -1;
+  std::string CurrentWord;
+  std::string PreviousWord;
+  std::array<int32_t, 27> LetterStart{};
+  int32_t Flag6Count = 0;
+  int32_t Flag5Count = 0;
+  int32_t Flag4Count = 0;
+  int32_t WordCount = 0;
+  bool Modified = false;
+  bool AllowAnyForm;
+  bool IndexStale = true;
+  std::string ProgramDir;
+  int32_t MaxWordLength = 0;
+  bool Loaded = false;
+  std::string FileName;
+  std::string SmallDicPath;
+  std::string MediumDicPath;
+  std::string LargeDicPath;
+
+ private:
+  // NextInRange with lengths of full width, so that lookups and the export
+  // also reach words of more than 255 letters.
+  bool NextWithin(int32_t minLength, int32_t maxLength, std::string& word, bool& flag6,
+                  bool& flag5, bool& flag4);
+  void ReadSettings();
+  void LoadPacked(const std::string& fileName);
+  void ImportPlainText(const std::string& fileName);
+  void ExportWordList(const std::string& fileName);
+};
+
+// Returns the next run of the letters a to z in `line` at or after the
+// 1-based `position`, and moves `position` just past the character that ends
+// the run; at the end of the line sets it to 0 and returns "". An empty line
+// or a position of 0 returns "" at once.
+std::string ScanWord(const std::string& line, int32_t& position);
+
+}  // namespace vantrel

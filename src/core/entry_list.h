@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vantrel {
+
+// An append-only list of byte strings, the dictionary's packed entries.
+//
+// All strings live back to back in one buffer; offsets_ holds Count() + 1
+// ascending positions, entry i being bytes_[offsets_[i], offsets_[i + 1]).
+// Half a million short entries thus cost their bytes plus four bytes each,
+// instead of one heap string each. The buffer holds at most 4 GiB.
+class EntryList {
+ public:
+  EntryList() = default;
+
+  void Clear();
+  int32_t Count() const { return static_cast<int32_t>(offsets_.size() - 1); }
+  bool Empty() const { return offsets_.size() == 1; }
+
+  // Appends a copy of `entry` at the end; rejects and merges nothing.
+  // Throws std::length_error when the buffer would pass 4 GiB.
+  void Add(std::string_view entry);
+
+  // Makes room for `entries` more entries of `bytes` bytes in all.
+  void Reserve(size_t entries, size_t bytes);
+
+  // The entry at `index`; throws std::out_of_range with the message
+  // "List index out of bounds (index)" outside 0 to Count() - 1.
+  // The view stays valid until the next Add, Reserve or Clear.
+  std::string_view At(int32_t index) const;
+
+  // The same without the bounds check, for callers that have checked.
+  std::string_view operator[](int32_t index) const {
+    return std::string_view(bytes_).substr(offsets_[index], offsets_[index + 1] - offsets_[index]);
+  }
+
+  // All entry bytes, back to back, without separators.
+  std::string_view Bytes() const { return bytes_; }
+
+  // Bytes held on the heap by the buffer and the offsets.
+  size_t HeapBytes() const;
+
+ private:
+  std::string bytes_;
+  std::vector<uint32_t> offsets_{0};
+};
+
+}  // namespace vantrel

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace vantrel {
+
+// A file-system failure: the message names the file and the system's reason,
+// for example "Cannot open file /x/Full.Dic: Permission denied".
+class FileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A question that could not be asked (see CurrentPrompts); the message is the
+// question's text.
+class PromptRefused : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The folder of the running executable, ending in '/'.
+std::string ProgramDirectory();
+
+// True for the name of an existing file (or a link to one); false for an
+// empty name, a folder and a name that matches nothing.
+bool FileExists(const std::string& name);
+
+// The part of `name` from its last dot on, provided no '/' follows that dot;
+// else "".
+std::string ExtractFileExt(const std::string& name);
+
+// The whole content of `name`. Throws FileError.
+std::string ReadWholeFile(const std::string& name);
+
+// Replaces `name` with `content`: writes a temporary file in the same folder,
+// flushes it to disk and renames it over `name`. On any failure the temporary
+// file is removed, `name` is left as it was, and FileError is thrown.
+void ReplaceFile(const std::string& name, std::string_view content);
+
+}  // namespace vantrel

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+#include "dic.h"
+#include "puzzle.h"
+#include "sorted_string_list.h"
+
+namespace vantrel {
+
+// The solver's effects on the window. The window binds them to its widgets;
+// tests record them in order.
+class SolverView {
+ public:
+  virtual ~SolverView() = default;
+
+  virtual void ClearPossibleWords() = 0;                       // Memo2 emptied
+  virtual void AddPossibleWord(const std::string& word) = 0;   // one line added to Memo2
+  virtual void ShowMessage(const std::string& text) = 0;       // plain box; returns when closed
+  virtual void SetCursor(int shape) = 0;                       // the application-wide cursor
+  virtual void EnableSearch() = 0;                             // SearchBtn enabled
+  virtual void ClearSolutions() = 0;                           // Memo1 emptied
+  virtual void AddSolutionLine(const std::string& line) = 0;   // one line added to Memo1
+};
+
+// The puzzle, the working grid, the chosen words and the candidate list, with
+// the two operations of the window's buttons.
+class TPuzzleSolver {
+ public:
+  // `puzzle` must hold five rows of five capitals A to Z.
+  explicit TPuzzleSolver(const tgrid& puzzle = PuzzleRows) : Puzzle(puzzle), Grid(puzzle) {}
+
+  // Copies the puzzle into Grid and empties Candidates.
+  void Reset();
+
+  // Builds every string that takes one letter from each row of the puzzle,
+  // top row first, and keeps those that `dic` holds in Candidates. Shows the
+  // words and their count on `view` and enables the search.
+  void FindPossibleWords(TDic& dic, SolverView& view);
+
+  // Appends to `view`, as it finds them, every set of five candidates that
+  // together use each cell of Grid once, one for each letter of the top row.
+  // Grid is the same afterwards.
+  void SearchForSolutions(SolverView& view);
+
+  const tgrid Puzzle;
+  tgrid Grid;
+  TSolutionWords SolutionWords;
+  SortedStringList Candidates;
+};
+
+}  // namespace vantrel
