@@ -1,1 +1,161 @@
-// placeholder
+#include "dic.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "packed_entry.h"
+
+namespace vantrel {
+namespace {
+
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c; }
+
+int32_t ClampedLength(size_t length) {
+  return static_cast<int32_t>(std::min<size_t>(length, std::numeric_limits<int32_t>::max()));
+}
+
+}  // namespace
+
+void TDic::RebuildLetterIndex() {
+  MaxWordLength = 0;
+  Flag6Count = 0;
+  Flag5Count = 0;
+  Flag4Count = 0;
+  WordCount = Entries.Count();
+
+  // An entry with a shared-prefix count of 0 and at least one letter starts a
+  // new initial when that letter is 'a' to 'z' and comes after the last
+  // initial started. Every other entry belongs to the initial before it: one
+  // with a nonzero count, an empty entry, a flag byte alone, an initial
+  // outside 'a' to 'z', and an initial lower than the one before. The first
+  // entry always starts 'a' or a later letter, so the slots ascend and lie in
+  // 0..WordCount, and every range stays inside Entries. Such entries are still
+  // decoded like any other; one that decodes to the empty word is never
+  // delivered as a word.
+  unsigned previousInitial = 'a' - 1;
+  unsigned currentInitial = 'a';
+  for (int32_t i = 0; i < WordCount; ++i) {
+    const std::string_view entry = Entries[i];
+    const uint8_t flag = FlagByte(entry);
+    if (flag & kFlag6Bit) ++Flag6Count;
+    if (flag & kFlag5Bit) ++Flag5Count;
+    if (flag & kFlag4Bit) ++Flag4Count;
+
+    const size_t shared = flag & kPrefixMask;
+    const size_t length = entry.empty() ? 0 : entry.size() - 1 + shared;
+    MaxWordLength = std::max(MaxWordLength, ClampedLength(length));
+
+    if (shared == 0 && entry.size() >= 2) {
+      const unsigned initial = static_cast<unsigned char>(entry[1]);
+      if (initial >= 'a' && initial <= 'z') currentInitial = initial;
+    }
+    if (currentInitial > previousInitial) {
+      for (unsigned slot = previousInitial + 1; slot <= currentInitial; ++slot) {
+        LetterStart[slot - 'a'] = i;
+      }
+      previousInitial = currentInitial;
+    }
+  }
+  for (unsigned slot = previousInitial + 1; slot <= '{'; ++slot) {
+    LetterStart[slot - 'a'] = WordCount;
+  }
+  IndexStale = false;
+}
+
+void TDic::SelectRange(char firstLetter, uint8_t minLength, char lastLetter, uint8_t maxLength) {
+  if (!IsAsciiLetter(firstLetter) || !IsAsciiLetter(lastLetter)) {
+    Position = Entries.Count();
+    return;
+  }
+  FromLetter = AsciiLower(firstLetter);
+  ToLetter = AsciiLower(lastLetter);
+  MinLength = minLength;
+  MaxLength = maxLength;
+  if (IndexStale) RebuildLetterIndex();
+  Position = LetterStart[LetterSlot(FromLetter)] - 1;
+  PreviousWord.clear();
+  CurrentWord.clear();
+}
+
+bool TDic::NextInRange(std::string& word, bool& flag6, bool& flag5, bool& flag4) {
+  return NextWithin(MinLength, MaxLength, word, flag6, flag5, flag4);
+}
+
+bool TDic::NextWithin(int32_t minLength, int32_t maxLength, std::string& word, bool& flag6,
+                      bool& flag5, bool& flag4) {
+  for (;;) {
+    PreviousWord.swap(CurrentWord);
+    CurrentWord.clear();
+    ++Position;
+
+    if (ToLetter < 'a' || ToLetter > 'z') return false;  // no range accepted yet
+    const int32_t limit = ToLetter == 'z'
+                              ? Entries.Count()
+                              : LetterStart[LetterSlot(static_cast<char>(ToLetter + 1))];
+    if (Position >= limit || Position > Entries.Count() - 1) return false;
+
+    const std::string_view entry = Entries[Position];
+    UnpackEntryInto(PreviousWord, entry, CurrentWord);
+    const uint8_t flag = FlagByte(entry);
+    flag6 = (flag & kFlag6Bit) != 0;
+    flag5 = (flag & kFlag5Bit) != 0;
+    flag4 = (flag & kFlag4Bit) != 0;
+
+    if (CurrentWord.empty()) continue;
+    if (static_cast<unsigned char>(CurrentWord[0]) > static_cast<unsigned char>(ToLetter)) {
+      return false;
+    }
+    const int32_t length = ClampedLength(CurrentWord.size());
+    if (length >= minLength && length <= maxLength) {
+      word = CurrentWord;
+      return true;
+    }
+  }
+}
+
+bool TDic::HasWordForm(std::string_view word) const {
+  if (word.empty() || word.size() > static_cast<size_t>(std::max(MaxWordLength, 0))) return false;
+  return std::all_of(word.begin(), word.end(), IsAsciiLetter);
+}
+
+bool TDic::LookupWord(std::string_view word, bool& flag6, bool& flag5, bool& flag4) {
+  std::string w(word);
+  std::transform(w.begin(), w.end(), w.begin(), AsciiLower);
+  if (w.empty()) return false;
+  if (!AllowAnyForm && !HasWordForm(w)) return false;
+
+  SaveRange();
+  // The range bytes hold the length's low byte, as any range does; the search
+  // itself compares the full length, so that words of more than 255 letters
+  // are found too.
+  const auto lengthByte = static_cast<uint8_t>(w.size() & 0xFF);
+  SelectRange(w[0], lengthByte, w[0], lengthByte);
+  const int32_t length = ClampedLength(w.size());
+  std::string found;
+  while (NextWithin(length, length, found, flag6, flag5, flag4) && found < w) {
+  }
+  const bool result = found == w;
+  RestoreRange();
+  return result;
+}
+
+bool TDic::IsWord(std::string_view word) {
+  bool flag6, flag5, flag4;
+  return LookupWord(word, flag6, flag5, flag4);
+}
+
+void TDic::SaveRange() {
+  SavedRange = {static_cast<uint8_t>(FromLetter), static_cast<uint8_t>(ToLetter), MinLength,
+                MaxLength};
+}
+
+void TDic::RestoreRange() {
+  FromLetter = static_cast<char>(SavedRange[0]);
+  ToLetter = static_cast<char>(SavedRange[1]);
+  MinLength = SavedRange[2];
+  MaxLength = SavedRange[3];
+}
+
+}  // namespace vantrel

@@ -107,8 +107,8 @@ class TDic {
  private:
   // NextInRange with lengths of full width, so that lookups and the export
   // also reach words of more than 255 letters.
-  bool NextWithin(int32_t minLength, int32_t maxLength, std::string& word, bool& flag6,
-                  bool& flag5, bool& flag4);
+  bool NextWithin(int32_t minLength, int32_t maxLength, std::string& word, bool& flag6, bool& flag5,
+                  bool& flag4);
   void ReadSettings();
   void LoadPacked(const std::string& fileName);
   void ImportPlainText(const std::string& fileName);

@@ -1,1 +1,37 @@
-// placeholder
+#include "entry_list.h"
+
+#include <limits>
+#include <stdexcept>
+
+namespace vantrel {
+
+void EntryList::Clear() {
+  bytes_.clear();
+  offsets_.assign(1, 0);
+}
+
+void EntryList::Add(std::string_view entry) {
+  if (entry.size() > std::numeric_limits<uint32_t>::max() - bytes_.size()) {
+    throw std::length_error("Dictionary entries exceed 4 GiB");
+  }
+  bytes_.append(entry);
+  offsets_.push_back(static_cast<uint32_t>(bytes_.size()));
+}
+
+void EntryList::Reserve(size_t entries, size_t bytes) {
+  offsets_.reserve(offsets_.size() + entries);
+  bytes_.reserve(bytes_.size() + bytes);
+}
+
+std::string_view EntryList::At(int32_t index) const {
+  if (index < 0 || index >= Count()) {
+    throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
+  }
+  return (*this)[index];
+}
+
+size_t EntryList::HeapBytes() const {
+  return bytes_.capacity() + offsets_.capacity() * sizeof(uint32_t);
+}
+
+}  // namespace vantrel

@@ -1,1 +1,59 @@
-// placeholder
+#include "packed_entry.h"
+
+#include <algorithm>
+
+namespace vantrel {
+
+std::string PackEntry(std::string_view previousWord, std::string_view word, bool Flag6, bool Flag5,
+                      bool Flag4) {
+  const size_t limit = std::min({previousWord.size(), word.size(), kMaxSharedPrefix});
+  size_t shared = 0;
+  while (shared < limit && previousWord[shared] == word[shared]) ++shared;
+
+  uint8_t flag = kPackedMark | static_cast<uint8_t>(shared);
+  if (Flag6) flag |= kFlag6Bit;
+  if (Flag5) flag |= kFlag5Bit;
+  if (Flag4) flag |= kFlag4Bit;
+
+  std::string entry(1, static_cast<char>(flag));
+  entry.append(word.substr(shared));
+  return entry;
+}
+
+void UnpackEntryInto(std::string_view previousWord, std::string_view entry, std::string& word) {
+  if (entry.empty()) {
+    word.clear();
+    return;
+  }
+  const size_t shared = std::min<size_t>(FlagByte(entry) & kPrefixMask, previousWord.size());
+  word.assign(previousWord.substr(0, shared));
+  word.append(entry.substr(1));
+}
+
+UnpackedEntry UnpackEntry(std::string_view previousWord, std::string_view entry) {
+  UnpackedEntry result;
+  UnpackEntryInto(previousWord, entry, result.Word);
+  const uint8_t flag = FlagByte(entry);
+  result.Flag6 = (flag & kFlag6Bit) != 0;
+  result.Flag5 = (flag & kFlag5Bit) != 0;
+  result.Flag4 = (flag & kFlag4Bit) != 0;
+  return result;
+}
+
+EntryList PackWordList(std::vector<std::string>& words) {
+  // Plain byte order: for words of a to z it is alphabetical order with every
+  // word before its extensions, which is what the letter index and the lookup
+  // rely on.
+  std::sort(words.begin(), words.end());
+
+  EntryList entries;
+  std::string_view previous;
+  for (const std::string& word : words) {
+    if (word == previous) continue;
+    entries.Add(PackEntry(previous, word, false, false, false));
+    previous = word;
+  }
+  return entries;
+}
+
+}  // namespace vantrel

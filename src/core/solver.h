@@ -14,13 +14,13 @@ class SolverView {
  public:
   virtual ~SolverView() = default;
 
-  virtual void ClearPossibleWords() = 0;                       // Memo2 emptied
-  virtual void AddPossibleWord(const std::string& word) = 0;   // one line added to Memo2
-  virtual void ShowMessage(const std::string& text) = 0;       // plain box; returns when closed
-  virtual void SetCursor(int shape) = 0;                       // the application-wide cursor
-  virtual void EnableSearch() = 0;                             // SearchBtn enabled
-  virtual void ClearSolutions() = 0;                           // Memo1 emptied
-  virtual void AddSolutionLine(const std::string& line) = 0;   // one line added to Memo1
+  virtual void ClearPossibleWords() = 0;                      // Memo2 emptied
+  virtual void AddPossibleWord(const std::string& word) = 0;  // one line added to Memo2
+  virtual void ShowMessage(const std::string& text) = 0;      // plain box; returns when closed
+  virtual void SetCursor(int shape) = 0;                      // the application-wide cursor
+  virtual void EnableSearch() = 0;                            // SearchBtn enabled
+  virtual void ClearSolutions() = 0;                          // Memo1 emptied
+  virtual void AddSolutionLine(const std::string& line) = 0;  // one line added to Memo1
 };
 
 // The puzzle, the working grid, the chosen words and the candidate list, with

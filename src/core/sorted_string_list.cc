@@ -1,1 +1,49 @@
-// placeholder
+#include "sorted_string_list.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace vantrel {
+namespace {
+
+unsigned char FoldCase(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return (u >= 'A' && u <= 'Z') ? static_cast<unsigned char>(u + ('a' - 'A')) : u;
+}
+
+}  // namespace
+
+int CompareTextAscii(std::string_view a, std::string_view b) {
+  const size_t common = std::min(a.size(), b.size());
+  for (size_t i = 0; i < common; ++i) {
+    const unsigned char x = FoldCase(a[i]);
+    const unsigned char y = FoldCase(b[i]);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  if (a.size() == b.size()) return 0;
+  return a.size() < b.size() ? -1 : 1;
+}
+
+bool SortedStringList::Find(std::string_view s, int32_t& index) const {
+  const auto it = std::lower_bound(items_.begin(), items_.end(), s,
+                                   [](const std::string& item, std::string_view key) {
+                                     return CompareTextAscii(item, key) < 0;
+                                   });
+  index = static_cast<int32_t>(it - items_.begin());
+  return it != items_.end() && CompareTextAscii(*it, s) == 0;
+}
+
+int32_t SortedStringList::Add(std::string_view s) {
+  int32_t index;
+  if (!Find(s, index)) items_.insert(items_.begin() + index, std::string(s));
+  return index;
+}
+
+const std::string& SortedStringList::At(int32_t index) const {
+  if (index < 0 || index >= Count()) {
+    throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
+  }
+  return items_[static_cast<size_t>(index)];
+}
+
+}  // namespace vantrel

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <cstdio>
+#include <cstddef>
+#include <memory>
 #include <string>
 
 namespace vantrel {
@@ -9,6 +10,7 @@ namespace vantrel {
 // part of it; any other CR is dropped. A Ctrl-Z (byte 26) at the start of a
 // line ends the text; one inside a line ends that line, and the rest of it, up
 // to and including its line break, is skipped. The last line needs no break.
+// Lines may be of any length that memory holds.
 class TextFileReader {
  public:
   // Throws FileError when the file cannot be opened.
@@ -22,8 +24,17 @@ class TextFileReader {
   bool ReadLine(std::string& line);
 
  private:
+  // Makes sure unread bytes are buffered; false at the end of the file.
+  bool Fill();
+  // Skips past the next LF, or to the end of the file.
+  void SkipRestOfLine();
+
   std::string path_;
-  std::FILE* file_ = nullptr;
+  int fd_ = -1;
+  std::unique_ptr<char[]> buffer_;
+  size_t begin_ = 0;  // the next unread byte of buffer_
+  size_t end_ = 0;    // one past the last buffered byte
+  bool ended_ = false;
 };
 
 }  // namespace vantrel

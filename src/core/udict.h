@@ -11,4 +11,10 @@ namespace vantrel {
 extern TDic MainDic;
 extern TDic SecondDic;
 
+// The close query of the dictionary form: asks to save `first` and then
+// `second`, each only when it is loaded and modified, and returns false (the
+// form stays open) when an answer is Cancel; after a Cancel on `first`,
+// nothing is asked about `second`. The form passes MainDic and SecondDic.
+bool DictionariesMayClose(TDic& first, TDic& second);
+
 }  // namespace vantrel

@@ -1,0 +1,57 @@
+#include "sorted_string_list.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace vantrel {
+namespace {
+
+std::vector<std::string> Items(const SortedStringList& list) {
+  std::vector<std::string> out;
+  for (int32_t i = 0; i < list.Count(); ++i) out.push_back(list[i]);
+  return out;
+}
+
+TEST(SortedStringListTest, KeepsOneOfEachStringInCaseInsensitiveOrder) {
+  SortedStringList list;
+  for (const char* s : {"WPACN", "AUASP", "grtis", "BAPIE", "AUASP", "auasp", "AUAS", "[", "_"}) {
+    list.Add(s);
+  }
+  // Letters fold to lower case, so '[' and '_' (between the capitals and the
+  // lower-case letters in ASCII) sort before every letter.
+  EXPECT_EQ(Items(list),
+            (std::vector<std::string>{"[", "_", "AUAS", "AUASP", "BAPIE", "grtis", "WPACN"}));
+
+  int32_t index = -1;
+  EXPECT_TRUE(list.Find("bapie", index));
+  EXPECT_EQ(index, 4);
+  EXPECT_FALSE(list.Find("C", index));
+  EXPECT_EQ(index, 5);
+  EXPECT_FALSE(list.Find("ZZZ", index));
+  EXPECT_EQ(index, 7);
+}
+
+TEST(SortedStringListTest, MatchesAReferenceSetForManyInsertions) {
+  SortedStringList list;
+  std::set<std::string> reference;
+  unsigned state = 12345;
+  for (int i = 0; i < 2000; ++i) {
+    state = state * 1103515245u + 12345u;
+    std::string s;
+    for (int k = 0; k < 3; ++k) s.push_back(static_cast<char>('A' + (state >> (8 + 4 * k)) % 6));
+    list.Add(s);
+    reference.insert(s);
+  }
+  EXPECT_EQ(Items(list), std::vector<std::string>(reference.begin(), reference.end()));
+}
+
+TEST(SortedStringListTest, ReadingOutsideTheListThrows) {
+  SortedStringList list;
+  EXPECT_THROW((void)list[0], std::out_of_range);
+}
+
+}  // namespace
+}  // namespace vantrel
