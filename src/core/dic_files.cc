@@ -1,1 +1,224 @@
-// placeholder
+// The file side of TDic: its settings, loading, importing and saving.
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "dic.h"
+#include "file_util.h"
+#include "ini_file.h"
+#include "packed_entry.h"
+#include "prompts.h"
+#include "text_file_reader.h"
+
+namespace vantrel {
+namespace {
+
+constexpr const char* kSettingsFile = "Dic.ini";
+constexpr const char* kFilesSection = "Files";
+constexpr const char* kLargeDictionaryKey = "Large Dictionary";
+constexpr const char* kLargeDictionaryDefault = "Full.Dic";
+constexpr std::string_view kLineBreak = "\r\n";
+
+bool IsLowerLetter(char c) { return c >= 'a' && c <= 'z'; }
+
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+
+// Shows the hourglass while it lives and then puts back the cursor it found,
+// also when an error ends the operation.
+class HourGlass {
+ public:
+  explicit HourGlass(Prompts& prompts) : prompts_(prompts), noted_(prompts.Cursor()) {
+    prompts_.SetCursor(crHourGlass);
+  }
+  ~HourGlass() { prompts_.SetCursor(noted_); }
+  HourGlass(const HourGlass&) = delete;
+  HourGlass& operator=(const HourGlass&) = delete;
+
+ private:
+  Prompts& prompts_;
+  int noted_;
+};
+
+// A packed file's first line (read as plain text) starts with a flag byte,
+// which always has bit 7 set. A UTF-8 byte-order mark has it set too, but no
+// packed file can start with EF BB BF: EF would be the flag byte of a first
+// word with a shared prefix of 15, and the first word shares nothing.
+bool IsPackedFile(const std::string& fileName) {
+  std::string firstLine;
+  TextFileReader(fileName).ReadLine(firstLine);
+  if (firstLine.starts_with("\xEF\xBB\xBF")) return false;
+  return !firstLine.empty() && static_cast<unsigned char>(firstLine[0]) >= 128;
+}
+
+}  // namespace
+
+TDic::TDic(bool allowAnyForm) : TDic(allowAnyForm, ProgramDirectory()) {}
+
+TDic::TDic(bool allowAnyForm, std::string programDir)
+    : AllowAnyForm(allowAnyForm), ProgramDir(std::move(programDir)) {
+  ReadSettings();
+}
+
+void TDic::ReadSettings() {
+  IniFile settings(ProgramDir + kSettingsFile);
+  auto read = [&](const char* key, const char* defaultName) {
+    std::string path = settings.ReadString(kFilesSection, key, ProgramDir + defaultName);
+    if (!FileExists(path)) path.clear();
+    return path;
+  };
+  SmallDicPath = read("Small Dictionary", "Small.Dic");
+  MediumDicPath = read("Medium Dictionary", "General.Dic");
+  LargeDicPath = read(kLargeDictionaryKey, kLargeDictionaryDefault);
+}
+
+void TDic::OpenDictionary(const std::string& fileName) {
+  if (Loaded && Modified && AskToSave() == mrCancel) return;
+  Entries.Clear();
+
+  Prompts& prompts = CurrentPrompts();
+  std::string name = fileName;
+  if (name.empty()) {
+    // The dialog's name counts whatever the answer: after a cancel it is the
+    // last confirmed choice, or empty.
+    TOpenDialog& dialog = prompts.OpenDialog1();
+    prompts.ExecuteOpenDialog(dialog);
+    name = dialog.FileName;
+  }
+  if (!FileExists(name)) {
+    Loaded = false;
+    prompts.ShowMessage("Dictionary file " + name + " not found");
+    return;
+  }
+
+  bool packed = IsPackedFile(name);
+  HourGlass hourGlass(prompts);
+  if (packed) {
+    LoadPacked(name);
+  } else {
+    ImportPlainText(name);
+  }
+  RebuildLetterIndex();
+  Loaded = true;
+  Modified = false;
+  FileName = name;
+}
+
+void TDic::LoadPacked(const std::string& fileName) {
+  std::string content = ReadWholeFile(fileName);
+  std::string_view text(content);
+  text = text.substr(0, text.find('\0'));
+
+  // Lines end at CR LF, a lone CR or a lone LF; `each` sees every line,
+  // also an empty one, and a last line without a break.
+  auto forEachLine = [text](auto&& each) {
+    size_t begin = 0;
+    while (begin < text.size()) {
+      size_t end = text.find_first_of("\r\n", begin);
+      if (end == std::string_view::npos) end = text.size();
+      each(text.substr(begin, end - begin));
+      begin = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
+    }
+  };
+  size_t lines = 0;
+  forEachLine([&](std::string_view) { ++lines; });
+  Entries.Reserve(lines, text.size());
+  forEachLine([&](std::string_view line) { Entries.Add(line); });
+}
+
+void TDic::ImportPlainText(const std::string& fileName) {
+  // Collects every maximal run of a to z of each line, lower-cased in ASCII,
+  // as ScanWord would deliver them, but without its per-call copy of the line.
+  std::vector<std::string> words;
+  TextFileReader reader(fileName);
+  std::string line;
+  while (reader.ReadLine(line)) {
+    std::transform(line.begin(), line.end(), line.begin(), AsciiLower);
+    auto end = line.end();
+    auto start = std::find_if(line.begin(), end, IsLowerLetter);
+    while (start != end) {
+      auto stop = std::find_if_not(start, end, IsLowerLetter);
+      words.emplace_back(start, stop);
+      start = std::find_if(stop, end, IsLowerLetter);
+    }
+  }
+  Entries = PackWordList(words);
+}
+
+void TDic::OpenLargeDictionary() {
+  IniFile settings(ProgramDir + kSettingsFile);
+  LargeDicPath =
+      settings.ReadString(kFilesSection, kLargeDictionaryKey, ProgramDir + kLargeDictionaryDefault);
+  if (!FileExists(LargeDicPath)) {
+    Prompts& prompts = CurrentPrompts();
+    TOpenDialog& dialog = prompts.OpenDialog1();
+    dialog.Title = "Select Large dictionary";
+    dialog.InitialDir = ProgramDir;
+    if (prompts.ExecuteOpenDialog(dialog)) {
+      LargeDicPath = dialog.FileName;
+      settings.WriteString(kFilesSection, kLargeDictionaryKey, LargeDicPath);
+    }
+  }
+  OpenDictionary(LargeDicPath);
+}
+
+int TDic::AskToSave() {
+  int answer = CurrentPrompts().ConfirmYesNoCancel("Save " + FileName + "?");
+  if (answer == mrYes) WriteDictionary(FileName);
+  return answer;
+}
+
+void TDic::WriteDictionary(const std::string& fileName) {
+  if (FileExists(fileName) &&
+      CurrentPrompts().ConfirmYesNo("Overwrite " + fileName + "?") != mrYes) {
+    return;
+  }
+  std::string extension = ExtractFileExt(fileName);
+  std::transform(extension.begin(), extension.end(), extension.begin(), AsciiLower);
+  if (extension == ".txt") {
+    ExportWordList(fileName);
+  } else {
+    std::string content;
+    content.reserve(Entries.Bytes().size() + kLineBreak.size() * Entries.Count());
+    for (int32_t i = 0; i < Entries.Count(); ++i) {
+      content += Entries[i];
+      content += kLineBreak;
+    }
+    ReplaceFile(fileName, content);
+  }
+  Modified = false;
+}
+
+void TDic::ExportWordList(const std::string& fileName) {
+  // The range bytes hold at most 255; the iteration itself runs to the true
+  // longest length, so that longer words are exported too.
+  const int32_t longest = MaxWordLength;
+  SelectRange('a', 1, 'z', static_cast<uint8_t>(std::min<int32_t>(longest, 255)));
+  std::string content;
+  std::string word;
+  bool flag6, flag5, flag4;
+  while (NextWithin(1, longest, word, flag6, flag5, flag4)) {
+    content += word;
+    content += kLineBreak;
+  }
+  ReplaceFile(fileName, content);
+}
+
+std::string ScanWord(const std::string& line, int32_t& position) {
+  if (line.empty() || position <= 0) return "";
+  // The run may end at the end of the line, as if a separator followed it.
+  size_t start = static_cast<size_t>(position) - 1;
+  while (start < line.size() && !IsLowerLetter(line[start])) ++start;
+  if (start >= line.size()) {
+    position = 0;
+    return "";
+  }
+  size_t stop = start;
+  while (stop < line.size() && IsLowerLetter(line[stop])) ++stop;
+  // Just past the character that ends the run, in 1-based terms.
+  position = static_cast<int32_t>(stop + 2);
+  return line.substr(start, stop - start);
+}
+
+}  // namespace vantrel

@@ -1,1 +1,79 @@
-// placeholder
+#include "text_file_reader.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "file_util.h"
+
+namespace vantrel {
+namespace {
+
+constexpr size_t kBufferSize = 1 << 16;
+constexpr char kCtrlZ = 26;
+
+std::string Reason() { return std::strerror(errno); }
+
+}  // namespace
+
+TextFileReader::TextFileReader(const std::string& path)
+    : path_(path), buffer_(std::make_unique<char[]>(kBufferSize)) {
+  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd_ < 0) throw FileError("Cannot open file " + path_ + ": " + Reason());
+}
+
+TextFileReader::~TextFileReader() { ::close(fd_); }
+
+bool TextFileReader::Fill() {
+  if (begin_ < end_) return true;
+  for (;;) {
+    ssize_t n = ::read(fd_, buffer_.get(), kBufferSize);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw FileError("Cannot read file " + path_ + ": " + Reason());
+    begin_ = 0;
+    end_ = static_cast<size_t>(n);
+    return n > 0;
+  }
+}
+
+void TextFileReader::SkipRestOfLine() {
+  while (Fill()) {
+    const char* start = buffer_.get() + begin_;
+    const void* lf = std::memchr(start, '\n', end_ - begin_);
+    if (lf) {
+      begin_ += static_cast<size_t>(static_cast<const char*>(lf) - start) + 1;
+      return;
+    }
+    begin_ = end_;
+  }
+}
+
+bool TextFileReader::ReadLine(std::string& line) {
+  line.clear();
+  if (ended_ || !Fill() || buffer_[begin_] == kCtrlZ) {
+    ended_ = true;
+    return false;
+  }
+  // Copies each stretch of ordinary bytes at once, and handles the three
+  // special bytes one at a time.
+  while (Fill()) {
+    size_t i = begin_;
+    while (i < end_ && buffer_[i] != '\n' && buffer_[i] != '\r' && buffer_[i] != kCtrlZ) ++i;
+    line.append(buffer_.get() + begin_, i - begin_);
+    begin_ = i;
+    if (i == end_) continue;
+    char special = buffer_[i];
+    ++begin_;
+    if (special == '\n') return true;
+    if (special == kCtrlZ) {
+      SkipRestOfLine();
+      return true;
+    }
+    // A CR is dropped; before an LF that LF ends the line on the next round.
+  }
+  return true;
+}
+
+}  // namespace vantrel

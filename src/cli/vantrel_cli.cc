@@ -1,0 +1,198 @@
+// vantrel-cli: opens, converts and queries dictionaries and solves the puzzle,
+// over the same core as the window, asking no questions.
+
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli_prompts.h"
+#include "dic.h"
+#include "file_util.h"
+#include "printing_solver_view.h"
+#include "puzzle.h"
+#include "solver.h"
+
+namespace vantrel {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: vantrel-cli solve [--dict FILE] [--rows R1,R2,R3,R4,R5]\n"
+    "       vantrel-cli pack SOURCE DEST [--force]\n"
+    "       vantrel-cli lookup DICT WORD...\n"
+    "       vantrel-cli info DICT\n"
+    "       vantrel-cli --help\n"
+    "\n"
+    "solve   prints the words that the puzzle rows spell, their count and every\n"
+    "        solution; without --dict it opens the \"Large Dictionary\" of Dic.ini\n"
+    "        beside the program; --rows gives five rows of five capitals A to Z\n"
+    "pack    opens SOURCE (packed or plain text) and writes DEST: a word list when\n"
+    "        DEST ends in .txt, else a packed dictionary; --force replaces DEST\n"
+    "lookup  prints each WORD, a tab and either yes, a tab and its flags 6, 5 and\n"
+    "        4 as digits, or no; exits 1 unless every word is found\n"
+    "info    prints the word count, the longest length, the flag counts and the\n"
+    "        start of each initial in the entries\n";
+
+constexpr int kFailed = 1;
+constexpr int kBadUsage = 2;
+
+// Bad arguments: the message, if any, and then the usage go to standard error.
+struct UsageError {
+  std::string message;
+};
+
+// Five comma-separated rows of five capitals A to Z, else nullopt.
+std::optional<tgrid> ParseRows(const std::string& text) {
+  tgrid rows;
+  size_t begin = 0;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    size_t end = i + 1 < rows.size() ? text.find(',', begin) : text.size();
+    if (end == std::string::npos) return std::nullopt;
+    rows[i] = text.substr(begin, end - begin);
+    if (rows[i].size() != 5) return std::nullopt;
+    for (char c : rows[i]) {
+      if (c < 'A' || c > 'Z') return std::nullopt;
+    }
+    begin = end + 1;
+  }
+  return rows;
+}
+
+int Solve(const std::vector<std::string>& args) {
+  std::optional<std::string> dictionary;
+  tgrid rows = PuzzleRows;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if ((args[i] == "--dict" || args[i] == "--rows") && i + 1 == args.size()) {
+      throw UsageError{args[i] + " needs a value"};
+    }
+    if (args[i] == "--dict") {
+      dictionary = args[++i];
+    } else if (args[i] == "--rows") {
+      std::optional<tgrid> parsed = ParseRows(args[++i]);
+      if (!parsed) {
+        throw UsageError{
+            "--rows needs five rows of five capitals A to Z separated by commas, not " + args[i]};
+      }
+      rows = *parsed;
+    } else {
+      throw UsageError{"unknown argument " + args[i]};
+    }
+  }
+
+  CliPrompts prompts(false);
+  InstallPrompts(&prompts);
+  TDic dic(false);
+  if (dictionary) {
+    dic.OpenDictionary(*dictionary);
+  } else {
+    dic.OpenLargeDictionary();
+  }
+  // The window selects the 5-letter words right after loading.
+  dic.SelectRange('a', 5, 'z', 5);
+
+  TPuzzleSolver solver(rows);
+  PrintingSolverView view(std::cout);
+  solver.FindPossibleWords(dic, view);
+  view.PrintPossibles();
+  solver.SearchForSolutions(view);
+  return 0;
+}
+
+int Pack(const std::vector<std::string>& args) {
+  std::vector<std::string> files;
+  bool force = false;
+  for (const std::string& arg : args) {
+    if (arg == "--force") {
+      force = true;
+    } else {
+      files.push_back(arg);
+    }
+  }
+  if (files.size() != 2) throw UsageError{"pack needs SOURCE and DEST"};
+
+  CliPrompts prompts(force);
+  InstallPrompts(&prompts);
+  TDic dic(false);
+  dic.OpenDictionary(files[0]);
+  try {
+    dic.WriteDictionary(files[1]);
+  } catch (const PromptRefused& question) {
+    std::cerr << question.what() << "\n"
+              << "vantrel-cli: nothing was written; --force replaces " << files[1] << "\n";
+    return kFailed;
+  }
+  return 0;
+}
+
+int Lookup(const std::vector<std::string>& args) {
+  if (args.size() < 2) throw UsageError{"lookup needs DICT and at least one WORD"};
+  CliPrompts prompts(false);
+  InstallPrompts(&prompts);
+  TDic dic(false);
+  dic.OpenDictionary(args[0]);
+
+  bool allFound = true;
+  for (size_t i = 1; i < args.size(); ++i) {
+    bool flag6 = false, flag5 = false, flag4 = false;
+    std::cout << args[i] << '\t';
+    if (dic.LookupWord(args[i], flag6, flag5, flag4)) {
+      std::cout << "yes\t" << flag6 << flag5 << flag4 << '\n';
+    } else {
+      std::cout << "no\n";
+      allFound = false;
+    }
+  }
+  return allFound ? 0 : kFailed;
+}
+
+int Info(const std::vector<std::string>& args) {
+  if (args.size() != 1) throw UsageError{"info needs DICT"};
+  CliPrompts prompts(false);
+  InstallPrompts(&prompts);
+  TDic dic(false);
+  dic.OpenDictionary(args[0]);
+
+  std::cout << "words: " << dic.WordCount << "\n"
+            << "longest: " << dic.MaxWordLength << "\n"
+            << "flag6: " << dic.Flag6Count << "\n"
+            << "flag5: " << dic.Flag5Count << "\n"
+            << "flag4: " << dic.Flag4Count << "\n"
+            << "letters:";
+  for (size_t slot = 0; slot < dic.LetterStart.size(); ++slot) {
+    std::cout << ' ' << static_cast<char>('a' + slot) << '=' << dic.LetterStart[slot];
+  }
+  std::cout << '\n';
+  return 0;
+}
+
+int Run(const std::vector<std::string>& args) {
+  if (args.empty()) throw UsageError{};
+  const std::string& command = args[0];
+  const std::vector<std::string> rest(args.begin() + 1, args.end());
+  if (command == "--help" || command == "-h") {
+    std::cout << kUsage;
+    return 0;
+  }
+  if (command == "solve") return Solve(rest);
+  if (command == "pack") return Pack(rest);
+  if (command == "lookup") return Lookup(rest);
+  if (command == "info") return Info(rest);
+  throw UsageError{"unknown command " + command};
+}
+
+}  // namespace
+}  // namespace vantrel
+
+int main(int argc, char** argv) {
+  try {
+    return vantrel::Run(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const vantrel::UsageError& error) {
+    if (!error.message.empty()) std::cerr << "vantrel-cli: " << error.message << "\n";
+    std::cerr << vantrel::kUsage;
+    return vantrel::kBadUsage;
+  } catch (const std::exception& error) {
+    // A file error, or a message that the window would have shown.
+    std::cerr << "vantrel-cli: " << error.what() << "\n";
+    return vantrel::kFailed;
+  }
+}
