@@ -61,6 +61,7 @@ void TDic::RebuildLetterIndex() {
   for (unsigned slot = previousInitial + 1; slot <= '{'; ++slot) {
     LetterStart[slot - 'a'] = WordCount;
   }
+  lookupIndex_.Build(Entries, LetterStart);
   IndexStale = false;
 }
 
@@ -132,13 +133,30 @@ bool TDic::LookupWord(std::string_view word, bool& flag6, bool& flag5, bool& fla
   // are found too.
   const auto lengthByte = static_cast<uint8_t>(w.size() & 0xFF);
   SelectRange(w[0], lengthByte, w[0], lengthByte);
-  const int32_t length = ClampedLength(w.size());
-  std::string found;
-  while (NextWithin(length, length, found, flag6, flag5, flag4) && found < w) {
+  bool result;
+  if (!IndexStale && lookupIndex_.Covers(Entries, w[0])) {
+    const LookupIndex::Stop stop =
+        lookupIndex_.Seek(Entries, w, ClampedLength(w.size()), PreviousWord, CurrentWord);
+    Position = stop.position;
+    if (stop.decodedAny) {
+      flag6 = (stop.flagByte & kFlag6Bit) != 0;
+      flag5 = (stop.flagByte & kFlag5Bit) != 0;
+      flag4 = (stop.flagByte & kFlag4Bit) != 0;
+    }
+    result = stop.delivered && CurrentWord == w;
+  } else {
+    result = LookupByForwardDecode(w, flag6, flag5, flag4);
   }
-  const bool result = found == w;
   RestoreRange();
   return result;
+}
+
+bool TDic::LookupByForwardDecode(const std::string& word, bool& flag6, bool& flag5, bool& flag4) {
+  const int32_t length = ClampedLength(word.size());
+  std::string found;
+  while (NextWithin(length, length, found, flag6, flag5, flag4) && found < word) {
+  }
+  return found == word;
 }
 
 bool TDic::IsWord(std::string_view word) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "entry_list.h"
+#include "lookup_index.h"
 
 namespace vantrel {
 
@@ -113,6 +114,12 @@ class TDic {
   void LoadPacked(const std::string& fileName);
   void ImportPlainText(const std::string& fileName);
   void ExportWordList(const std::string& fileName);
+
+  // The straightforward lookup: decodes forward from the initial's first entry.
+  bool LookupByForwardDecode(const std::string& word, bool& flag6, bool& flag5, bool& flag4);
+
+  // Rebuilt with the letter index; lets lookups skip most of an initial.
+  LookupIndex lookupIndex_;
 };
 
 // Returns the next run of the letters a to z in `line` at or after the

@@ -1,13 +1,23 @@
 #include "entry_list.h"
 
+#include <atomic>
 #include <limits>
 #include <stdexcept>
 
 namespace vantrel {
+namespace {
+
+uint64_t NextStamp() {
+  static std::atomic<uint64_t> last{0};
+  return ++last;
+}
+
+}  // namespace
 
 void EntryList::Clear() {
   bytes_.clear();
   offsets_.assign(1, 0);
+  stamp_ = NextStamp();
 }
 
 void EntryList::Add(std::string_view entry) {
@@ -16,6 +26,7 @@ void EntryList::Add(std::string_view entry) {
   }
   bytes_.append(entry);
   offsets_.push_back(static_cast<uint32_t>(bytes_.size()));
+  stamp_ = NextStamp();
 }
 
 void EntryList::Reserve(size_t entries, size_t bytes) {

@@ -45,9 +45,15 @@ class EntryList {
   // Bytes held on the heap by the buffer and the offsets.
   size_t HeapBytes() const;
 
+  // Changes with every Add and Clear, and differs between lists of different
+  // content in one process; a copy has its source's stamp. Lets an index built
+  // over the list tell whether the list is still the one it was built from.
+  uint64_t Stamp() const { return stamp_; }
+
  private:
   std::string bytes_;
   std::vector<uint32_t> offsets_{0};
+  uint64_t stamp_ = 0;
 };
 
 }  // namespace vantrel

@@ -1,0 +1,226 @@
+#include "lookup_index.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "dic_fixture.h"
+
+namespace vantrel {
+namespace {
+
+struct CursorState {
+  bool result;
+  bool flag6, flag5, flag4;
+  int32_t position;
+  std::string currentWord, previousWord;
+  char fromLetter, toLetter;
+  uint8_t minLength, maxLength;
+
+  bool operator==(const CursorState&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const CursorState& s) {
+  return out << "result " << s.result << " flags " << s.flag6 << s.flag5 << s.flag4 << " position "
+             << s.position << " current '" << s.currentWord << "' previous '" << s.previousWord
+             << "' range " << int{s.fromLetter} << ".." << int{s.toLetter} << " "
+             << int{s.minLength} << ".." << int{s.maxLength};
+}
+
+CursorState StateAfter(const TDic& dic, bool result, bool f6, bool f5, bool f4) {
+  return {result,
+          f6,
+          f5,
+          f4,
+          dic.Position,
+          dic.CurrentWord,
+          dic.PreviousWord,
+          dic.FromLetter,
+          dic.ToLetter,
+          dic.MinLength,
+          dic.MaxLength};
+}
+
+// The lookup as plainly as it can be put, over the public range operations:
+// decode forward from the initial's first entry to the first word of the
+// sought length that does not order before the word.
+bool ReferenceLookup(TDic& dic, std::string word, bool& f6, bool& f5, bool& f4) {
+  for (char& c : word) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+  if (word.empty() || (!dic.AllowAnyForm && !dic.HasWordForm(word))) return false;
+  dic.SaveRange();
+  const auto length = static_cast<uint8_t>(word.size());
+  dic.SelectRange(word[0], length, word[0], length);
+  std::string found;
+  while (dic.NextInRange(found, f6, f5, f4) && found < word) {
+  }
+  dic.RestoreRange();
+  return found == word;
+}
+
+std::string RandomWord(std::mt19937& rng, int alphabet, int maxLength) {
+  std::uniform_int_distribution<int> length(1, maxLength), letter(0, alphabet - 1);
+  std::string word;
+  for (int n = length(rng); n > 0; --n) word.push_back(static_cast<char>('a' + letter(rng)));
+  return word;
+}
+
+// Entries packed from random words, then bent in some of the ways a packed
+// file made elsewhere can be: repeated entries, random flags, a stray entry.
+std::vector<std::string> RandomEntries(std::mt19937& rng, int variant) {
+  const int alphabet = 2 + variant % 5;
+  const int maxLength = variant % 3 == 0 ? 24 : 7;
+  std::vector<std::string> words;
+  for (int n = std::uniform_int_distribution<int>(0, 400)(rng); n > 0; --n) {
+    words.push_back(RandomWord(rng, alphabet, maxLength));
+  }
+  const EntryList packed = PackWordList(words);
+  std::vector<std::string> entries;
+  std::uniform_int_distribution<int> percent(0, 99);
+  for (int32_t i = 0; i < packed.Count(); ++i) {
+    std::string entry(packed[i]);
+    if (variant % 2 == 1) entry[0] = static_cast<char>(entry[0] | (percent(rng) & 0x70));
+    entries.push_back(entry);
+    if (variant % 4 == 1 && percent(rng) < 10) entries.push_back(std::string(1, '\x80' | 0x0F));
+    if (variant % 4 == 1 && percent(rng) < 10) entries.push_back(entry);  // repeated
+  }
+  if (variant % 7 == 3 && !entries.empty()) {
+    const auto at = std::uniform_int_distribution<size_t>(0, entries.size() - 1)(rng);
+    const std::string strays[] = {"",
+                                  "\x80",
+                                  "\x85xyz",
+                                  "\x80"
+                                  "Q",
+                                  "\x80"
+                                  "\xE9",
+                                  "\x83"};
+    entries.insert(entries.begin() + static_cast<ptrdiff_t>(at), strays[variant % 6]);
+  }
+  return entries;
+}
+
+TEST(LookupIndexTest, LookupsMatchTheForwardDecode) {
+  std::mt19937 rng(20261222);
+  std::uniform_int_distribution<int> percent(0, 99);
+  int hits = 0;
+  for (int variant = 0; variant < 300; ++variant) {
+    const std::vector<std::string> entries = RandomEntries(rng, variant);
+    const bool anyForm = variant % 5 == 4;
+    auto tested = DicOfEntries(entries, anyForm);
+    auto reference = DicOfEntries(entries, anyForm);
+    const int alphabet = 2 + variant % 5;
+
+    for (int query = 0; query < 200; ++query) {
+      // Start both from the same cursor, sometimes in the middle of a range.
+      const char from = static_cast<char>('a' + percent(rng) % 4);
+      for (TDic* dic : {tested.get(), reference.get()}) {
+        dic->SelectRange(from, 1, 'z', 30);
+      }
+      for (int step = percent(rng) % 3; step > 0; --step) {
+        std::string w;
+        bool a, b, c;
+        tested->NextInRange(w, a, b, c);
+        reference->NextInRange(w, a, b, c);
+      }
+      std::string word = RandomWord(rng, alphabet + 1, variant % 3 == 0 ? 26 : 8);
+      if (percent(rng) < 10) word[0] = static_cast<char>(word[0] - 32);
+      if (anyForm && percent(rng) < 10) word += "'s";
+
+      const bool start = percent(rng) < 50;
+      bool f6 = start, f5 = !start, f4 = start;
+      const bool got = tested->LookupWord(word, f6, f5, f4);
+      const CursorState actual = StateAfter(*tested, got, f6, f5, f4);
+      f6 = start, f5 = !start, f4 = start;
+      const bool expected = ReferenceLookup(*reference, word, f6, f5, f4);
+      ASSERT_EQ(actual, StateAfter(*reference, expected, f6, f5, f4))
+          << "variant " << variant << " word " << word;
+      hits += got;
+    }
+  }
+  EXPECT_GT(hits, 1000) << "the queries should find words often";
+}
+
+TEST(LookupIndexTest, CoversOnlyInitialsThatDecodeInOrder) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> entries;
+    const char* covered;  // the initials that the index serves
+  };
+  const Case cases[] = {
+      {"packed list",
+       {"\x80"
+        "ant",
+        "\x81"
+        "pe",
+        "\x80"
+        "bee",
+        "\x80"
+        "cow"},
+       "abcdefghijklmnopqrstuvwxyz"},
+      {"repeated entry",
+       {"\x80"
+        "ant",
+        "\x83",
+        "\x80"
+        "bee"},
+       "abcdefghijklmnopqrstuvwxyz"},
+      {"first entry with a count",
+       {"\x82"
+        "nt",
+        "\x80"
+        "bee"},
+       "bcdefghijklmnopqrstuvwxyz"},
+      {"empty entry",
+       {"\x80"
+        "ant",
+        "\x80"
+        "bee",
+        "",
+        "\x80"
+        "cow"},
+       "acdefghijklmnopqrstuvwxyz"},
+      {"descending words",
+       {"\x80"
+        "bee",
+        "\x81"
+        "at",
+        "\x80"
+        "cow"},
+       "acdefghijklmnopqrstuvwxyz"},
+      {"count past the word",
+       {"\x80"
+        "b",
+        "\x83"
+        "ee",
+        "\x80"
+        "cow"},
+       "acdefghijklmnopqrstuvwxyz"},
+      {"other initial inside",
+       {"\x80"
+        "bee",
+        "\x80"
+        "Bee",
+        "\x80"
+        "cow"},
+       "acdefghijklmnopqrstuvwxyz"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto dic = DicOfEntries(c.entries);
+    LookupIndex index;
+    index.Build(dic->Entries, dic->LetterStart);
+    std::string covered;
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
+      if (index.Covers(dic->Entries, letter)) covered.push_back(letter);
+    }
+    EXPECT_EQ(covered, c.covered);
+    dic->Entries.Add(
+        "\x80"
+        "dog");
+    EXPECT_FALSE(index.Covers(dic->Entries, 'a')) << "a changed list is not covered";
+  }
+}
+
+}  // namespace
+}  // namespace vantrel
