@@ -1,0 +1,225 @@
+// Runs the real vantrel-cli, which the build puts beside this test, and checks
+// its output streams and exit codes.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "file_util.h"
+#include "temp_dir.h"
+
+extern char** environ;
+
+namespace vantrel {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+struct Outcome {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+// Runs `program` with `args`, its standard output and error caught in files.
+Outcome RunProgram(const std::string& program, const Strings& args) {
+  TempDir streams;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, streams.Path("out").c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, 2, streams.Path("err").c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(program.c_str()));
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+
+  Outcome run;
+  pid_t pid;
+  int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) {
+    ADD_FAILURE() << "cannot start " << program;
+    return run;
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.out = streams.Read("out");
+  run.err = streams.Read("err");
+  return run;
+}
+
+const std::string kCli = ProgramDirectory() + "vantrel-cli";
+
+Outcome Cli(const Strings& args) { return RunProgram(kCli, args); }
+
+// cat (Flag6, Flag4), catalog (Flag5), dog (Flag4), packed.
+const std::string kFlaggedCatalog =
+    "\xD0"
+    "cat\r\n\xA3"
+    "alog\r\n\x90"
+    "dog\r\n";
+
+TEST(CliTest, HelpGoesToStandardOutput) {
+  Outcome run = Cli({"--help"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out.rfind("usage: vantrel-cli solve", 0), 0u) << run.out;
+  EXPECT_EQ(run.err, "");
+}
+
+TEST(CliTest, BadUsagePrintsTheUsageToStandardError) {
+  const Strings cases[] = {
+      {},
+      {"frobnicate"},
+      {"pack", "only-source"},
+      {"pack", "a", "b", "c"},
+      {"info"},
+      {"lookup", "dict"},
+      {"solve", "--dict"},
+      {"solve", "--bogus"},
+      {"solve", "--rows", "ABGTW,UARLP,APTLA,SIILC"},
+      {"solve", "--rows", "ABGTW,UARLP,APTLA,SIILC,PESHN,ABCDE"},
+      {"solve", "--rows", "abgtw,UARLP,APTLA,SIILC,PESHN"},
+      {"solve", "--rows", "ABGTWX,UARLP,APTLA,SIILC,PESH"},
+      {"solve", "--rows", "ABGT1,UARLP,APTLA,SIILC,PESHN"},
+  };
+  for (const Strings& args : cases) {
+    Outcome run = Cli(args);
+    std::string shown = args.empty() ? "(none)" : args.back();
+    EXPECT_EQ(run.exitCode, 2) << shown;
+    EXPECT_EQ(run.out, "") << shown;
+    EXPECT_NE(run.err.find("usage: vantrel-cli"), std::string::npos) << shown;
+  }
+  EXPECT_NE(Cli({"solve", "--rows", "ABCDE"}).err.find("--rows needs five rows of five capitals"),
+            std::string::npos);
+}
+
+TEST(CliTest, InfoPrintsTheCountsAndTheLetterIndex) {
+  TempDir temp;
+  Outcome run = Cli({"info", temp.Write("flagged.dic", kFlaggedCatalog)});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out,
+            "words: 3\nlongest: 7\nflag6: 1\nflag5: 1\nflag4: 2\n"
+            "letters: a=0 b=0 c=0 d=2 e=3 f=3 g=3 h=3 i=3 j=3 k=3 l=3 m=3 n=3 o=3 p=3 q=3 r=3 "
+            "s=3 t=3 u=3 v=3 w=3 x=3 y=3 z=3 {=3\n");
+  EXPECT_EQ(run.err, "");
+}
+
+TEST(CliTest, LookupPrintsEachWordAndFailsUnlessAllAreFound) {
+  TempDir temp;
+  std::string dic = temp.Write("flagged.dic", kFlaggedCatalog);
+  Outcome some = Cli({"lookup", dic, "cat", "CATALOG", "cow", "dog"});
+  EXPECT_EQ(some.exitCode, 1);
+  EXPECT_EQ(some.out, "cat\tyes\t101\nCATALOG\tyes\t010\ncow\tno\ndog\tyes\t001\n");
+  Outcome all = Cli({"lookup", dic, "dog", "cat"});
+  EXPECT_EQ(all.exitCode, 0);
+  EXPECT_EQ(all.out, "dog\tyes\t001\ncat\tyes\t101\n");
+}
+
+TEST(CliTest, PackReplacesAnExistingFileOnlyWithForce) {
+  TempDir temp;
+  std::string source = temp.Write("source", "Dog, cat; catalog.\n");
+  std::string dest = temp.Path("out.dic");
+  Outcome created = Cli({"pack", source, dest});
+  EXPECT_EQ(created.exitCode, 0) << created.err;
+  EXPECT_EQ(temp.Read("out.dic"),
+            "\x80"
+            "cat\r\n\x83"
+            "alog\r\n\x80"
+            "dog\r\n");
+
+  temp.Write("out.dic", "old");
+  Outcome refused = Cli({"pack", source, dest});
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_EQ(refused.err.rfind("Overwrite " + dest + "?\n", 0), 0u) << refused.err;
+  EXPECT_NE(refused.err.find("nothing was written"), std::string::npos) << refused.err;
+  EXPECT_EQ(temp.Read("out.dic"), "old");
+
+  Outcome forced = Cli({"pack", "--force", source, temp.Path("words.TXT")});
+  EXPECT_EQ(forced.exitCode, 0) << forced.err;
+  EXPECT_EQ(temp.Read("words.TXT"), "cat\r\ncatalog\r\ndog\r\n");
+  Outcome replaced = Cli({"pack", source, dest, "--force"});
+  EXPECT_EQ(replaced.exitCode, 0) << replaced.err;
+  EXPECT_EQ(temp.Read("out.dic"),
+            "\x80"
+            "cat\r\n\x83"
+            "alog\r\n\x80"
+            "dog\r\n");
+}
+
+TEST(CliTest, AMissingFileIsNamedOnStandardError) {
+  TempDir temp;
+  const std::string missing = temp.Path("missing.dic");
+  const Strings cases[] = {
+      {"info", missing},
+      {"lookup", missing, "cat"},
+      {"pack", missing, temp.Path("out.dic")},
+      {"solve", "--dict", missing},
+  };
+  for (const Strings& args : cases) {
+    Outcome run = Cli(args);
+    EXPECT_EQ(run.exitCode, 1) << args[0];
+    EXPECT_EQ(run.out, "") << args[0];
+    EXPECT_EQ(run.err, "vantrel-cli: Dictionary file " + missing + " not found\n") << args[0];
+  }
+  EXPECT_FALSE(FileExists(temp.Path("out.dic")));
+}
+
+TEST(CliTest, SolvePrintsTheCandidatesTheCountAndTheSolutions) {
+  TempDir temp;
+  std::string dic = temp.Write("columns.txt", "wpacn tlllh grtis bapie auasp\n");
+  Outcome builtIn = Cli({"solve", "--dict", dic});
+  EXPECT_EQ(builtIn.exitCode, 0) << builtIn.err;
+  EXPECT_EQ(builtIn.out,
+            "AUASP\nBAPIE\nGRTIS\nTLLLH\nWPACN\n"
+            "The \"Possible words\" list has 5 words\n"
+            "\nSolution!\nAUASP\nBAPIE\nGRTIS\nTLLLH\nWPACN\n");
+
+  // Five words read down the columns of the given rows, and one that no row spells.
+  std::string other = temp.Write("other.txt", "cider hound mango zebra flask apple\n");
+  Outcome given = Cli({"solve", "--dict", other, "--rows", "CHMZF,IOAEL,DUNBA,ENGRS,RDOAK"});
+  EXPECT_EQ(given.exitCode, 0) << given.err;
+  EXPECT_EQ(given.out,
+            "CIDER\nFLASK\nHOUND\nMANGO\nZEBRA\n"
+            "The \"Possible words\" list has 5 words\n"
+            "\nSolution!\nCIDER\nHOUND\nMANGO\nZEBRA\nFLASK\n");
+}
+
+TEST(CliTest, SolveWithoutADictionaryUsesTheLargeDictionaryBesideTheProgram) {
+  Outcome run = Cli({"solve"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  std::istringstream lines(run.out);
+  std::string line;
+  Strings candidates;
+  while (std::getline(lines, line) && line.rfind("The ", 0) != 0) candidates.push_back(line);
+  EXPECT_EQ(line,
+            "The \"Possible words\" list has " + std::to_string(candidates.size()) + " words");
+  EXPECT_TRUE(std::is_sorted(candidates.begin(), candidates.end()));
+  EXPECT_NE(run.out.find("\nSolution!\nAPPLE\nBRAIN\nGLASS\nTULIP\nWATCH\n"), std::string::npos)
+      << run.out;
+}
+
+TEST(CliTest, SolveWithoutADictionaryFollowsTheSettingsOrNamesTheMissingFile) {
+  TempDir temp;
+  std::string cli = temp.Path("vantrel-cli");
+  std::filesystem::copy_file(kCli, cli);
+  Outcome missing = RunProgram(cli, {"solve"});
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_EQ(missing.err, "vantrel-cli: Dictionary file " + temp.Path("Full.Dic") + " not found\n");
+
+  temp.Write("Dic.ini", "[Files]\nLarge Dictionary=" + temp.Write("mine.txt", "baaie") + "\n");
+  Outcome configured = RunProgram(cli, {"solve"});
+  EXPECT_EQ(configured.exitCode, 0) << configured.err;
+  EXPECT_EQ(configured.out, "BAAIE\nThe \"Possible words\" list has 1 words\n");
+}
+
+}  // namespace
+}  // namespace vantrel
