@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+namespace vantrel {
+
+// The page that the link label opens: the about page installed beside the
+// program.
+inline constexpr char kAboutPageName[] = "about.html";
+
+QUrl LinkAddress();
+
+// The link label's text: the notice, then the address.
+QString LinkText();
+
+}  // namespace vantrel

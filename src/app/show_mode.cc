@@ -1,0 +1,15 @@
+#include "show_mode.h"
+
+#include <QWidget>
+
+namespace vantrel {
+
+void ShowAsStarted(QWidget& window, const QStringList& arguments) {
+  if (arguments.contains(QStringLiteral("-iconic"))) {
+    window.showMinimized();
+  } else {
+    window.show();
+  }
+}
+
+}  // namespace vantrel

@@ -1,0 +1,220 @@
+#include "u_vantrel1.h"
+
+#include <QDesktopServices>
+#include <QEvent>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include "error_guard.h"
+#include "instructions.h"
+#include "link.h"
+#include "obrisk_utils.h"
+#include "prompts.h"
+
+namespace vantrel {
+namespace {
+
+// The window's outer place and size, frame included, and the controls'
+// places in its client area, in pixels as they are, on any screen.
+const QRect kOuterGeometry(196, 152, 1171, 642);
+const QRect kMemo1Geometry(960, 16, 161, 497);
+const QRect kSearchBtnGeometry(480, 424, 265, 25);
+const QRect kMemo2Geometry(768, 16, 185, 497);
+const QRect kStringGrid1Geometry(496, 16, 249, 249);
+const QRect kPossiblesBtnGeometry(480, 368, 273, 25);
+const QRect kMemo3Geometry(32, 16, 441, 513);
+const QColor kMemo3Color(255, 255, 221);
+
+QFont PixelFont(const QString& family, int pixelSize, bool bold = false, bool underline = false) {
+  QFont font(family);
+  font.setPixelSize(pixelSize);
+  font.setBold(bold);
+  font.setUnderline(underline);
+  return font;
+}
+
+TMemo* NewMemo(QWidget* parent, const QRect& geometry, const QStringList& lines) {
+  auto* memo = new TMemo(lines, parent);
+  memo->setGeometry(geometry);
+  memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  memo->setTabChangesFocus(true);
+  return memo;
+}
+
+QPushButton* NewButton(QWidget* parent, const QRect& geometry, const QString& caption) {
+  auto* button = new QPushButton(caption, parent);
+  button->setGeometry(geometry);
+  return button;
+}
+
+}  // namespace
+
+TForm1::TForm1(TDic& dic, QWidget* parent) : QWidget(parent), dic_(dic) {
+  setWindowTitle(QStringLiteral("Vantrel"));
+  setFont(PixelFont(QStringLiteral("Arial"), 20));
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, pal.color(QPalette::Button));
+  setPalette(pal);
+  move(kOuterGeometry.topLeft());
+  resize(kOuterGeometry.size());
+
+  // The controls keep their places; the window scrolls when it is smaller
+  // than they need, and the link label follows the bottom edge at full width.
+  scrollArea_ = new QScrollArea(this);
+  scrollArea_->setFrameShape(QFrame::NoFrame);
+  scrollArea_->setWidgetResizable(true);
+  scrollArea_->setBackgroundRole(QPalette::Window);
+  scrollArea_->setFocusPolicy(Qt::NoFocus);
+  auto* canvas = new QWidget;
+  createControls(canvas);
+  canvas->setMinimumSize(canvas->childrenRect().right() + 1, canvas->childrenRect().bottom() + 1);
+  scrollArea_->setWidget(canvas);
+
+  StaticText1 = new TStaticText(LinkText(), this);
+  StaticText1->setFont(PixelFont(QStringLiteral("Arial"), 17, true, true));
+  QPalette linkPalette = StaticText1->palette();
+  linkPalette.setColor(QPalette::WindowText, Qt::blue);
+  StaticText1->setPalette(linkPalette);
+  StaticText1->setAlignment(Qt::AlignCenter);
+  StaticText1->setCursor(Qt::PointingHandCursor);
+  StaticText1->setFocusPolicy(Qt::NoFocus);
+  StaticText1->setFixedHeight(StaticText1->fontMetrics().height() + 4);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(scrollArea_, 1);
+  layout->addWidget(StaticText1);
+
+  setupTabOrder();
+  Memo1->setFocus();
+
+  connect(PossiblesBtn, &QPushButton::clicked, this, &TForm1::PossiblesBtnClick);
+  connect(SearchBtn, &QPushButton::clicked, this, &TForm1::SearchBtnClick);
+  connect(StringGrid1, &TStringGrid::drawCell, this, &TForm1::StringGrid1DrawCell);
+  connect(StaticText1, &TStaticText::clicked, this, &TForm1::StaticText1Click);
+}
+
+void TForm1::createControls(QWidget* canvas) {
+  const QFont memoFont = PixelFont(QStringLiteral("Courier New"), 20, true);
+
+  Memo1 =
+      NewMemo(canvas, kMemo1Geometry, {QStringLiteral("Solution "), QStringLiteral("word sets")});
+  Memo1->setFont(memoFont);
+
+  SearchBtn = NewButton(canvas, kSearchBtnGeometry, QStringLiteral("Search for solutions"));
+  SearchBtn->setEnabled(false);
+
+  Memo2 = NewMemo(canvas, kMemo2Geometry, {QStringLiteral("Possible "), QStringLiteral("words")});
+  Memo2->setFont(memoFont);
+  Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+  StringGrid1 = new TStringGrid(canvas);
+  StringGrid1->setGeometry(kStringGrid1Geometry);
+  StringGrid1->setFont(PixelFont(QStringLiteral("Arial"), 33));
+
+  PossiblesBtn =
+      NewButton(canvas, kPossiblesBtnGeometry, QStringLiteral("Find possible solution words"));
+
+  Memo3 =
+      NewMemo(canvas, kMemo3Geometry, QString::fromUtf8(kInstructions).split(QLatin1Char('\n')));
+  Memo3->setFont(PixelFont(QStringLiteral("Arial"), 20));
+  QPalette memo3Palette = Memo3->palette();
+  memo3Palette.setColor(QPalette::Base, kMemo3Color);
+  Memo3->setPalette(memo3Palette);
+}
+
+void TForm1::setupTabOrder() {
+  QWidget::setTabOrder(Memo1, SearchBtn);
+  QWidget::setTabOrder(SearchBtn, Memo2);
+  QWidget::setTabOrder(Memo2, StringGrid1);
+  QWidget::setTabOrder(StringGrid1, PossiblesBtn);
+  QWidget::setTabOrder(PossiblesBtn, Memo3);
+}
+
+// The frame's size is known only once the window is on screen.
+void TForm1::fitOuterGeometry() {
+  if (outerFitted_ || windowHandle() == nullptr) return;
+  const QMargins frame = windowHandle()->frameMargins();
+  if (frame.isNull()) return;
+  outerFitted_ = true;
+  if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+  resize(kOuterGeometry.width() - frame.left() - frame.right(),
+         kOuterGeometry.height() - frame.top() - frame.bottom());
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  fitOuterGeometry();
+}
+
+// Qt activates the window again after every dialog, message box, restore and
+// switch between applications; the first activation of a window that is not
+// minimised is the one that sets everything up.
+bool TForm1::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowStateChange) {
+    fitOuterGeometry();
+    if (!activated_ && isActiveWindow() && !(windowState() & Qt::WindowMinimized)) {
+      activated_ = true;
+      // Run after the activation has been delivered, so that the dialogs of
+      // the dictionary step open over a window that is fully active.
+      QMetaObject::invokeMethod(
+          this, [this] { FormActivate(this); }, Qt::QueuedConnection);
+    }
+  }
+  return QWidget::event(event);
+}
+
+// The dictionary step reports its own errors; the rest runs whatever happened
+// there, so that the grid and the candidate list are always set up.
+void TForm1::FormActivate(QObject* /*Sender*/) {
+  RunGuarded(this, [this] { dic_.OpenLargeDictionary(); });
+  RunGuarded(this, [this] {
+    dic_.SelectRange('a', 5, 'z', 5);
+    Solver.Reset();
+    for (int row = 0; row < TStringGrid::RowCount; ++row) {
+      for (int col = 0; col < TStringGrid::ColCount; ++col) {
+        StringGrid1->SetCell(col, row, QString(QLatin1Char(Solver.Grid[row][col])));
+      }
+    }
+  });
+}
+
+void TForm1::PossiblesBtnClick() {
+  RunGuarded(this, [this] { Solver.FindPossibleWords(dic_, *this); });
+}
+
+void TForm1::SearchBtnClick() {
+  RunGuarded(this, [this] { Solver.SearchForSolutions(*this); });
+}
+
+void TForm1::StringGrid1DrawCell(QObject* Sender, int ACol, int ARow, QRect Rect,
+                                 TGridDrawState State) {
+  DrawSelectedCellPlain(Sender, ACol, ARow, Rect, State);
+}
+
+void TForm1::StaticText1Click() {
+  RunGuarded(this, [] { QDesktopServices::openUrl(LinkAddress()); });
+}
+
+void TForm1::ClearPossibleWords() { Memo2->ClearLines(); }
+
+void TForm1::AddPossibleWord(const std::string& word) {
+  Memo2->AddLine(QString::fromStdString(word));
+}
+
+void TForm1::ShowMessage(const std::string& text) { CurrentPrompts().ShowMessage(text); }
+
+void TForm1::SetCursor(int shape) { CurrentPrompts().SetCursor(shape); }
+
+void TForm1::EnableSearch() { SearchBtn->setEnabled(true); }
+
+void TForm1::ClearSolutions() { Memo1->ClearLines(); }
+
+void TForm1::AddSolutionLine(const std::string& line) {
+  Memo1->AddLine(QString::fromStdString(line));
+}
+
+}  // namespace vantrel
