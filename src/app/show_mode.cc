@@ -9,6 +9,7 @@ void ShowAsStarted(QWidget& window, const QStringList& arguments) {
     window.showMinimized();
   } else {
     window.show();
+    window.activateWindow();  // also where no window manager hands out the focus
   }
 }
 

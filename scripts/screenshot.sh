@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds Vantrel into build/ (or the folder given as $1), opens the window with
+# the bundled dictionary on a virtual X display, clicks "Find possible solution
+# words" and "Search for solutions", and saves the window to docs/screenshot.png.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+dir="${1:-build}"
+scripts/setup.sh
+scripts/build.sh "$dir"
+out=docs/screenshot.png
+if command -v xvfb-run >/dev/null; then
+  xvfb-run -a -s "-screen 0 1600x1000x24 -dpi 96" "$dir/bin/vantrel_screenshot" "$out"
+else
+  QT_QPA_PLATFORM=offscreen "$dir/bin/vantrel_screenshot" "$out"
+fi
+echo "Saved $out"
