@@ -136,7 +136,7 @@ bool TDic::LookupWord(std::string_view word, bool& flag6, bool& flag5, bool& fla
   bool result;
   if (!IndexStale && lookupIndex_.Covers(Entries, w[0])) {
     const LookupIndex::Stop stop =
-        lookupIndex_.Seek(Entries, w, ClampedLength(w.size()), PreviousWord, CurrentWord);
+        lookupIndex_.Seek(Entries, w, static_cast<int64_t>(w.size()), PreviousWord, CurrentWord);
     Position = stop.position;
     if (stop.decodedAny) {
       flag6 = (stop.flagByte & kFlag6Bit) != 0;

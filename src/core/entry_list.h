@@ -36,7 +36,7 @@ class EntryList {
 
   // The same without the bounds check, for callers that have checked.
   std::string_view operator[](int32_t index) const {
-    return std::string_view(bytes_).substr(offsets_[index], offsets_[index + 1] - offsets_[index]);
+    return std::string_view(bytes_.data() + offsets_[index], offsets_[index + 1] - offsets_[index]);
   }
 
   // All entry bytes, back to back, without separators.

@@ -1,31 +1,52 @@
 #include "lookup_index.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "packed_entry.h"
 
 namespace vantrel {
 namespace {
 
-// The length of the word an entry holds, given that its shared prefix is
-// really there in the word before it.
+size_t SharedCount(std::string_view entry) { return FlagByte(entry) & kPrefixMask; }
+
+std::string_view Suffix(std::string_view entry) { return {entry.data() + 1, entry.size() - 1}; }
+
+// The length of the word an entry holds in a well-formed initial.
 int64_t StoredLength(std::string_view entry) {
-  return static_cast<int64_t>(FlagByte(entry) & kPrefixMask) + static_cast<int64_t>(entry.size()) -
-         1;
+  return static_cast<int64_t>(SharedCount(entry) + entry.size() - 1);
+}
+
+size_t CommonPrefix(std::string_view a, std::string_view b) {
+  const size_t n = std::min(a.size(), b.size());
+  size_t i = 0;
+  while (i < n && a[i] == b[i]) ++i;
+  return i;
+}
+
+// Byte order, inline: the words compared here are short, and a call to
+// memcmp costs more than the loop.
+bool OrdersBefore(std::string_view a, std::string_view b) {
+  const size_t same = CommonPrefix(a, b);
+  if (same == b.size()) return false;
+  return same == a.size() ||
+         static_cast<unsigned char>(a[same]) < static_cast<unsigned char>(b[same]);
 }
 
 }  // namespace
 
-void LookupIndex::Clear() {
-  initials_ = {};
-  checkpointBytes_.clear();
-  checkpointOffsets_.assign(1, 0);
-  stamp_ = 0;
-  count_ = -1;
+int LookupIndex::SecondByteClass(std::string_view word) {
+  if (word.size() < 2) return 0;
+  const auto b = static_cast<unsigned char>(word[1]);
+  if (b < 'a') return 1;
+  if (b > 'z') return kSecondByteClasses - 1;
+  return 2 + (b - 'a');
 }
 
 void LookupIndex::Build(const EntryList& entries, const std::array<int32_t, 27>& letterStart) {
-  Clear();
+  initials_ = {};
+  checkpointBytes_.clear();
+  checkpointOffsets_.assign(1, 0);
   stamp_ = entries.Stamp();
   count_ = entries.Count();
 
@@ -41,13 +62,12 @@ void LookupIndex::Build(const EntryList& entries, const std::array<int32_t, 27>&
     word.clear();
     for (int32_t i = initial.start; wellFormed && i < initial.end; ++i) {
       const std::string_view entry = entries[i];
-      const size_t shared = FlagByte(entry) & kPrefixMask;
-      const std::string_view suffix = entry.substr(std::min<size_t>(1, entry.size()));
-      // The new word orders before the old one when its letters after the
-      // shared prefix order before the old word's, or when it has none left
-      // and the old word has.
-      const std::string_view oldTail = std::string_view(word).substr(std::min(shared, word.size()));
-      wellFormed = !entry.empty() && shared <= word.size() && !(suffix < oldTail) &&
+      const size_t shared = SharedCount(entry);
+      const std::string_view suffix = entry.empty() ? entry : Suffix(entry);
+      // The new word orders before the old one exactly when its bytes after
+      // the shared prefix order before the old word's.
+      wellFormed = !entry.empty() && shared <= word.size() &&
+                   !(suffix < std::string_view(word).substr(shared)) &&
                    (shared > 0 || (!suffix.empty() && suffix[0] == 'a' + letter));
       if (!wellFormed) break;
       word.resize(shared);
@@ -62,9 +82,17 @@ void LookupIndex::Build(const EntryList& entries, const std::array<int32_t, 27>&
       checkpointOffsets_.resize(static_cast<size_t>(initial.firstCheckpoint) + 1);
     }
     initial.wellFormed = wellFormed;
-    initial.checkpointCount =
+
+    const auto count =
         static_cast<int32_t>(checkpointOffsets_.size() - 1) - initial.firstCheckpoint;
+    int32_t block = 0;
+    for (int cls = 0; cls <= kSecondByteClasses; ++cls) {
+      while (block < count && SecondByteClass(Checkpoint(initial, block)) < cls) ++block;
+      initial.bySecondByte[cls] = block;
+    }
   }
+  checkpointBytes_.shrink_to_fit();
+  checkpointOffsets_.shrink_to_fit();
 }
 
 bool LookupIndex::Covers(const EntryList& entries, char initial) const {
@@ -79,24 +107,31 @@ std::string_view LookupIndex::Checkpoint(const Initial& initial, int32_t block) 
       .substr(checkpointOffsets_[index], checkpointOffsets_[index + 1] - checkpointOffsets_[index]);
 }
 
-void LookupIndex::AdvanceTo(const EntryList& entries, Walk& walk, int32_t target) const {
-  if (target == walk.at) return;
-  // Decoding from the checkpoint of target - 1 gives both words that a stop
-  // at `target` reports.
-  const int32_t block = (target - 1 - walk.initial.start) / kStride;
-  const int32_t checkpoint = walk.initial.start + block * kStride;
-  if (checkpoint > walk.at) {
-    walk.at = checkpoint;
-    walk.current.assign(Checkpoint(walk.initial, block));
-  }
-  while (walk.at < target) {
-    ++walk.at;
-    walk.previous.swap(walk.current);
-    UnpackEntryInto(walk.previous, entries[walk.at], walk.current);
+void LookupIndex::Spell(const EntryList& entries, const Initial& initial, int32_t index,
+                        std::string_view knownPrefix, std::string& word) const {
+  word.resize(static_cast<size_t>(StoredLength(entries[index])));
+  size_t missing = word.size();  // word[0, missing) is still to be filled
+  const int32_t block = (index - initial.start) / kStride;
+  const int32_t checkpoint = initial.start + block * kStride;
+  for (int32_t i = index;; --i) {
+    if (missing <= knownPrefix.size()) {
+      std::memcpy(word.data(), knownPrefix.data(), missing);
+      return;
+    }
+    if (i == checkpoint) {
+      std::memcpy(word.data(), Checkpoint(initial, block).data(), missing);
+      return;
+    }
+    const std::string_view entry = entries[i];
+    const size_t shared = SharedCount(entry);
+    if (shared < missing) {
+      std::memcpy(word.data() + shared, entry.data() + 1, missing - shared);
+      missing = shared;
+    }
   }
 }
 
-LookupIndex::Stop LookupIndex::Seek(const EntryList& entries, std::string_view word, int32_t length,
+LookupIndex::Stop LookupIndex::Seek(const EntryList& entries, std::string_view word, int64_t length,
                                     std::string& previousWord, std::string& currentWord) const {
   const Initial& initial = initials_[word[0] - 'a'];
   Stop stop;
@@ -108,52 +143,77 @@ LookupIndex::Stop LookupIndex::Seek(const EntryList& entries, std::string_view w
   }
   stop.decodedAny = true;
 
-  // The first checkpoint that does not order before `word`; decoding starts
-  // at the one before it.
-  int32_t low = 0, high = initial.checkpointCount;
+  // The walk below keeps `common`, the length of the common prefix of
+  // `word` and the word of entry `at`, from the bytes each entry stores: an
+  // entry that shares more than `common` bytes with the word before it keeps
+  // the byte where that word and `word` part. Returns whether the word of the
+  // new entry orders before `word`, given that the one before it did.
+  int32_t at;
+  size_t common;
+  auto advance = [&] {
+    const std::string_view entry = entries[++at];
+    const size_t shared = SharedCount(entry);
+    if (shared > common) return true;
+    const std::string_view own = Suffix(entry), rest = word.substr(shared);
+    const size_t same = CommonPrefix(own, rest);
+    common = shared + same;
+    return same < rest.size() && (same == own.size() || static_cast<unsigned char>(own[same]) <
+                                                            static_cast<unsigned char>(rest[same]));
+  };
+  auto endOfInitial = [&] {
+    Spell(entries, initial, at, word.substr(0, common), previousWord);
+    stop.position = initial.end;
+    stop.flagByte = FlagByte(entries[at]);
+    return stop;
+  };
+
+  // The first checkpoint that does not order before `word`.
+  const int cls = SecondByteClass(word);
+  int32_t low = initial.bySecondByte[cls], high = initial.bySecondByte[cls + 1];
   while (low < high) {
     const int32_t middle = low + (high - low) / 2;
-    if (Checkpoint(initial, middle) < word) {
+    if (OrdersBefore(Checkpoint(initial, middle), word)) {
       low = middle + 1;
     } else {
       high = middle;
     }
   }
-  Walk walk{initial, initial.start, previousWord, currentWord};
-  int32_t firstNotBefore = initial.start;  // the first entry whose word is not before `word`
-  if (low == 0) {
-    currentWord.assign(Checkpoint(initial, 0));
-  } else {
-    walk.at = initial.start + (low - 1) * kStride;
-    currentWord.assign(Checkpoint(initial, low - 1));
-    const int32_t blockEnd = std::min(walk.at + kStride, initial.end);
-    firstNotBefore = blockEnd;
-    while (walk.at + 1 < blockEnd) {
-      AdvanceTo(entries, walk, walk.at + 1);
-      if (!(currentWord < word)) {
-        firstNotBefore = walk.at;
+
+  // Walk from the checkpoint before it to the first word that does not order
+  // before `word`.
+  at = initial.start + std::max(low - 1, 0) * kStride;
+  common = CommonPrefix(Checkpoint(initial, std::max(low - 1, 0)), word);
+  size_t previousCommon = 0;
+  if (low > 0) {
+    const int32_t blockEnd = std::min(at + kStride, initial.end);
+    for (bool before = true; before;) {
+      if (at + 1 == initial.end) return endOfInitial();
+      previousCommon = common;
+      if (at + 1 == blockEnd) {  // the next checkpoint does not order before `word`
+        ++at;
+        common = CommonPrefix(Checkpoint(initial, low), word);
         break;
       }
+      before = advance();
     }
   }
 
-  // Every word from there on is not before `word`: the iteration stops at
-  // the first of them that has the sought length.
-  int32_t stopAt = firstNotBefore;
-  while (stopAt < initial.end && StoredLength(entries[stopAt]) != length) ++stopAt;
-
-  if (stopAt < initial.end) {
-    AdvanceTo(entries, walk, stopAt);
-    stop.position = stopAt;
-    stop.delivered = true;
-    stop.flagByte = FlagByte(entries[stopAt]);
-  } else {
-    AdvanceTo(entries, walk, initial.end - 1);
-    previousWord.swap(currentWord);
-    currentWord.clear();
-    stop.position = initial.end;
-    stop.flagByte = FlagByte(entries[initial.end - 1]);
+  // Every word from here on does not order before `word`: the iteration
+  // stops at the first of them that has the sought length.
+  while (StoredLength(entries[at]) != length) {
+    if (at + 1 == initial.end) return endOfInitial();
+    previousCommon = common;
+    advance();
   }
+  const std::string_view entry = entries[at];
+  if (at > initial.start) {
+    Spell(entries, initial, at - 1, word.substr(0, previousCommon), previousWord);
+    currentWord.assign(previousWord, 0, SharedCount(entry));
+  }
+  currentWord.append(Suffix(entry));
+  stop.position = at;
+  stop.delivered = true;
+  stop.flagByte = FlagByte(entry);
   return stop;
 }
 

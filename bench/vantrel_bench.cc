@@ -1,0 +1,224 @@
+// In-process figures for the dictionary, each against a plain baseline
+// measured in the same run, printed as a table of ratios at the end.
+//
+//   vantrel_bench NAME=FILE.dic... [benchmark flags]
+//
+// Each FILE is a packed dictionary; NAME labels its rows (large, everyday).
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "dic.h"
+#include "puzzle.h"
+
+namespace {
+
+using vantrel::TDic;
+
+constexpr const char* kNoProgramDir = "/nonexistent-vantrel-bench/";
+
+std::unique_ptr<TDic> Load(const std::string& path) {
+  auto dic = std::make_unique<TDic>(false, kNoProgramDir);
+  dic->OpenDictionary(path);
+  return dic;
+}
+
+std::vector<std::string> AllWords(TDic& dic) {
+  std::vector<std::string> words;
+  dic.SelectRange('a', 1, 'z', 255);
+  std::string word;
+  bool f6, f5, f4;
+  while (dic.NextInRange(word, f6, f5, f4)) words.push_back(word);
+  return words;
+}
+
+// The 3,125 strings that one candidate generation asks about, in capitals.
+std::vector<std::string> PuzzleStrings() {
+  std::vector<std::string> out;
+  const vantrel::tgrid& g = vantrel::PuzzleRows;
+  for (char a : g[0])
+    for (char b : g[1])
+      for (char c : g[2])
+        for (char d : g[3])
+          for (char e : g[4]) out.push_back({a, b, c, d, e});
+  return out;
+}
+
+// Bytes allocated on the heap, including blocks large enough to be mapped on their own.
+// The baselines get the same capitals as TDic and lower-case them into a
+// reused buffer first, as a program keeping its words in them would.
+void LowerInto(const std::string& s, std::string& lower) {
+  lower.assign(s);
+  for (char& c : lower) c = static_cast<char>(c | 0x20);
+}
+
+size_t HeapInUse() {
+  const struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
+}
+
+struct Fixture {
+  std::string path;
+  std::unique_ptr<TDic> dic;
+  std::vector<std::string> words;
+  std::unordered_set<std::string> set;
+  std::vector<std::string_view> sorted;
+  std::vector<std::string> queries, lowerQueries;
+  size_t fileBytes = 0, dicHeap = 0, setHeap = 0;
+};
+
+Fixture MakeFixture(const std::string& path) {
+  Fixture f;
+  f.path = path;
+  f.fileBytes = std::filesystem::file_size(path);
+  const size_t before = HeapInUse();
+  f.dic = Load(path);
+  f.dicHeap = HeapInUse() - before;
+  f.words = AllWords(*f.dic);
+  const size_t beforeSet = HeapInUse();
+  f.set = std::unordered_set<std::string>(f.words.begin(), f.words.end());
+  f.setHeap = HeapInUse() - beforeSet;
+  f.sorted.assign(f.words.begin(), f.words.end());
+  std::sort(f.sorted.begin(), f.sorted.end());
+  f.queries = PuzzleStrings();
+  for (const std::string& q : f.queries) LowerInto(q, f.lowerQueries.emplace_back());
+
+  // All three must agree before their times mean anything.
+  size_t inDic = 0, inSet = 0, inSorted = 0;
+  for (size_t i = 0; i < f.queries.size(); ++i) {
+    inDic += f.dic->IsWord(f.queries[i]);
+    inSet += f.set.count(f.lowerQueries[i]);
+    inSorted += std::binary_search(f.sorted.begin(), f.sorted.end(), f.lowerQueries[i]);
+  }
+  if (inDic != inSet || inDic != inSorted) {
+    std::fprintf(stderr, "%s: lookups disagree (%zu, %zu, %zu)\n", path.c_str(), inDic, inSet,
+                 inSorted);
+    std::exit(1);
+  }
+  return f;
+}
+
+void LookupsTDic(benchmark::State& state, Fixture* f) {
+  for (auto _ : state) {
+    for (const std::string& q : f->queries) benchmark::DoNotOptimize(f->dic->IsWord(q));
+  }
+}
+
+void LookupsUnorderedSet(benchmark::State& state, Fixture* f) {
+  std::string key;
+  for (auto _ : state) {
+    for (const std::string& q : f->queries) {
+      LowerInto(q, key);
+      benchmark::DoNotOptimize(f->set.count(key));
+    }
+  }
+}
+
+void LookupsSortedVector(benchmark::State& state, Fixture* f) {
+  std::string key;
+  for (auto _ : state) {
+    for (const std::string& q : f->queries) {
+      LowerInto(q, key);
+      benchmark::DoNotOptimize(std::binary_search(f->sorted.begin(), f->sorted.end(), key));
+    }
+  }
+}
+
+void LoadTDic(benchmark::State& state, Fixture* f) {
+  for (auto _ : state) benchmark::DoNotOptimize(Load(f->path));
+}
+
+// Reading the file into memory and finding its line breaks: the least that
+// any loader of a line-based file does.
+void LoadReadAndMemchr(benchmark::State& state, Fixture* f) {
+  for (auto _ : state) {
+    std::FILE* file = std::fopen(f->path.c_str(), "rb");
+    std::string content(f->fileBytes, '\0');
+    const size_t got = std::fread(content.data(), 1, content.size(), file);
+    std::fclose(file);
+    size_t lines = 0;
+    for (const char *p = content.data(), *end = p + got;
+         (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)))); ++p) {
+      ++lines;
+    }
+    benchmark::DoNotOptimize(lines);
+  }
+}
+
+// Keeps each run's time per iteration, by name, for the ratio table.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Iteration) {
+        seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+      }
+    }
+  }
+  std::map<std::string, double> seconds;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  std::vector<std::pair<std::string, std::unique_ptr<Fixture>>> fixtures;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const size_t eq = arg.find('=');
+    if (eq == std::string::npos) {
+      std::fprintf(stderr, "usage: vantrel_bench NAME=FILE.dic... [benchmark flags]\n");
+      return 2;
+    }
+    fixtures.emplace_back(arg.substr(0, eq),
+                          std::make_unique<Fixture>(MakeFixture(arg.substr(eq + 1))));
+  }
+  for (auto& [name, f] : fixtures) {
+    benchmark::RegisterBenchmark((name + "/lookups/TDic").c_str(), LookupsTDic, f.get());
+    benchmark::RegisterBenchmark((name + "/lookups/unordered_set").c_str(), LookupsUnorderedSet,
+                                 f.get());
+    benchmark::RegisterBenchmark((name + "/lookups/sorted_vector").c_str(), LookupsSortedVector,
+                                 f.get());
+    benchmark::RegisterBenchmark((name + "/load/TDic").c_str(), LoadTDic, f.get());
+    benchmark::RegisterBenchmark((name + "/load/read_memchr").c_str(), LoadReadAndMemchr, f.get());
+  }
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+
+  auto ratio = [&](const std::string& a, const std::string& b) {
+    return reporter.seconds[a] / reporter.seconds[b];
+  };
+  std::printf("\n%-10s %-44s %10s %8s\n", "list", "figure", "measured", "target");
+  for (auto& [name, f] : fixtures) {
+    const std::string n = name + "/";
+    std::printf("%-10s %-44s %9.2fx %8s\n", name.c_str(), "3,125 lookups: TDic / unordered_set",
+                ratio(n + "lookups/TDic", n + "lookups/unordered_set"), "<= 2");
+    std::printf("%-10s %-44s %9.2fx %8s\n", name.c_str(), "3,125 lookups: TDic / sorted vector",
+                ratio(n + "lookups/TDic", n + "lookups/sorted_vector"), "<= 1");
+    std::printf("%-10s %-44s %9.2fx %8s\n", name.c_str(), "load + index: TDic / read + memchr",
+                ratio(n + "load/TDic", n + "load/read_memchr"), "<= 2");
+    std::printf("%-10s %-44s %9.2fx %8s\n", name.c_str(), "heap: TDic / packed file size",
+                static_cast<double>(f->dicHeap) / static_cast<double>(f->fileBytes), "<= 1.5");
+    std::printf("%-10s %-44s %10s\n", name.c_str(), "words",
+                std::to_string(f->words.size()).c_str());
+    const double perWord = static_cast<double>(f->words.size());
+    char line[96];
+    std::snprintf(line, sizeof line, "%.1f / %.1f", static_cast<double>(f->dicHeap) / perWord,
+                  static_cast<double>(f->setHeap) / perWord);
+    std::printf("%-10s %-44s %10s\n", name.c_str(), "heap bytes per word: TDic / unordered_set",
+                line);
+  }
+  return 0;
+}
