@@ -9,6 +9,7 @@
 #include "file_util.h"
 #include "ini_file.h"
 #include "packed_entry.h"
+#include "packed_lines.h"
 #include "prompts.h"
 #include "text_file_reader.h"
 
@@ -106,25 +107,7 @@ void TDic::OpenDictionary(const std::string& fileName) {
 }
 
 void TDic::LoadPacked(const std::string& fileName) {
-  std::string content = ReadWholeFile(fileName);
-  std::string_view text(content);
-  text = text.substr(0, text.find('\0'));
-
-  // Lines end at CR LF, a lone CR or a lone LF; `each` sees every line,
-  // also an empty one, and a last line without a break.
-  auto forEachLine = [text](auto&& each) {
-    size_t begin = 0;
-    while (begin < text.size()) {
-      size_t end = text.find_first_of("\r\n", begin);
-      if (end == std::string_view::npos) end = text.size();
-      each(text.substr(begin, end - begin));
-      begin = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
-    }
-  };
-  size_t lines = 0;
-  forEachLine([&](std::string_view) { ++lines; });
-  Entries.Reserve(lines, text.size());
-  forEachLine([&](std::string_view line) { Entries.Add(line); });
+  Entries = SplitPackedLines(ReadWholeFile(fileName));
 }
 
 void TDic::ImportPlainText(const std::string& fileName) {

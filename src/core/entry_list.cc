@@ -3,6 +3,7 @@
 #include <atomic>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 namespace vantrel {
 namespace {
@@ -17,7 +18,7 @@ uint64_t NextStamp() {
 void EntryList::Clear() {
   bytes_.clear();
   offsets_.assign(1, 0);
-  stamp_ = NextStamp();
+  stampStale_ = true;
 }
 
 void EntryList::Add(std::string_view entry) {
@@ -26,7 +27,24 @@ void EntryList::Add(std::string_view entry) {
   }
   bytes_.append(entry);
   offsets_.push_back(static_cast<uint32_t>(bytes_.size()));
-  stamp_ = NextStamp();
+  stampStale_ = true;
+}
+
+void EntryList::Assign(std::string bytes, std::vector<uint32_t> offsets) {
+  if (bytes.size() > std::numeric_limits<uint32_t>::max()) {
+    throw std::length_error("Dictionary entries exceed 4 GiB");
+  }
+  bytes_ = std::move(bytes);
+  offsets_ = std::move(offsets);
+  stampStale_ = true;
+}
+
+uint64_t EntryList::Stamp() const {
+  if (stampStale_) {
+    stamp_ = NextStamp();
+    stampStale_ = false;
+  }
+  return stamp_;
 }
 
 void EntryList::Reserve(size_t entries, size_t bytes) {

@@ -29,6 +29,11 @@ class EntryList {
   // Makes room for `entries` more entries of `bytes` bytes in all.
   void Reserve(size_t entries, size_t bytes);
 
+  // Replaces the whole list: entry i becomes bytes[offsets[i], offsets[i + 1]).
+  // Requires offsets to start at 0, ascend and end at bytes.size(); throws
+  // std::length_error when bytes passes 4 GiB.
+  void Assign(std::string bytes, std::vector<uint32_t> offsets);
+
   // The entry at `index`; throws std::out_of_range with the message
   // "List index out of bounds (index)" outside 0 to Count() - 1.
   // The view stays valid until the next Add, Reserve or Clear.
@@ -45,15 +50,19 @@ class EntryList {
   // Bytes held on the heap by the buffer and the offsets.
   size_t HeapBytes() const;
 
-  // Changes with every Add and Clear, and differs between lists of different
-  // content in one process; a copy has its source's stamp. Lets an index built
-  // over the list tell whether the list is still the one it was built from.
-  uint64_t Stamp() const { return stamp_; }
+  // Changes with every change of the list, and differs between lists of
+  // different content in one process; a copy of a list has its stamp. Lets an
+  // index built over the list tell whether the list is still the one it was
+  // built from.
+  uint64_t Stamp() const;
 
  private:
   std::string bytes_;
   std::vector<uint32_t> offsets_{0};
-  uint64_t stamp_ = 0;
+  // Changes only mark the stamp stale; the next Stamp() draws a new one, so
+  // that a load of many entries does not draw one per entry.
+  mutable uint64_t stamp_ = 0;
+  mutable bool stampStale_ = false;
 };
 
 }  // namespace vantrel

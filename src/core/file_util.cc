@@ -111,22 +111,24 @@ std::string ReadWholeFile(const std::string& name) {
   FileDescriptor file(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
   if (file.Get() < 0) Fail("open", name, errno);
   struct stat info;
-  std::string content;
-  if (::fstat(file.Get(), &info) == 0 && info.st_size > 0) {
-    content.reserve(static_cast<size_t>(info.st_size));
-  }
-  // Reads until the end rather than trusting the size, which may change
+  const bool sized = ::fstat(file.Get(), &info) == 0 && info.st_size > 0;
+  // One byte more than the size lets the first read of the end see it; the
+  // reads go on until the end rather than trusting the size, which may change
   // meanwhile and is 0 for special files.
-  char chunk[1 << 16];
+  std::string content(sized ? static_cast<size_t>(info.st_size) + 1 : size_t{1} << 16, '\0');
+  size_t used = 0;
   for (;;) {
-    ssize_t n = ::read(file.Get(), chunk, sizeof chunk);
+    if (used == content.size()) content.resize(content.size() * 2);
+    const ssize_t n = ::read(file.Get(), content.data() + used, content.size() - used);
     if (n < 0) {
       if (errno == EINTR) continue;
       Fail("read", name, errno);
     }
-    if (n == 0) return content;
-    content.append(chunk, static_cast<size_t>(n));
+    if (n == 0) break;
+    used += static_cast<size_t>(n);
   }
+  content.resize(used);
+  return content;
 }
 
 void ReplaceFile(const std::string& name, std::string_view content) {

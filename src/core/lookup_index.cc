@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "packed_entry.h"
+#include "small_copy.h"
 
 namespace vantrel {
 namespace {
@@ -33,6 +34,24 @@ bool OrdersBefore(std::string_view a, std::string_view b) {
          static_cast<unsigned char>(a[same]) < static_cast<unsigned char>(b[same]);
 }
 
+// Whether `entry`, decoded against `previous` (the word before it in an
+// initial, or "" before the first), gives a word of that initial that does
+// not order before `previous`. Entries written by this program take the
+// first branches; only files made elsewhere reach the full comparison.
+bool FollowsInOrder(std::string_view entry, std::string_view previous, char initial) {
+  if (entry.empty()) return false;
+  const size_t shared = SharedCount(entry);
+  const std::string_view own = Suffix(entry);
+  if (shared > previous.size()) return false;
+  if (previous.empty()) return !own.empty() && own[0] == initial;
+  if (shared == previous.size()) return shared > 0 || own[0] == initial;  // extends `previous`
+  if (own.empty()) return false;  // a proper prefix of `previous`
+  const auto first = static_cast<unsigned char>(own[0]);
+  const auto old = static_cast<unsigned char>(previous[shared]);
+  if (first != old) return first > old && (shared > 0 || own[0] == initial);
+  return !OrdersBefore(own, previous.substr(shared)) && (shared > 0 || own[0] == initial);
+}
+
 }  // namespace
 
 int LookupIndex::SecondByteClass(std::string_view word) {
@@ -50,31 +69,31 @@ void LookupIndex::Build(const EntryList& entries, const std::array<int32_t, 27>&
   stamp_ = entries.Stamp();
   count_ = entries.Count();
 
-  std::string word;
+  std::string word;  // the word of the entry last read is word[0, length)
   for (int letter = 0; letter < 26; ++letter) {
     Initial& initial = initials_[letter];
-    initial.start = letterStart[letter];
-    initial.end = letterStart[letter + 1];
+    const int32_t start = letterStart[letter], end = letterStart[letter + 1];
+    initial.start = start;
+    initial.end = end;
     initial.firstCheckpoint = static_cast<int32_t>(checkpointOffsets_.size() - 1);
     const size_t bytesBefore = checkpointBytes_.size();
 
-    bool wellFormed = initial.start <= initial.end && initial.end <= count_;
-    word.clear();
-    for (int32_t i = initial.start; wellFormed && i < initial.end; ++i) {
+    bool wellFormed = start <= end && end <= count_;
+    size_t length = 0;
+    int32_t untilCheckpoint = 1;
+    for (int32_t i = start; wellFormed && i < end; ++i) {
       const std::string_view entry = entries[i];
-      const size_t shared = SharedCount(entry);
-      const std::string_view suffix = entry.empty() ? entry : Suffix(entry);
-      // The new word orders before the old one exactly when its bytes after
-      // the shared prefix order before the old word's.
-      wellFormed = !entry.empty() && shared <= word.size() &&
-                   !(suffix < std::string_view(word).substr(shared)) &&
-                   (shared > 0 || (!suffix.empty() && suffix[0] == 'a' + letter));
+      wellFormed = FollowsInOrder(entry, std::string_view(word.data(), length),
+                                  static_cast<char>('a' + letter));
       if (!wellFormed) break;
-      word.resize(shared);
-      word.append(suffix);
-      if ((i - initial.start) % kStride == 0) {
-        checkpointBytes_.append(word);
+      const size_t shared = SharedCount(entry);
+      length = shared + entry.size() - 1;
+      if (length > word.size()) word.resize(std::max(length, 2 * word.size()));
+      CopySmall(word.data() + shared, entry.data() + 1, entry.size() - 1);
+      if (--untilCheckpoint == 0) {
+        checkpointBytes_.append(word, 0, length);
         checkpointOffsets_.push_back(static_cast<uint32_t>(checkpointBytes_.size()));
+        untilCheckpoint = kStride;
       }
     }
     if (!wellFormed) {

@@ -1,0 +1,73 @@
+#include "packed_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace vantrel {
+namespace {
+
+// The lines of `text` as plainly as they can be found, byte by byte.
+std::vector<std::string> ReferenceLines(std::string_view text) {
+  text = text.substr(0, text.find('\0'));
+  std::vector<std::string> lines;
+  std::string line;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' || text[i] == '\n') {
+      lines.push_back(line);
+      line.clear();
+      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      line.push_back(text[i]);
+    }
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+std::vector<std::string> Lines(const EntryList& list) {
+  std::vector<std::string> out;
+  for (int32_t i = 0; i < list.Count(); ++i) out.emplace_back(list[i]);
+  return out;
+}
+
+TEST(PackedLinesTest, SplitsAtEveryKindOfBreak) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"", {}},
+      {"a", {"a"}},
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\nb\rc", {"a", "b", "c"}},
+      {"\r\n\n\r", {"", "", ""}},
+      {"a\n\rb", {"a", "", "b"}},
+      {"a\r\r\nb", {"a", "", "b"}},
+      {std::string("ab\0c\nd", 6), {"ab"}},
+      {std::string(63, 'x') + "\r\n" + "y", {std::string(63, 'x'), "y"}},
+      {std::string(64, 'x') + "\r\n", {std::string(64, 'x')}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Lines(SplitPackedLines(c.text)), c.lines) << c.text;
+  }
+}
+
+// Breaks fall on every place of the 64-byte blocks the splitter reads.
+TEST(PackedLinesTest, MatchesTheByteByByteSplitOnRandomText) {
+  std::mt19937 rng(7);
+  const char alphabet[] = {'a', '\x80', '\xff', '\r', '\n', '\r', '\n', '\x1a', 'z'};
+  for (int round = 0; round < 2000; ++round) {
+    std::string text;
+    for (int n = std::uniform_int_distribution<int>(0, 300)(rng); n > 0; --n) {
+      text.push_back(alphabet[rng() % sizeof alphabet]);
+    }
+    if (round % 50 == 0 && !text.empty()) text[rng() % text.size()] = '\0';
+    ASSERT_EQ(Lines(SplitPackedLines(text)), ReferenceLines(text)) << "round " << round;
+  }
+}
+
+}  // namespace
+}  // namespace vantrel
