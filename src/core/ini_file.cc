@@ -56,6 +56,12 @@ std::string_view LineBreakOf(std::string_view text) {
   return lf > 0 && text[lf - 1] == '\r' ? "\r\n" : "\n";
 }
 
+// The break that ends a last line that has none. An LF after a CR would make
+// that CR half of a CR LF break and cut it off the line; CR LF leaves it on.
+std::string_view BreakAfterLastLine(std::string_view text, std::string_view lineBreak) {
+  return text.ends_with('\r') ? "\r\n" : lineBreak;
+}
+
 // The name of a "[name]" header line; nullopt for every other line.
 std::optional<std::string_view> SectionName(std::string_view line) {
   line = Trim(line);
@@ -135,10 +141,10 @@ void IniFile::WriteString(const std::string& section, const std::string& key,
     if (line.next > line.end) {
       text.insert(line.next, entry + std::string(lineBreak));
     } else {
-      text.insert(line.end, std::string(lineBreak) + entry);
+      text.insert(line.end, std::string(BreakAfterLastLine(text, lineBreak)) + entry);
     }
   } else {
-    if (!text.empty() && text.back() != '\n') text += lineBreak;
+    if (!text.empty() && text.back() != '\n') text += BreakAfterLastLine(text, lineBreak);
     text += "[" + section + "]";
     text += lineBreak;
     text += entry;
