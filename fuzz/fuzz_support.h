@@ -1,0 +1,86 @@
+#pragma once
+
+// What the fuzz targets share: a scratch folder for the files they make, and a
+// check that turns a broken property into a crash that libFuzzer records.
+
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#define FUZZ_CHECK(condition)                                                            \
+  do {                                                                                   \
+    if (!(condition)) {                                                                  \
+      std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #condition); \
+      std::abort();                                                                      \
+    }                                                                                    \
+  } while (false)
+
+namespace vantrel::fuzz {
+
+// A fresh folder for this process, ending in '/', removed when the process
+// exits normally. It lies in /dev/shm where that exists, because every input
+// writes and reads files and memory is faster than a disk.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::filesystem::path base = std::filesystem::exists("/dev/shm")
+                                     ? std::filesystem::path("/dev/shm")
+                                     : std::filesystem::temp_directory_path();
+    std::string pattern = (base / "vantrel-fuzz-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+      std::perror("mkdtemp");
+      std::abort();
+    }
+    dir_ = pattern + "/";
+  }
+  ~ScratchFolder() { std::filesystem::remove_all(dir_); }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+  const std::string& Dir() const { return dir_; }
+
+ private:
+  std::string dir_;
+};
+
+inline const std::string& ScratchDir() {
+  static const ScratchFolder folder;
+  return folder.Dir();
+}
+
+inline std::string ScratchPath(const std::string& name) { return ScratchDir() + name; }
+
+// Writes `bytes` to `path` with the standard library, apart from the code under test.
+inline void WriteBytes(const std::string& path, std::string_view bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  FUZZ_CHECK(out.good());
+}
+
+inline std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  FUZZ_CHECK(in.good());
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Removes `path` if it exists, so that a save does not ask to overwrite it.
+inline void Remove(const std::string& path) { std::filesystem::remove(path); }
+
+// The lines of `text`, each ended by CR LF; a last line without one counts too.
+inline std::vector<std::string> CrLfLines(std::string_view text) {
+  std::vector<std::string> lines;
+  while (!text.empty()) {
+    size_t end = text.find("\r\n");
+    lines.emplace_back(text.substr(0, end));
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 2);
+  }
+  return lines;
+}
+
+}  // namespace vantrel::fuzz

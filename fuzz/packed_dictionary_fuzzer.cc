@@ -1,0 +1,137 @@
+// Packed dictionary files with any bytes in them. The input holds the file,
+// then a script of range iterations and lookups. Each lookup must agree with
+// a plain walk of the range that defines it; the export must run; and a
+// packed save must load back to the same entries.
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "dic.h"
+#include "fuzz_support.h"
+
+namespace vantrel::fuzz {
+namespace {
+
+char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+struct Cursor {
+  int32_t position;
+  std::string current, previous;
+  bool operator==(const Cursor&) const = default;
+};
+
+Cursor CursorOf(const TDic& dic) { return {dic.Position, dic.CurrentWord, dic.PreviousWord}; }
+
+void IterateRange(TDic& dic, FuzzedDataProvider& input) {
+  const char first = input.ConsumeIntegral<char>();
+  const uint8_t minLength = input.ConsumeIntegral<uint8_t>();
+  const char last = input.ConsumeIntegral<char>();
+  const uint8_t maxLength = input.ConsumeIntegral<uint8_t>();
+  dic.SelectRange(first, minLength, last, maxLength);
+  std::string word;
+  bool f6, f5, f4;
+  int32_t delivered = 0;
+  while (dic.NextInRange(word, f6, f5, f4)) {
+    FUZZ_CHECK(++delivered <= dic.Entries.Count());
+    FUZZ_CHECK(word.size() >= minLength && word.size() <= maxLength);
+  }
+}
+
+// A lookup of a word of at most 255 bytes is defined as the walk of the range
+// of the word's initial and length, stopped at the first word that does not
+// order before it. The lookup's index must give the same result, flags and
+// cursor.
+void LookUp(TDic& dic, FuzzedDataProvider& input) {
+  const std::string word = input.ConsumeRandomLengthString(300);
+  const Cursor before = CursorOf(dic);
+  bool f6 = false, f5 = false, f4 = false;
+  const bool withFlags = input.ConsumeBool();
+  const bool found = withFlags ? dic.LookupWord(word, f6, f5, f4) : dic.IsWord(word);
+
+  std::string lower = word;
+  for (char& c : lower) c = AsciiLower(c);
+  if (lower.empty() || (!dic.AllowAnyForm && !dic.HasWordForm(lower))) {
+    FUZZ_CHECK(!found);
+    FUZZ_CHECK(CursorOf(dic) == before);
+    return;
+  }
+  if (!IsAsciiLetter(lower[0])) {
+    FUZZ_CHECK(!found);  // no range has such an initial
+    return;
+  }
+  if (lower.size() > 255) return;  // longer than a range's length byte
+  const Cursor after = CursorOf(dic);
+  const std::array<uint8_t, 4> range = {static_cast<uint8_t>(dic.FromLetter),
+                                        static_cast<uint8_t>(dic.ToLetter), dic.MinLength,
+                                        dic.MaxLength};
+  const auto length = static_cast<uint8_t>(lower.size());
+  dic.SelectRange(lower[0], length, lower[0], length);
+  std::string walked;
+  bool w6 = false, w5 = false, w4 = false;
+  while (dic.NextInRange(walked, w6, w5, w4) && walked < lower) {
+  }
+  const bool walkFound = walked == lower;
+  FUZZ_CHECK(found == walkFound);
+  if (withFlags) FUZZ_CHECK(f6 == w6 && f5 == w5 && f4 == w4);
+  FUZZ_CHECK(after == CursorOf(dic));
+  // The lookup put the range bytes back; the walk's own range replaced them.
+  dic.FromLetter = static_cast<char>(range[0]);
+  dic.ToLetter = static_cast<char>(range[1]);
+  dic.MinLength = range[2];
+  dic.MaxLength = range[3];
+}
+
+void CheckPackedSaveReloads(TDic& dic) {
+  const std::string saved = ScratchPath("saved.dic");
+  Remove(saved);
+  dic.WriteDictionary(saved);
+  TDic reloaded(false, ScratchDir());
+  reloaded.OpenDictionary(saved);
+  FUZZ_CHECK(reloaded.Entries.Count() == dic.Entries.Count());
+  FUZZ_CHECK(reloaded.Entries.Bytes() == dic.Entries.Bytes());
+}
+
+}  // namespace
+}  // namespace vantrel::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace vantrel;
+  using namespace vantrel::fuzz;
+  FuzzedDataProvider input(data, size);
+  std::string file = input.ConsumeRandomLengthString(size);
+  // Bit 7 of the first byte marks a packed file; set it so that the packed
+  // loader runs (a byte-order mark still sends the file to the import).
+  if (!file.empty()) file[0] = static_cast<char>(file[0] | 0x80);
+  const std::string path = ScratchPath("input.dic");
+  WriteBytes(path, file);
+
+  TDic dic(input.ConsumeBool(), ScratchDir());
+  dic.OpenDictionary(path);
+  FUZZ_CHECK(dic.Loaded && !dic.IndexStale);
+
+  while (input.remaining_bytes() > 0) {
+    switch (input.ConsumeIntegralInRange(0, 3)) {
+      case 0:
+        IterateRange(dic, input);
+        break;
+      case 1:
+        LookUp(dic, input);
+        break;
+      case 2:
+        dic.AllowAnyForm = !dic.AllowAnyForm;
+        break;
+      case 3:
+        dic.Entries.Clear();  // as a failed load leaves it, without a rebuild
+        break;
+    }
+  }
+  const std::string exported = ScratchPath("export.txt");
+  Remove(exported);
+  dic.WriteDictionary(exported);
+  if (!dic.Entries.Empty()) CheckPackedSaveReloads(dic);
+  return 0;
+}
