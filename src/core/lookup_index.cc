@@ -70,6 +70,7 @@ void LookupIndex::Build(const EntryList& entries, const std::array<int32_t, 27>&
   count_ = entries.Count();
 
   std::string word;  // the word of the entry last read is word[0, length)
+  const char* const bytesEnd = entries.Bytes().data() + entries.Bytes().size();
   for (int letter = 0; letter < 26; ++letter) {
     Initial& initial = initials_[letter];
     const int32_t start = letterStart[letter], end = letterStart[letter + 1];
@@ -88,8 +89,8 @@ void LookupIndex::Build(const EntryList& entries, const std::array<int32_t, 27>&
       if (!wellFormed) break;
       const size_t shared = SharedCount(entry);
       length = shared + entry.size() - 1;
-      if (length > word.size()) word.resize(std::max(length, 2 * word.size()));
-      CopySmall(word.data() + shared, entry.data() + 1, entry.size() - 1);
+      if (length + 16 > word.size()) word.resize(std::max(length + 16, 2 * word.size()));
+      CopySmall(word.data() + shared, entry.data() + 1, entry.size() - 1, bytesEnd);
       if (--untilCheckpoint == 0) {
         checkpointBytes_.append(word, 0, length);
         checkpointOffsets_.push_back(static_cast<uint32_t>(checkpointBytes_.size()));
