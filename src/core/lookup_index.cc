@@ -11,7 +11,10 @@ namespace {
 
 size_t SharedCount(std::string_view entry) { return FlagByte(entry) & kPrefixMask; }
 
-std::string_view Suffix(std::string_view entry) { return {entry.data() + 1, entry.size() - 1}; }
+// An entry's own bytes, after its flag byte.
+std::string_view Suffix(std::string_view entry) {
+  return entry.empty() ? entry : std::string_view(entry.data() + 1, entry.size() - 1);
+}
 
 // The length of the word an entry holds in a well-formed initial.
 int64_t StoredLength(std::string_view entry) {
@@ -135,17 +138,17 @@ void LookupIndex::Spell(const EntryList& entries, const Initial& initial, int32_
   const int32_t checkpoint = initial.start + block * kStride;
   for (int32_t i = index;; --i) {
     if (missing <= knownPrefix.size()) {
-      std::memcpy(word.data(), knownPrefix.data(), missing);
+      CopyExact(word.data(), knownPrefix.data(), missing);
       return;
     }
     if (i == checkpoint) {
-      std::memcpy(word.data(), Checkpoint(initial, block).data(), missing);
+      CopyExact(word.data(), Checkpoint(initial, block).data(), missing);
       return;
     }
     const std::string_view entry = entries[i];
     const size_t shared = SharedCount(entry);
     if (shared < missing) {
-      std::memcpy(word.data() + shared, entry.data() + 1, missing - shared);
+      CopyExact(word.data() + shared, entry.data() + 1, missing - shared);
       missing = shared;
     }
   }
@@ -228,9 +231,12 @@ LookupIndex::Stop LookupIndex::Seek(const EntryList& entries, std::string_view w
   const std::string_view entry = entries[at];
   if (at > initial.start) {
     Spell(entries, initial, at - 1, word.substr(0, previousCommon), previousWord);
-    currentWord.assign(previousWord, 0, SharedCount(entry));
   }
-  currentWord.append(Suffix(entry));
+  const size_t shared = SharedCount(entry);
+  const std::string_view own = Suffix(entry);
+  currentWord.resize(shared + own.size());
+  CopyExact(currentWord.data(), previousWord.data(), shared);
+  CopyExact(currentWord.data() + shared, own.data(), own.size());
   stop.position = at;
   stop.delivered = true;
   stop.flagByte = FlagByte(entry);
