@@ -12,6 +12,7 @@
 #include "packed_lines.h"
 #include "prompts.h"
 #include "text_file_reader.h"
+#include "word_set.h"
 
 namespace vantrel {
 namespace {
@@ -23,6 +24,8 @@ constexpr const char* kLargeDictionaryDefault = "Full.Dic";
 constexpr std::string_view kLineBreak = "\r\n";
 
 bool IsLowerLetter(char c) { return c >= 'a' && c <= 'z'; }
+
+bool IsAsciiLetter(char c) { return IsLowerLetter(c) || (c >= 'A' && c <= 'Z'); }
 
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 
@@ -111,22 +114,28 @@ void TDic::LoadPacked(const std::string& fileName) {
 }
 
 void TDic::ImportPlainText(const std::string& fileName) {
-  // Collects every maximal run of a to z of each line, lower-cased in ASCII,
-  // as ScanWord would deliver them, but without its per-call copy of the line.
-  std::vector<std::string> words;
+  // Every maximal run of a to z of each line, lower-cased in ASCII, as
+  // ScanWord delivers them; each distinct word is kept once as it is met.
+  WordSet words;
   TextFileReader reader(fileName);
   std::string line;
+  std::vector<std::string_view> lineWords;
   while (reader.ReadLine(line)) {
-    std::transform(line.begin(), line.end(), line.begin(), AsciiLower);
-    auto end = line.end();
-    auto start = std::find_if(line.begin(), end, IsLowerLetter);
-    while (start != end) {
-      auto stop = std::find_if_not(start, end, IsLowerLetter);
-      words.emplace_back(start, stop);
-      start = std::find_if(stop, end, IsLowerLetter);
+    lineWords.clear();
+    size_t start = 0;
+    for (size_t i = 0; i <= line.size(); ++i) {
+      const bool letter = i < line.size() && IsAsciiLetter(line[i]);
+      if (letter) {
+        line[i] = AsciiLower(line[i]);
+      } else {
+        if (i > start) lineWords.push_back(std::string_view(line).substr(start, i - start));
+        start = i + 1;
+      }
     }
+    words.InsertAll(lineWords);
   }
-  Entries = PackWordList(words);
+  std::vector<std::string_view> distinct = words.Views();
+  Entries = PackWordList(distinct);
 }
 
 void TDic::OpenLargeDictionary() {

@@ -52,6 +52,11 @@ void EntryList::Reserve(size_t entries, size_t bytes) {
   bytes_.reserve(bytes_.size() + bytes);
 }
 
+void EntryList::ShrinkToFit() {
+  bytes_.shrink_to_fit();
+  offsets_.shrink_to_fit();
+}
+
 std::string_view EntryList::At(int32_t index) const {
   if (index < 0 || index >= Count()) {
     throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");

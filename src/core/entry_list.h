@@ -29,6 +29,9 @@ class EntryList {
   // Makes room for `entries` more entries of `bytes` bytes in all.
   void Reserve(size_t entries, size_t bytes);
 
+  // Gives back the room that growing left unused.
+  void ShrinkToFit();
+
   // Replaces the whole list: entry i becomes bytes[offsets[i], offsets[i + 1]).
   // Requires offsets to start at 0, ascend and end at bytes.size(); throws
   // std::length_error when bytes passes 4 GiB.

@@ -40,7 +40,10 @@ UnpackedEntry UnpackEntry(std::string_view previousWord, std::string_view entry)
   return result;
 }
 
-EntryList PackWordList(std::vector<std::string>& words) {
+namespace {
+
+template <typename Word>
+EntryList PackSorted(std::vector<Word>& words) {
   // Plain byte order: for words of a to z it is alphabetical order with every
   // word before its extensions, which is what the letter index and the lookup
   // rely on.
@@ -48,12 +51,19 @@ EntryList PackWordList(std::vector<std::string>& words) {
 
   EntryList entries;
   std::string_view previous;
-  for (const std::string& word : words) {
+  for (const Word& word : words) {
     if (word == previous) continue;
     entries.Add(PackEntry(previous, word, false, false, false));
     previous = word;
   }
+  entries.ShrinkToFit();
   return entries;
 }
+
+}  // namespace
+
+EntryList PackWordList(std::vector<std::string>& words) { return PackSorted(words); }
+
+EntryList PackWordList(std::vector<std::string_view>& words) { return PackSorted(words); }
 
 }  // namespace vantrel

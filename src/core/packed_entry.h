@@ -66,5 +66,6 @@ void UnpackEntryInto(std::string_view previousWord, std::string_view entry, std:
 // Sorts `words` in place into ascending byte order and packs them, each
 // distinct word once, all flags clear. The words must not be empty.
 EntryList PackWordList(std::vector<std::string>& words);
+EntryList PackWordList(std::vector<std::string_view>& words);
 
 }  // namespace vantrel
