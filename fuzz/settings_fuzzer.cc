@@ -5,6 +5,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -41,10 +42,11 @@ std::vector<std::string> LinesOf(const std::string& text) {
 // (reading trims them), and no longer than a read returns.
 std::string UsableValue(std::string value) {
   std::erase_if(value, [](char c) { return c == '\n' || c == '\r'; });
+  value.resize(std::min<size_t>(value.size(), 2047));
   auto blank = [](char c) { return c == ' ' || c == '\t'; };
   while (!value.empty() && blank(value.back())) value.pop_back();
   while (!value.empty() && blank(value.front())) value.erase(0, 1);
-  return value.substr(0, 2047);
+  return value;
 }
 
 // True when `after` is `before` with one line replaced by `entry`, or with
