@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Vantrel need,
-# skipping the update and the install when everything is already there.
+# and any further packages named as arguments, skipping the update and the
+# install when everything is already there.
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth
+  "$@"
 )
 
 missing=()
