@@ -53,6 +53,29 @@ TEST(TextFileReaderTest, SplitsByThePlainTextRules) {
   for (const auto& c : cases) EXPECT_EQ(LinesOf(c.bytes), c.lines) << c.what;
 }
 
+TEST(TextFileReaderTest, ALimitedReadTakesOnlyTheStartOfTheLine) {
+  const struct {
+    std::string bytes;
+    std::string start;
+  } cases[] = {
+      {"\xEF\xBB\xBF"
+       "cat\n",
+       "\xEF\xBB\xBF"},
+      {"\r\x80\rab",
+       "\x80"
+       "ab"},  // dropped CRs take no room
+      {"ab\ncd", "ab"},
+      {"\r\n\x80", ""},
+  };
+  TempDir temp;
+  for (const auto& c : cases) {
+    TextFileReader reader(temp.Write("text", c.bytes));
+    std::string line;
+    EXPECT_TRUE(reader.ReadLine(line, 3));
+    EXPECT_EQ(line, c.start);
+  }
+}
+
 TEST(TextFileReaderTest, LongLinesSurviveEveryBreakPosition) {
   // Lines around the sizes at which a buffered reader refills, each ending in
   // CR LF, so that some CR and LF pairs straddle a refill.

@@ -49,10 +49,11 @@ class HourGlass {
 // which always has bit 7 set. A UTF-8 byte-order mark has it set too, but no
 // packed file can start with EF BB BF: EF would be the flag byte of a first
 // word with a shared prefix of 15, and the first word shares nothing.
+// Only the first three bytes of the first line are read, whatever its length.
 bool IsPackedFile(const std::string& fileName) {
   std::string firstLine;
-  TextFileReader(fileName).ReadLine(firstLine);
-  if (firstLine.starts_with("\xEF\xBB\xBF")) return false;
+  TextFileReader(fileName).ReadLine(firstLine, 3);
+  if (firstLine == "\xEF\xBB\xBF") return false;
   return !firstLine.empty() && static_cast<unsigned char>(firstLine[0]) >= 128;
 }
 

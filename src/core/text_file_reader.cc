@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -50,7 +51,7 @@ void TextFileReader::SkipRestOfLine() {
   }
 }
 
-bool TextFileReader::ReadLine(std::string& line) {
+bool TextFileReader::ReadLine(std::string& line, size_t limit) {
   line.clear();
   if (ended_ || !Fill() || buffer_[begin_] == kCtrlZ) {
     ended_ = true;
@@ -60,9 +61,11 @@ bool TextFileReader::ReadLine(std::string& line) {
   // special bytes one at a time.
   while (Fill()) {
     size_t i = begin_;
-    while (i < end_ && buffer_[i] != '\n' && buffer_[i] != '\r' && buffer_[i] != kCtrlZ) ++i;
+    const size_t stop = begin_ + std::min(end_ - begin_, limit - line.size());
+    while (i < stop && buffer_[i] != '\n' && buffer_[i] != '\r' && buffer_[i] != kCtrlZ) ++i;
     line.append(buffer_.get() + begin_, i - begin_);
     begin_ = i;
+    if (line.size() == limit) return true;
     if (i == end_) continue;
     char special = buffer_[i];
     ++begin_;

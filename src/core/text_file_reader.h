@@ -21,7 +21,11 @@ class TextFileReader {
 
   // Reads the next line into `line`; false at the end of the text. Throws
   // FileError on a read error.
-  bool ReadLine(std::string& line);
+  bool ReadLine(std::string& line) { return ReadLine(line, std::string::npos); }
+
+  // The same, but stops once `line` holds `limit` bytes, in the middle of a
+  // longer line: for a look at the start of a file of any size.
+  bool ReadLine(std::string& line, size_t limit);
 
  private:
   // Makes sure unread bytes are buffered; false at the end of the file.
