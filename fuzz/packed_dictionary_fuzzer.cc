@@ -24,7 +24,7 @@ struct Cursor {
   bool operator==(const Cursor&) const = default;
 };
 
-Cursor CursorOf(const TDic& dic) { return {dic.Position, dic.CurrentWord, dic.PreviousWord}; }
+Cursor CursorOf(const TDic& dic) { return {dic.Position(), dic.CurrentWord(), dic.PreviousWord()}; }
 
 void IterateRange(TDic& dic, FuzzedDataProvider& input) {
   const char first = input.ConsumeIntegral<char>();

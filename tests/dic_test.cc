@@ -32,7 +32,7 @@ TEST(DicTest, NewDictionaryHasTheInitialFieldValues) {
   EXPECT_EQ(dic.MinLength, 0);
   EXPECT_EQ(dic.MaxLength, 0);
   EXPECT_EQ(dic.SavedRange, (std::array<uint8_t, 4>{}));
-  EXPECT_EQ(dic.Position, -1);
+  EXPECT_EQ(dic.Position(), -1);
   EXPECT_TRUE(dic.IndexStale);
   EXPECT_EQ(dic.MaxWordLength, 0);
   EXPECT_EQ(dic.LetterStart, (std::array<int32_t, 27>{}));
@@ -100,7 +100,7 @@ TEST(DicTest, RangeWithANonLetterIsRejectedAndKeepsTheRangeBytes) {
   dic->SelectRange('c', 3, 'd', 4);
   for (auto [first, last] : {std::pair{'1', 'z'}, {'a', '{'}, {'\xC4', 'z'}, {'@', '['}}) {
     dic->SelectRange(first, 1, last, 255);
-    EXPECT_EQ(dic->Position, dic->Entries.Count());
+    EXPECT_EQ(dic->Position(), dic->Entries.Count());
     EXPECT_EQ(dic->FromLetter, 'c');
     EXPECT_EQ(dic->MaxLength, 4);
     EXPECT_TRUE(Drain(*dic).empty());
@@ -124,12 +124,12 @@ TEST(DicTest, MalformedWordsAreRejectedWithoutTouchingTheCursor) {
   bool f6, f5, f4;
   ASSERT_TRUE(dic->NextInRange(word, f6, f5, f4));
   ASSERT_TRUE(dic->NextInRange(word, f6, f5, f4));
-  const int32_t position = dic->Position;
+  const int32_t position = dic->Position();
   for (const char* w : {"", "ca7", "don't", "dog-ma", "a b", "caf\xE9", "abcdefgh"}) {
     EXPECT_FALSE(dic->IsWord(w)) << w;
-    EXPECT_EQ(dic->Position, position);
-    EXPECT_EQ(dic->CurrentWord, "aback");
-    EXPECT_EQ(dic->PreviousWord, "a");
+    EXPECT_EQ(dic->Position(), position);
+    EXPECT_EQ(dic->CurrentWord(), "aback");
+    EXPECT_EQ(dic->PreviousWord(), "a");
   }
   ASSERT_TRUE(dic->NextInRange(word, f6, f5, f4));
   EXPECT_EQ(word, "abbey");
@@ -147,16 +147,16 @@ TEST(DicTest, LookupInTheMiddleOfAnIterationLeavesItsOwnCursor) {
   EXPECT_EQ(dic->ToLetter, 'z');
   EXPECT_EQ(dic->MinLength, 1);
   EXPECT_EQ(dic->MaxLength, 255);
-  EXPECT_EQ(dic->Position, 10);
-  EXPECT_EQ(dic->CurrentWord, "dogma");
-  EXPECT_EQ(dic->PreviousWord, "dog");
+  EXPECT_EQ(dic->Position(), 10);
+  EXPECT_EQ(dic->CurrentWord(), "dogma");
+  EXPECT_EQ(dic->PreviousWord(), "dog");
   // The iteration goes on from the lookup's stopping point.
   ASSERT_TRUE(dic->NextInRange(word, f6, f5, f4));
   EXPECT_EQ(word, "eagle");
 
   // A miss stops at the first word of the same length that orders after it.
   EXPECT_FALSE(dic->IsWord("abbie"));
-  EXPECT_EQ(dic->CurrentWord, "abbot");
+  EXPECT_EQ(dic->CurrentWord(), "abbot");
 }
 
 TEST(DicTest, LookupBeforeAnyIndexRebuildIsFalse) {

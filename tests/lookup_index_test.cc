@@ -34,9 +34,9 @@ CursorState StateAfter(const TDic& dic, bool result, bool f6, bool f5, bool f4) 
           f6,
           f5,
           f4,
-          dic.Position,
-          dic.CurrentWord,
-          dic.PreviousWord,
+          dic.Position(),
+          dic.CurrentWord(),
+          dic.PreviousWord(),
           dic.FromLetter,
           dic.ToLetter,
           dic.MinLength,
@@ -129,12 +129,28 @@ TEST(LookupIndexTest, LookupsMatchTheForwardDecode) {
 
       const bool start = percent(rng) < 50;
       bool f6 = start, f5 = !start, f4 = start;
-      const bool got = tested->LookupWord(word, f6, f5, f4);
+      // IsWord leaves the cursor to be worked out when it is read, also
+      // after the entries have changed since.
+      const bool withFlags = percent(rng) < 50;
+      const bool got = withFlags ? tested->LookupWord(word, f6, f5, f4) : tested->IsWord(word);
+      // A change keeps the first half of the entries.
+      auto change = [&](TDic& dic) {
+        dic.Entries.Clear();
+        for (size_t e = 0; e < entries.size() / 2; ++e) dic.Entries.Add(entries[e]);
+      };
+      const bool changeEntries = percent(rng) < 5;
+      if (changeEntries) change(*tested);
       const CursorState actual = StateAfter(*tested, got, f6, f5, f4);
       f6 = start, f5 = !start, f4 = start;
-      const bool expected = ReferenceLookup(*reference, word, f6, f5, f4);
+      bool expected = ReferenceLookup(*reference, word, f6, f5, f4);
+      if (!withFlags) f6 = start, f5 = !start, f4 = start;
+      if (changeEntries) change(*reference);
       ASSERT_EQ(actual, StateAfter(*reference, expected, f6, f5, f4))
-          << "variant " << variant << " word " << word;
+          << "variant " << variant << " word " << word << (withFlags ? "" : " without flags");
+      if (changeEntries && percent(rng) < 50) {
+        tested->RebuildLetterIndex();
+        reference->RebuildLetterIndex();
+      }
       hits += got;
     }
   }
@@ -212,13 +228,11 @@ TEST(LookupIndexTest, CoversOnlyInitialsThatDecodeInOrder) {
     index.Build(dic->Entries, dic->LetterStart);
     std::string covered;
     for (char letter = 'a'; letter <= 'z'; ++letter) {
-      if (index.Covers(dic->Entries, letter)) covered.push_back(letter);
+      if (index.Covers(letter)) covered.push_back(letter);
     }
     EXPECT_EQ(covered, c.covered);
-    dic->Entries.Add(
-        "\x80"
-        "dog");
-    EXPECT_FALSE(index.Covers(dic->Entries, 'a')) << "a changed list is not covered";
+    index.Invalidate();
+    EXPECT_FALSE(index.Covers('a')) << "an invalidated index covers nothing";
   }
 }
 

@@ -19,6 +19,7 @@ int32_t ClampedLength(size_t length) {
 }  // namespace
 
 void TDic::RebuildLetterIndex() {
+  SettleCursor();
   MaxWordLength = 0;
   Flag6Count = 0;
   Flag5Count = 0;
@@ -67,7 +68,8 @@ void TDic::RebuildLetterIndex() {
 
 void TDic::SelectRange(char firstLetter, uint8_t minLength, char lastLetter, uint8_t maxLength) {
   if (!IsAsciiLetter(firstLetter) || !IsAsciiLetter(lastLetter)) {
-    Position = Entries.Count();
+    SettleCursor();
+    position_ = Entries.Count();
     return;
   }
   FromLetter = AsciiLower(firstLetter);
@@ -75,9 +77,10 @@ void TDic::SelectRange(char firstLetter, uint8_t minLength, char lastLetter, uin
   MinLength = minLength;
   MaxLength = maxLength;
   if (IndexStale) RebuildLetterIndex();
-  Position = LetterStart[LetterSlot(FromLetter)] - 1;
-  PreviousWord.clear();
-  CurrentWord.clear();
+  pending_.active = false;
+  position_ = LetterStart[LetterSlot(FromLetter)] - 1;
+  previousWord_.clear();
+  currentWord_.clear();
 }
 
 bool TDic::NextInRange(std::string& word, bool& flag6, bool& flag5, bool& flag4) {
@@ -86,31 +89,32 @@ bool TDic::NextInRange(std::string& word, bool& flag6, bool& flag5, bool& flag4)
 
 bool TDic::NextWithin(int32_t minLength, int32_t maxLength, std::string& word, bool& flag6,
                       bool& flag5, bool& flag4) {
+  SettleCursor();
   for (;;) {
-    PreviousWord.swap(CurrentWord);
-    CurrentWord.clear();
-    ++Position;
+    previousWord_.swap(currentWord_);
+    currentWord_.clear();
+    ++position_;
 
     if (ToLetter < 'a' || ToLetter > 'z') return false;  // no range accepted yet
     const int32_t limit = ToLetter == 'z'
                               ? Entries.Count()
                               : LetterStart[LetterSlot(static_cast<char>(ToLetter + 1))];
-    if (Position >= limit || Position > Entries.Count() - 1) return false;
+    if (position_ >= limit || position_ > Entries.Count() - 1) return false;
 
-    const std::string_view entry = Entries[Position];
-    UnpackEntryInto(PreviousWord, entry, CurrentWord);
+    const std::string_view entry = Entries[position_];
+    UnpackEntryInto(previousWord_, entry, currentWord_);
     const uint8_t flag = FlagByte(entry);
     flag6 = (flag & kFlag6Bit) != 0;
     flag5 = (flag & kFlag5Bit) != 0;
     flag4 = (flag & kFlag4Bit) != 0;
 
-    if (CurrentWord.empty()) continue;
-    if (static_cast<unsigned char>(CurrentWord[0]) > static_cast<unsigned char>(ToLetter)) {
+    if (currentWord_.empty()) continue;
+    if (static_cast<unsigned char>(currentWord_[0]) > static_cast<unsigned char>(ToLetter)) {
       return false;
     }
-    const int32_t length = ClampedLength(CurrentWord.size());
+    const int32_t length = ClampedLength(currentWord_.size());
     if (length >= minLength && length <= maxLength) {
-      word = CurrentWord;
+      word = currentWord_;
       return true;
     }
   }
@@ -122,6 +126,17 @@ bool TDic::HasWordForm(std::string_view word) const {
 }
 
 bool TDic::LookupWord(std::string_view word, bool& flag6, bool& flag5, bool& flag4) {
+  Flags flags{flag6, flag5, flag4};
+  const bool found = Lookup(word, &flags);
+  flag6 = flags.flag6;
+  flag5 = flags.flag5;
+  flag4 = flags.flag4;
+  return found;
+}
+
+bool TDic::IsWord(std::string_view word) { return Lookup(word, nullptr); }
+
+bool TDic::Lookup(std::string_view word, Flags* flags) {
   std::string w(word);
   std::transform(w.begin(), w.end(), w.begin(), AsciiLower);
   if (w.empty()) return false;
@@ -133,22 +148,29 @@ bool TDic::LookupWord(std::string_view word, bool& flag6, bool& flag5, bool& fla
   // are found too.
   const auto lengthByte = static_cast<uint8_t>(w.size() & 0xFF);
   SelectRange(w[0], lengthByte, w[0], lengthByte);
-  bool result;
-  if (!IndexStale && lookupIndex_.Covers(Entries, w[0])) {
-    const LookupIndex::Stop stop =
-        lookupIndex_.Seek(Entries, w, static_cast<int64_t>(w.size()), PreviousWord, CurrentWord);
-    Position = stop.position;
-    if (stop.decodedAny) {
-      flag6 = (stop.flagByte & kFlag6Bit) != 0;
-      flag5 = (stop.flagByte & kFlag5Bit) != 0;
-      flag4 = (stop.flagByte & kFlag4Bit) != 0;
+  bool found;
+  if (!IndexStale && lookupIndex_.Covers(w[0])) {
+    const LookupIndex::Place place = lookupIndex_.Locate(Entries, w);
+    found = lookupIndex_.Holds(Entries, w, place);
+    if (flags == nullptr) {
+      pending_ = {true, place, std::move(w)};
+    } else {
+      const LookupIndex::Stop stop = lookupIndex_.Finish(Entries, w, static_cast<int64_t>(w.size()),
+                                                         place, previousWord_, currentWord_);
+      position_ = stop.position;
+      if (stop.decodedAny) {
+        flags->flag6 = (stop.flagByte & kFlag6Bit) != 0;
+        flags->flag5 = (stop.flagByte & kFlag5Bit) != 0;
+        flags->flag4 = (stop.flagByte & kFlag4Bit) != 0;
+      }
     }
-    result = stop.delivered && CurrentWord == w;
   } else {
-    result = LookupByForwardDecode(w, flag6, flag5, flag4);
+    Flags scratch{};
+    Flags& out = flags ? *flags : scratch;
+    found = LookupByForwardDecode(w, out.flag6, out.flag5, out.flag4);
   }
   RestoreRange();
-  return result;
+  return found;
 }
 
 bool TDic::LookupByForwardDecode(const std::string& word, bool& flag6, bool& flag5, bool& flag4) {
@@ -159,9 +181,33 @@ bool TDic::LookupByForwardDecode(const std::string& word, bool& flag6, bool& fla
   return found == word;
 }
 
-bool TDic::IsWord(std::string_view word) {
-  bool flag6, flag5, flag4;
-  return LookupWord(word, flag6, flag5, flag4);
+void TDic::SettleCursor() const {
+  if (!pending_.active) return;
+  pending_.active = false;
+  position_ = lookupIndex_
+                  .Finish(Entries, pending_.word, static_cast<int64_t>(pending_.word.size()),
+                          pending_.place, previousWord_, currentWord_)
+                  .position;
+}
+
+void TDic::BeforeEntriesChange() {
+  SettleCursor();
+  lookupIndex_.Invalidate();
+}
+
+int32_t TDic::Position() const {
+  SettleCursor();
+  return position_;
+}
+
+const std::string& TDic::CurrentWord() const {
+  SettleCursor();
+  return currentWord_;
+}
+
+const std::string& TDic::PreviousWord() const {
+  SettleCursor();
+  return previousWord_;
 }
 
 void TDic::SaveRange() {

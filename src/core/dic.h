@@ -22,6 +22,11 @@ namespace vantrel {
 // One cursor (the four range bytes, Position, CurrentWord, PreviousWord) is
 // shared by range iteration and lookup: a lookup restores the range bytes but
 // leaves the iteration where its own search stopped. One caller at a time.
+//
+// Entries is the dictionary's own list: changing it, also through a reference
+// kept from earlier, tells the dictionary first (see EntryList::CallBeforeChange),
+// which settles the cursor and stops using its lookup index until the next
+// RebuildLetterIndex.
 class TDic {
  public:
   // Sets ProgramDir to the folder of the running executable and reads the
@@ -60,7 +65,15 @@ class TDic {
   // its flags. Unless AllowAnyForm, a word that fails HasWordForm is false
   // without touching the cursor.
   bool LookupWord(std::string_view word, bool& flag6, bool& flag5, bool& flag4);
+  // The same without the flags.
   bool IsWord(std::string_view word);
+
+  // The cursor: the index of the entry read last (right after SelectRange,
+  // the one before the range's first entry), its word, and the word it was
+  // decoded against.
+  int32_t Position() const;
+  const std::string& CurrentWord() const;
+  const std::string& PreviousWord() const;
 
   void SaveRange();
   void RestoreRange();
@@ -86,9 +99,6 @@ class TDic {
   uint8_t MinLength = 0;
   uint8_t MaxLength = 0;
   std::array<uint8_t, 4> SavedRange{};
-  int32_t Position = -1;
-  std::string CurrentWord;
-  std::string PreviousWord;
   std::array<int32_t, 27> LetterStart{};
   int32_t Flag6Count = 0;
   int32_t Flag5Count = 0;
@@ -115,11 +125,32 @@ class TDic {
   void ImportPlainText(const std::string& fileName);
   void ExportWordList(const std::string& fileName);
 
+  struct Flags {
+    bool flag6, flag5, flag4;
+  };
+  // LookupWord, and IsWord when `flags` is null.
+  bool Lookup(std::string_view word, Flags* flags);
   // The straightforward lookup: decodes forward from the initial's first entry.
   bool LookupByForwardDecode(const std::string& word, bool& flag6, bool& flag5, bool& flag4);
+  // Works out the cursor that a lookup by IsWord left pending.
+  void SettleCursor() const;
+  void BeforeEntriesChange();
 
   // Rebuilt with the letter index; lets lookups skip most of an initial.
   LookupIndex lookupIndex_;
+
+  // The cursor. After a lookup through the index that wants no flags, it is
+  // worked out only when it is next read: in the candidate generation every
+  // lookup is followed by another, which replaces it.
+  struct PendingCursor {
+    bool active = false;
+    LookupIndex::Place place;
+    std::string word;
+  };
+  mutable PendingCursor pending_;
+  mutable int32_t position_ = -1;
+  mutable std::string currentWord_;
+  mutable std::string previousWord_;
 };
 
 // Returns the next run of the letters a to z in `line` at or after the

@@ -63,6 +63,7 @@ TDic::TDic(bool allowAnyForm) : TDic(allowAnyForm, ProgramDirectory()) {}
 
 TDic::TDic(bool allowAnyForm, std::string programDir)
     : AllowAnyForm(allowAnyForm), ProgramDir(std::move(programDir)) {
+  Entries.CallBeforeChange([this] { BeforeEntriesChange(); });
   ReadSettings();
 }
 

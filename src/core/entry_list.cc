@@ -1,50 +1,61 @@
 #include "entry_list.h"
 
-#include <atomic>
 #include <limits>
 #include <stdexcept>
 #include <utility>
 
 namespace vantrel {
-namespace {
+EntryList::EntryList(const EntryList& other) : bytes_(other.bytes_), offsets_(other.offsets_) {}
 
-uint64_t NextStamp() {
-  static std::atomic<uint64_t> last{0};
-  return ++last;
+EntryList::EntryList(EntryList&& other) noexcept {
+  other.BeforeChange();
+  bytes_.swap(other.bytes_);
+  offsets_.swap(other.offsets_);
 }
 
-}  // namespace
+EntryList& EntryList::operator=(const EntryList& other) {
+  if (this != &other) {
+    BeforeChange();
+    bytes_ = other.bytes_;
+    offsets_ = other.offsets_;
+  }
+  return *this;
+}
+
+EntryList& EntryList::operator=(EntryList&& other) noexcept {
+  if (this != &other) {
+    BeforeChange();
+    other.BeforeChange();
+    bytes_.clear();
+    offsets_.assign(1, 0);
+    bytes_.swap(other.bytes_);
+    offsets_.swap(other.offsets_);
+  }
+  return *this;
+}
 
 void EntryList::Clear() {
+  BeforeChange();
   bytes_.clear();
   offsets_.assign(1, 0);
-  stampStale_ = true;
 }
 
 void EntryList::Add(std::string_view entry) {
   if (entry.size() > std::numeric_limits<uint32_t>::max() - bytes_.size()) {
     throw std::length_error("Dictionary entries exceed 4 GiB");
   }
+  BeforeChange();
   bytes_.append(entry);
   offsets_.push_back(static_cast<uint32_t>(bytes_.size()));
-  stampStale_ = true;
 }
 
 void EntryList::Assign(std::string bytes, std::vector<uint32_t> offsets) {
   if (bytes.size() > std::numeric_limits<uint32_t>::max()) {
     throw std::length_error("Dictionary entries exceed 4 GiB");
   }
+  BeforeChange();
   bytes_ = std::move(bytes);
   offsets_ = std::move(offsets);
-  stampStale_ = true;
-}
-
-uint64_t EntryList::Stamp() const {
-  if (stampStale_) {
-    stamp_ = NextStamp();
-    stampStale_ = false;
-  }
-  return stamp_;
 }
 
 void EntryList::Reserve(size_t entries, size_t bytes) {

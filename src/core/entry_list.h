@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,16 @@ namespace vantrel {
 class EntryList {
  public:
   EntryList() = default;
+  // Copies and moves take the entries, not the hook (see CallBeforeChange).
+  EntryList(const EntryList& other);
+  EntryList(EntryList&& other) noexcept;
+  EntryList& operator=(const EntryList& other);
+  EntryList& operator=(EntryList&& other) noexcept;
+
+  // Makes the list call `hook` before every change of its entries: Add,
+  // Clear, Assign, and assignment to or moving from it. Lets an owner that
+  // keeps state derived from the entries settle or drop it first.
+  void CallBeforeChange(std::function<void()> hook) { beforeChange_ = std::move(hook); }
 
   void Clear();
   int32_t Count() const { return static_cast<int32_t>(offsets_.size() - 1); }
@@ -53,19 +64,14 @@ class EntryList {
   // Bytes held on the heap by the buffer and the offsets.
   size_t HeapBytes() const;
 
-  // Changes with every change of the list, and differs between lists of
-  // different content in one process; a copy of a list has its stamp. Lets an
-  // index built over the list tell whether the list is still the one it was
-  // built from.
-  uint64_t Stamp() const;
-
  private:
+  void BeforeChange() {
+    if (beforeChange_) beforeChange_();
+  }
+
   std::string bytes_;
   std::vector<uint32_t> offsets_{0};
-  // Changes only mark the stamp stale; the next Stamp() draws a new one, so
-  // that a load of many entries does not draw one per entry.
-  mutable uint64_t stamp_ = 0;
-  mutable bool stampStale_ = false;
+  std::function<void()> beforeChange_;
 };
 
 }  // namespace vantrel

@@ -69,8 +69,7 @@ void LookupIndex::Build(const EntryList& entries, const std::array<int32_t, 27>&
   initials_ = {};
   checkpointBytes_.clear();
   checkpointOffsets_.assign(1, 0);
-  stamp_ = entries.Stamp();
-  count_ = entries.Count();
+  built_ = true;
 
   std::string word;  // the word of the entry last read is word[0, length)
   const char* const bytesEnd = entries.Bytes().data() + entries.Bytes().size();
@@ -82,7 +81,7 @@ void LookupIndex::Build(const EntryList& entries, const std::array<int32_t, 27>&
     initial.firstCheckpoint = static_cast<int32_t>(checkpointOffsets_.size() - 1);
     const size_t bytesBefore = checkpointBytes_.size();
 
-    bool wellFormed = start <= end && end <= count_;
+    bool wellFormed = start <= end && end <= entries.Count();
     size_t length = 0;
     int32_t untilCheckpoint = 1;
     for (int32_t i = start; wellFormed && i < end; ++i) {
@@ -118,12 +117,6 @@ void LookupIndex::Build(const EntryList& entries, const std::array<int32_t, 27>&
   checkpointOffsets_.shrink_to_fit();
 }
 
-bool LookupIndex::Covers(const EntryList& entries, char initial) const {
-  if (initial < 'a' || initial > 'z') return false;
-  return entries.Stamp() == stamp_ && entries.Count() == count_ &&
-         initials_[initial - 'a'].wellFormed;
-}
-
 std::string_view LookupIndex::Checkpoint(const Initial& initial, int32_t block) const {
   const auto index = static_cast<size_t>(initial.firstCheckpoint + block);
   return std::string_view(checkpointBytes_)
@@ -154,41 +147,31 @@ void LookupIndex::Spell(const EntryList& entries, const Initial& initial, int32_
   }
 }
 
-LookupIndex::Stop LookupIndex::Seek(const EntryList& entries, std::string_view word, int64_t length,
-                                    std::string& previousWord, std::string& currentWord) const {
-  const Initial& initial = initials_[word[0] - 'a'];
-  Stop stop;
-  previousWord.clear();
-  currentWord.clear();
-  if (initial.start == initial.end) {
-    stop.position = initial.start;
-    return stop;
-  }
-  stop.decodedAny = true;
+namespace {
 
-  // The walk below keeps `common`, the length of the common prefix of
-  // `word` and the word of entry `at`, from the bytes each entry stores: an
-  // entry that shares more than `common` bytes with the word before it keeps
-  // the byte where that word and `word` part. Returns whether the word of the
-  // new entry orders before `word`, given that the one before it did.
-  int32_t at;
-  size_t common;
-  auto advance = [&] {
-    const std::string_view entry = entries[++at];
-    const size_t shared = SharedCount(entry);
-    if (shared > common) return true;
-    const std::string_view own = Suffix(entry), rest = word.substr(shared);
-    const size_t same = CommonPrefix(own, rest);
-    common = shared + same;
-    return same < rest.size() && (same == own.size() || static_cast<unsigned char>(own[same]) <
+// c(i) for an entry i from c(i - 1), `common`, reading only the entry's own
+// bytes: an entry that shares more than `common` bytes with the word before
+// it keeps the byte where that word and `word` part. `before` tells whether
+// the entry's word orders before `word`, given that the word before it did.
+size_t CommonAfter(std::string_view entry, std::string_view word, size_t common, bool& before) {
+  const size_t shared = SharedCount(entry);
+  if (shared > common) {
+    before = true;
+    return common;
+  }
+  const std::string_view own = Suffix(entry), rest = word.substr(shared);
+  const size_t same = CommonPrefix(own, rest);
+  before = same < rest.size() && (same == own.size() || static_cast<unsigned char>(own[same]) <
                                                             static_cast<unsigned char>(rest[same]));
-  };
-  auto endOfInitial = [&] {
-    Spell(entries, initial, at, word.substr(0, common), previousWord);
-    stop.position = initial.end;
-    stop.flagByte = FlagByte(entries[at]);
-    return stop;
-  };
+  return shared + same;
+}
+
+}  // namespace
+
+LookupIndex::Place LookupIndex::Locate(const EntryList& entries, std::string_view word) const {
+  const Initial& initial = initials_[word[0] - 'a'];
+  Place place{initial.start, 0, 0};
+  if (initial.start == initial.end) return place;
 
   // The first checkpoint that does not order before `word`.
   const int cls = SecondByteClass(word);
@@ -201,43 +184,73 @@ LookupIndex::Stop LookupIndex::Seek(const EntryList& entries, std::string_view w
       high = middle;
     }
   }
+  if (low == 0) {
+    place.common = CommonPrefix(Checkpoint(initial, 0), word);
+    return place;
+  }
 
-  // Walk from the checkpoint before it to the first word that does not order
-  // before `word`.
-  at = initial.start + std::max(low - 1, 0) * kStride;
-  common = CommonPrefix(Checkpoint(initial, std::max(low - 1, 0)), word);
-  size_t previousCommon = 0;
-  if (low > 0) {
-    const int32_t blockEnd = std::min(at + kStride, initial.end);
-    for (bool before = true; before;) {
-      if (at + 1 == initial.end) return endOfInitial();
-      previousCommon = common;
-      if (at + 1 == blockEnd) {  // the next checkpoint does not order before `word`
-        ++at;
-        common = CommonPrefix(Checkpoint(initial, low), word);
-        break;
-      }
-      before = advance();
+  // Walk from the checkpoint before it to the first word that does not
+  // order before `word`.
+  place.at = initial.start + (low - 1) * kStride;
+  place.common = CommonPrefix(Checkpoint(initial, low - 1), word);
+  const int32_t blockEnd = std::min(place.at + kStride, initial.end);
+  for (bool before = true; before;) {
+    place.previousCommon = place.common;
+    if (++place.at == initial.end) return place;
+    if (place.at == blockEnd) {  // the next checkpoint does not order before `word`
+      place.common = CommonPrefix(Checkpoint(initial, low), word);
+      return place;
+    }
+    const std::string_view entry = entries[place.at];
+    // Most entries share more than `common` bytes: those order before `word`.
+    if (SharedCount(entry) > place.common) continue;
+    place.common = CommonAfter(entry, word, place.common, before);
+  }
+  return place;
+}
+
+bool LookupIndex::Holds(const EntryList& entries, std::string_view word, const Place& place) const {
+  return place.at < initials_[word[0] - 'a'].end && place.common == word.size() &&
+         StoredLength(entries[place.at]) == static_cast<int64_t>(word.size());
+}
+
+LookupIndex::Stop LookupIndex::Finish(const EntryList& entries, std::string_view word,
+                                      int64_t length, Place place, std::string& previousWord,
+                                      std::string& currentWord) const {
+  const Initial& initial = initials_[word[0] - 'a'];
+  Stop stop;
+  previousWord.clear();
+  currentWord.clear();
+  if (initial.start == initial.end) {
+    stop.position = initial.start;
+    return stop;
+  }
+  stop.decodedAny = true;
+
+  // Every word from `place` on does not order before `word`: the iteration
+  // stops at the first of them that has the sought length.
+  bool before;
+  while (place.at < initial.end && StoredLength(entries[place.at]) != length) {
+    place.previousCommon = place.common;
+    if (++place.at < initial.end) {
+      place.common = CommonAfter(entries[place.at], word, place.common, before);
     }
   }
-
-  // Every word from here on does not order before `word`: the iteration
-  // stops at the first of them that has the sought length.
-  while (StoredLength(entries[at]) != length) {
-    if (at + 1 == initial.end) return endOfInitial();
-    previousCommon = common;
-    advance();
+  if (place.at > initial.start) {
+    Spell(entries, initial, place.at - 1, word.substr(0, place.previousCommon), previousWord);
   }
-  const std::string_view entry = entries[at];
-  if (at > initial.start) {
-    Spell(entries, initial, at - 1, word.substr(0, previousCommon), previousWord);
+  if (place.at == initial.end) {
+    stop.position = initial.end;
+    stop.flagByte = FlagByte(entries[initial.end - 1]);
+    return stop;
   }
+  const std::string_view entry = entries[place.at];
   const size_t shared = SharedCount(entry);
   const std::string_view own = Suffix(entry);
   currentWord.resize(shared + own.size());
   CopyExact(currentWord.data(), previousWord.data(), shared);
   CopyExact(currentWord.data() + shared, own.data(), own.size());
-  stop.position = at;
+  stop.position = place.at;
   stop.delivered = true;
   stop.flagByte = FlagByte(entry);
   return stop;

@@ -45,17 +45,38 @@ class LookupIndex {
   // [letterStart[c], letterStart[c + 1]).
   void Build(const EntryList& entries, const std::array<int32_t, 27>& letterStart);
 
-  // True when the index describes `entries` as they are and `initial`
-  // ('a' to 'z') is well formed.
-  bool Covers(const EntryList& entries, char initial) const;
+  // Marks the index as no longer describing the entries it was built from.
+  void Invalidate() { built_ = false; }
 
-  // Requires Covers(entries, word[0]). Finds where the forward decode over the
-  // initial's entries stops for `word`: at the first word of `length` bytes
+  // True when the index is built and still valid, and `initial` ('a' to 'z')
+  // is well formed.
+  bool Covers(char initial) const {
+    return built_ && initial >= 'a' && initial <= 'z' && initials_[initial - 'a'].wellFormed;
+  }
+
+  // Where a lookup's walk reached the first word that does not order before
+  // the one sought. Say w for that word and c(i) for the length of the common
+  // prefix of w and the word of entry i.
+  struct Place {
+    int32_t at = 0;             // that first word's entry, or the initial's end
+    size_t common = 0;          // c(at), when `at` is before the end
+    size_t previousCommon = 0;  // c(at - 1), when `at` is after the start
+  };
+
+  // Requires Covers(entries, word[0]) and a non-empty `word`. Finds the first
+  // word of the initial that does not order before `word`.
+  Place Locate(const EntryList& entries, std::string_view word) const;
+
+  // Whether the word found by Locate is `word` itself.
+  bool Holds(const EntryList& entries, std::string_view word, const Place& place) const;
+
+  // Finds where the forward decode over the initial's entries stops for
+  // `word`, from the place Locate found: at the first word of `length` bytes
   // that does not order before `word`, or at the end. `currentWord` becomes
   // the word at the stop ("" at the end) and `previousWord` the word decoded
   // before it ("" at the initial's start).
-  Stop Seek(const EntryList& entries, std::string_view word, int64_t length,
-            std::string& previousWord, std::string& currentWord) const;
+  Stop Finish(const EntryList& entries, std::string_view word, int64_t length, Place place,
+              std::string& previousWord, std::string& currentWord) const;
 
   size_t HeapBytes() const;
 
@@ -84,8 +105,7 @@ class LookupIndex {
   std::array<Initial, 26> initials_{};
   std::string checkpointBytes_;
   std::vector<uint32_t> checkpointOffsets_{0};
-  uint64_t stamp_ = 0;
-  int32_t count_ = -1;
+  bool built_ = false;
 };
 
 }  // namespace vantrel
