@@ -25,7 +25,8 @@ targets=("$@")
 build=build-fuzz
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_FUZZ=ON \
   -DVANTREL_SANITIZE=ON -DVANTREL_APP=OFF -DVANTREL_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target "${targets[@]/%/_fuzzer}" >/dev/null
+cmake --build "$build" -j "$(nproc)" --target "${targets[@]/%/_fuzzer}" "${targets[@]/%/_replay}" \
+  >/dev/null
 
 export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
@@ -38,6 +39,8 @@ run_target() {
                  -artifact_prefix="$findings/")
   # The line reader's buffer holds 64 KiB; longer inputs reach its edges.
   [ "$target" = text_reader ] && options+=(-max_len=140000)
+  # Room for more than 512 distinct words, past which the import's set grows.
+  [ "$target" = plain_text ] && options+=(-max_len=16384)
   [ -f "fuzz/$target.dict" ] && options+=(-dict="fuzz/$target.dict")
   "$build/bin/${target}_fuzzer" "${options[@]}" "$corpus" "fuzz/corpus/$target" \
     >"$build/logs/$target.log" 2>&1 || true
