@@ -12,10 +12,7 @@ TDicForm::TDicForm(QWidget* owner) : QWidget(owner, Qt::Window) {
 }
 
 void TDicForm::FormCloseQuery(QObject* /*Sender*/, bool& CanClose) {
-  CanClose = true;
-  if (MainDic.Loaded && MainDic.Modified && MainDic.AskToSave() == mrCancel) CanClose = false;
-  if (CanClose && SecondDic.Loaded && SecondDic.Modified && SecondDic.AskToSave() == mrCancel)
-    CanClose = false;
+  CanClose = DictionariesMayClose(MainDic, SecondDic);
 }
 
 void TDicForm::closeEvent(QCloseEvent* event) {
