@@ -1,6 +1,7 @@
 // The line reader of plain-text files against a byte-at-a-time reference of
-// its rules. Inputs may be longer than the reader's buffer, so that lines,
-// CR LF pairs and Ctrl-Z skips cross its edges.
+// its rules, reading whole lines and the first few bytes of the first line.
+// Inputs may be longer than the reader's buffer, so that lines, CR LF pairs
+// and Ctrl-Z skips cross its edges.
 
 #include <cstdint>
 #include <string>
@@ -53,6 +54,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string line;
   while (reader.ReadLine(line)) lines.push_back(line);
   FUZZ_CHECK(!reader.ReadLine(line) && line.empty());  // the end stays the end
-  FUZZ_CHECK(lines == ReferenceLines(text));
+  const std::vector<std::string> expected = ReferenceLines(text);
+  FUZZ_CHECK(lines == expected);
+
+  // A look at the start of the file: the first line cut to a few bytes.
+  const size_t limit = 1 + size % 5;
+  std::string start;
+  const bool any = TextFileReader(path).ReadLine(start, limit);
+  FUZZ_CHECK(any == !expected.empty());
+  if (any) FUZZ_CHECK(start == expected.front().substr(0, limit));
   return 0;
 }
