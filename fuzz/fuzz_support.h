@@ -23,16 +23,22 @@
 
 namespace vantrel::fuzz {
 
+// Where scratch folders go. libFuzzer ends a run without static destructors,
+// so scripts/fuzz.sh names a folder of its own in VANTREL_FUZZ_TMP and removes
+// it afterwards. Else /dev/shm where that exists: every input writes and reads
+// files, and memory is faster than a disk.
+inline std::filesystem::path ScratchBase() {
+  if (const char* named = std::getenv("VANTREL_FUZZ_TMP")) return named;
+  if (std::filesystem::exists("/dev/shm")) return "/dev/shm";
+  return std::filesystem::temp_directory_path();
+}
+
 // A fresh folder for this process, ending in '/', removed when the process
-// exits normally. It lies in /dev/shm where that exists, because every input
-// writes and reads files and memory is faster than a disk.
+// exits through its static destructors.
 class ScratchFolder {
  public:
   ScratchFolder() {
-    std::filesystem::path base = std::filesystem::exists("/dev/shm")
-                                     ? std::filesystem::path("/dev/shm")
-                                     : std::filesystem::temp_directory_path();
-    std::string pattern = (base / "vantrel-fuzz-XXXXXX").string();
+    std::string pattern = (ScratchBase() / "vantrel-fuzz-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
       std::perror("mkdtemp");
       std::abort();

@@ -42,8 +42,12 @@ run_target() {
   # Room for more than 512 distinct words, past which the import's set grows.
   [ "$target" = plain_text ] && options+=(-max_len=16384)
   [ -f "fuzz/$target.dict" ] && options+=(-dict="fuzz/$target.dict")
-  "$build/bin/${target}_fuzzer" "${options[@]}" "$corpus" "fuzz/corpus/$target" \
-    >"$build/logs/$target.log" 2>&1 || true
+  # The target's scratch files, in memory where there is a /dev/shm.
+  local scratch
+  scratch=$(mktemp -d "$([ -d /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}")/vantrel-fuzz-XXXXXX")
+  VANTREL_FUZZ_TMP="$scratch" "$build/bin/${target}_fuzzer" "${options[@]}" "$corpus" \
+    "fuzz/corpus/$target" >"$build/logs/$target.log" 2>&1 || true
+  rm -rf "$scratch"
 }
 
 report() {
