@@ -1,10 +1,28 @@
 #include "word_set.h"
 
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <stdexcept>
 
 namespace vantrel {
+
+namespace {
+
+// Equality of two strings of the same length; inline for the short words of
+// a text, where a call to memcmp costs more than the comparison.
+bool SameBytes(std::string_view a, std::string_view b) {
+  const size_t n = a.size();
+  if (n > 16 || n < 8) return a == b;
+  uint64_t a1, a2, b1, b2;
+  std::memcpy(&a1, a.data(), 8);
+  std::memcpy(&a2, a.data() + n - 8, 8);
+  std::memcpy(&b1, b.data(), 8);
+  std::memcpy(&b2, b.data() + n - 8, 8);
+  return a1 == b1 && a2 == b2;
+}
+
+}  // namespace
 
 uint64_t WordSet::HashOf(std::string_view word) { return std::hash<std::string_view>{}(word); }
 
@@ -34,11 +52,12 @@ void WordSet::Insert(std::string_view word, uint64_t hash) {
       }
       slot = {static_cast<uint32_t>(bytes_.size()), static_cast<uint32_t>(word.size())};
       bytes_.append(word);
-      // At most half full, so that probes stay short.
-      if (++size_ * 2 > slots_.size()) Grow();
+      // At most three quarters full: probes stay short, and the table small
+      // enough to stay in the cache of a text of a million distinct words.
+      if (++size_ * 4 > slots_.size() * 3) Grow();
       return;
     }
-    if (slot.length == word.size() && WordIn(slot) == word) return;
+    if (slot.length == word.size() && SameBytes(WordIn(slot), word)) return;
   }
 }
 
