@@ -85,6 +85,21 @@ TEST(IniFileTest, WritingChangesOnlyTheKeysLine) {
   }
 }
 
+// A line break added after a last line that ends in a lone CR must not pair
+// with that CR, which belongs to the line's value.
+TEST(IniFileTest, WritingAfterALastLineEndingInCrKeepsItsValue) {
+  for (const char* before : {"[Files]\nSmall Dictionary=x\r", "[Other]\ny=x\r"}) {
+    TempDir temp;
+    IniFile ini(temp.Write("Dic.ini", before));
+    const std::string section = std::string(before).substr(1, 5);
+    const char* key = section == "Files" ? "Small Dictionary" : "y";
+    ASSERT_EQ(ini.ReadString(section, key, ""), "x\r");
+    ini.WriteString("Files", "Large Dictionary", "/new.dic");
+    EXPECT_EQ(ini.ReadString(section, key, ""), "x\r") << before;
+    EXPECT_EQ(ini.ReadString("Files", "Large Dictionary", ""), "/new.dic") << before;
+  }
+}
+
 TEST(IniFileTest, AFailedWriteLeavesTheFileAndNamesIt) {
   TempDir temp;
   IniFile ini(temp.Write("Dic.ini", "[Files]\nLarge Dictionary=/old.dic\n"));
