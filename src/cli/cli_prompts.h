@@ -10,10 +10,15 @@ namespace vantrel {
 // ends the command: it throws PromptRefused with its text. The one exception
 // is the overwrite question, answered Yes when the user allowed it up front.
 // The file dialog is cancelled at once, so that the dictionary goes on to
-// report the missing file by name. The cursor is ignored.
+// report the missing file by name. The cursor is ignored. They are the
+// process's prompts for their lifetime.
 class CliPrompts : public Prompts {
  public:
-  explicit CliPrompts(bool mayOverwrite) : mayOverwrite_(mayOverwrite) {}
+  explicit CliPrompts(bool mayOverwrite)
+      : mayOverwrite_(mayOverwrite), previous_(InstallPrompts(this)) {}
+  ~CliPrompts() override { InstallPrompts(previous_); }
+  CliPrompts(const CliPrompts&) = delete;
+  CliPrompts& operator=(const CliPrompts&) = delete;
 
   void ShowMessage(const std::string& text) override;
   int ConfirmYesNoCancel(const std::string& text) override;
@@ -25,6 +30,7 @@ class CliPrompts : public Prompts {
 
  private:
   bool mayOverwrite_;
+  Prompts* previous_;
   TOpenDialog dialog_;
 };
 

@@ -80,7 +80,6 @@ int Solve(const std::vector<std::string>& args) {
   }
 
   CliPrompts prompts(false);
-  InstallPrompts(&prompts);
   TDic dic(false);
   if (dictionary) {
     dic.OpenDictionary(*dictionary);
@@ -111,7 +110,6 @@ int Pack(const std::vector<std::string>& args) {
   if (files.size() != 2) throw UsageError{"pack needs SOURCE and DEST"};
 
   CliPrompts prompts(force);
-  InstallPrompts(&prompts);
   TDic dic(false);
   dic.OpenDictionary(files[0]);
   try {
@@ -127,7 +125,6 @@ int Pack(const std::vector<std::string>& args) {
 int Lookup(const std::vector<std::string>& args) {
   if (args.size() < 2) throw UsageError{"lookup needs DICT and at least one WORD"};
   CliPrompts prompts(false);
-  InstallPrompts(&prompts);
   TDic dic(false);
   dic.OpenDictionary(args[0]);
 
@@ -148,7 +145,6 @@ int Lookup(const std::vector<std::string>& args) {
 int Info(const std::vector<std::string>& args) {
   if (args.size() != 1) throw UsageError{"info needs DICT"};
   CliPrompts prompts(false);
-  InstallPrompts(&prompts);
   TDic dic(false);
   dic.OpenDictionary(args[0]);
 
