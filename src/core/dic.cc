@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <limits>
 
+#include "ascii.h"
 #include "packed_entry.h"
 
 namespace vantrel {
 namespace {
-
-bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c; }
 
 int32_t ClampedLength(size_t length) {
   return static_cast<int32_t>(std::min<size_t>(length, std::numeric_limits<int32_t>::max()));

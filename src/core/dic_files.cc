@@ -11,6 +11,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "ascii.h"
 #include "dic.h"
 #include "file_util.h"
 #include "ini_file.h"
@@ -28,10 +29,6 @@ constexpr const char* kFilesSection = "Files";
 constexpr const char* kLargeDictionaryKey = "Large Dictionary";
 constexpr const char* kLargeDictionaryDefault = "Full.Dic";
 constexpr std::string_view kLineBreak = "\r\n";
-
-bool IsLowerLetter(char c) { return c >= 'a' && c <= 'z'; }
-
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 
 // Lower-cases the letters A to Z of `line` in ASCII and calls each(begin,
 // end) for every maximal run of the letters a to z in it. Text is read 16
