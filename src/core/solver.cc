@@ -11,12 +11,17 @@ constexpr int kColumns = 5;
 }  // namespace
 
 void TPuzzleSolver::Reset() {
-  Grid = Puzzle;
+  Grid = puzzle_;
   Candidates.Clear();
 }
 
+void TPuzzleSolver::SetPuzzle(const tgrid& puzzle) {
+  puzzle_ = puzzle;
+  Reset();
+}
+
 void TPuzzleSolver::FindPossibleWords(TDic& dic, SolverView& view) {
-  Grid = Puzzle;
+  Grid = puzzle_;
   Candidates.Clear();
   view.ClearPossibleWords();
   view.SetCursor(crHourGlass);
@@ -49,23 +54,31 @@ void TPuzzleSolver::FindPossibleWords(TDic& dic, SolverView& view) {
 
 void TPuzzleSolver::SearchForSolutions(SolverView& view) {
   view.ClearSolutions();
+  ForEachSolution([&](const TSolutionWords& words) {
+    view.AddSolutionLine("");
+    view.AddSolutionLine("Solution!");
+    for (const std::string& chosen : words) view.AddSolutionLine(chosen);
+    return true;
+  });
+}
+
+void TPuzzleSolver::ForEachSolution(const std::function<bool(const TSolutionWords&)>& found) {
   std::string CurrentCandidate;
+  bool stopped = false;
 
   // Level n (1 to 5) tries the candidates that begin with the n-th letter of
   // the top row, marking with a blank the cells each one uses in rows 2 to 5;
   // level 6 reports the five words chosen. `grid` is handed back unchanged.
   auto SolveLevel = [&](auto& self, tgrid& grid, int n) -> void {
     if (n == kRows + 1) {
-      view.AddSolutionLine("");
-      view.AddSolutionLine("Solution!");
-      for (const std::string& chosen : SolutionWords) view.AddSolutionLine(chosen);
+      stopped = !found(SolutionWords);
       return;
     }
     const tgrid entryCopy = grid;
     const char initial = grid[0][n - 1];
     int32_t i = 0;
     while (i < Candidates.Count() && Candidates[i][0] != initial) ++i;
-    for (; i < Candidates.Count() && Candidates[i][0] == initial; ++i) {
+    for (; !stopped && i < Candidates.Count() && Candidates[i][0] == initial; ++i) {
       CurrentCandidate = Candidates[i];
       grid = entryCopy;
       bool accepted = true;

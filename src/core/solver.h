@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "dic.h"
@@ -28,10 +29,14 @@ class SolverView {
 class TPuzzleSolver {
  public:
   // `puzzle` must hold five rows of five capitals A to Z.
-  explicit TPuzzleSolver(const tgrid& puzzle = PuzzleRows) : Puzzle(puzzle), Grid(puzzle) {}
+  explicit TPuzzleSolver(const tgrid& puzzle = PuzzleRows) : Grid(puzzle), puzzle_(puzzle) {}
 
   // Copies the puzzle into Grid and empties Candidates.
   void Reset();
+
+  // Makes `puzzle` (five rows of five capitals A to Z) the puzzle, then Reset().
+  void SetPuzzle(const tgrid& puzzle);
+  const tgrid& Puzzle() const { return puzzle_; }
 
   // Builds every string that takes one letter from each row of the puzzle,
   // top row first, and keeps those that `dic` holds in Candidates. Shows the
@@ -43,10 +48,17 @@ class TPuzzleSolver {
   // Grid is the same afterwards.
   void SearchForSolutions(SolverView& view);
 
-  const tgrid Puzzle;
+  // Calls `found` with the five words of each block that SearchForSolutions
+  // lists, in the same order, and stops early once `found` returns false.
+  // Leaves SolutionWords as the last block found and Grid the same.
+  void ForEachSolution(const std::function<bool(const TSolutionWords&)>& found);
+
   tgrid Grid;
   TSolutionWords SolutionWords;
   SortedStringList Candidates;
+
+ private:
+  tgrid puzzle_;
 };
 
 }  // namespace vantrel
