@@ -1,0 +1,77 @@
+#include "input_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include "file_util.h"
+
+namespace vantrel {
+namespace {
+
+[[noreturn]] void Fail(const char* what, const std::string& name, const std::string& reason) {
+  throw FileError(std::string("Cannot ") + what + " file " + name + ": " + reason);
+}
+
+}  // namespace
+
+InputFile::InputFile(std::string name, bool requireRegular) : name_(std::move(name)) {
+  // Opening a FIFO for reading waits for a writer; when only a regular file
+  // will do, the open must not wait, and the kind is checked on the
+  // descriptor itself, so that nothing can swap the file in between.
+  const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | (requireRegular ? O_NONBLOCK : 0);
+  fd_ = ::open(name_.c_str(), flags);
+  if (fd_ < 0) Fail("open", name_, std::strerror(errno));
+  struct stat info;
+  if (::fstat(fd_, &info) != 0) {
+    const int error = errno;
+    ::close(fd_);
+    Fail("open", name_, std::strerror(error));
+  }
+  if (S_ISDIR(info.st_mode) || (requireRegular && !S_ISREG(info.st_mode))) {
+    ::close(fd_);
+    Fail("open", name_, S_ISDIR(info.st_mode) ? std::strerror(EISDIR) : "not a regular file");
+  }
+  if (requireRegular) ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
+  if (S_ISREG(info.st_mode) && info.st_size > 0) sizeHint_ = static_cast<uint64_t>(info.st_size);
+}
+
+InputFile::~InputFile() { ::close(fd_); }
+
+size_t InputFile::ReadFromFile(char* buffer, size_t size) {
+  for (;;) {
+    const ssize_t n = ::read(fd_, buffer, size);
+    if (n >= 0) return static_cast<size_t>(n);
+    if (errno != EINTR) Fail("read", name_, std::strerror(errno));
+  }
+}
+
+size_t InputFile::Read(char* buffer, size_t size) {
+  if (peekedUsed_ < peeked_.size()) {
+    const size_t n = std::min(size, peeked_.size() - peekedUsed_);
+    std::memcpy(buffer, peeked_.data() + peekedUsed_, n);
+    peekedUsed_ += n;
+    return n;
+  }
+  return ReadFromFile(buffer, size);
+}
+
+std::string_view InputFile::Peek(size_t size) {
+  peeked_.erase(0, peekedUsed_);
+  peekedUsed_ = 0;
+  while (peeked_.size() < size) {
+    const size_t had = peeked_.size();
+    peeked_.resize(size);
+    const size_t n = ReadFromFile(peeked_.data() + had, size - had);
+    peeked_.resize(had + n);
+    if (n == 0) break;
+  }
+  return std::string_view(peeked_).substr(0, std::min(size, peeked_.size()));
+}
+
+}  // namespace vantrel
