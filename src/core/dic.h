@@ -10,6 +10,8 @@
 
 namespace vantrel {
 
+class InputFile;
+
 // A word list held in memory as packed entries, indexed by initial letter.
 //
 // The entries keep these invariants when they come from this program: each is
@@ -121,8 +123,9 @@ class TDic {
   bool NextWithin(int32_t minLength, int32_t maxLength, std::string& word, bool& flag6, bool& flag5,
                   bool& flag4);
   void ReadSettings();
-  void LoadPacked(const std::string& fileName);
-  void ImportPlainText(const std::string& fileName);
+  // Fill Entries from `file`, whose kind OpenDictionary has told.
+  void LoadPacked(InputFile& file);
+  void ImportPlainText(InputFile& file);
   void ExportWordList(const std::string& fileName);
 
   struct Flags {

@@ -15,6 +15,7 @@
 #include "dic.h"
 #include "file_util.h"
 #include "ini_file.h"
+#include "input_file.h"
 #include "packed_entry.h"
 #include "packed_lines.h"
 #include "prompts.h"
@@ -105,12 +106,25 @@ class HourGlass {
 // which always has bit 7 set. A UTF-8 byte-order mark has it set too, but no
 // packed file can start with EF BB BF: EF would be the flag byte of a first
 // word with a shared prefix of 15, and the first word shares nothing.
-// Only the first three bytes of the first line are read, whatever its length.
-bool IsPackedFile(const std::string& fileName) {
-  std::string firstLine;
-  TextFileReader(fileName).ReadLine(firstLine, 3);
-  if (firstLine == "\xEF\xBB\xBF") return false;
-  return !firstLine.empty() && static_cast<unsigned char>(firstLine[0]) >= 128;
+// Only the first three bytes of the first line are looked at, as the text
+// reader would deliver them (a lone CR dropped, a line ending at LF or at
+// Ctrl-Z), whatever the line's length; `file` still delivers every byte.
+bool IsPackedFile(InputFile& file) {
+  constexpr char kCtrlZ = 26;
+  for (size_t window = 64;; window *= 2) {
+    const std::string_view bytes = file.Peek(window);
+    std::string start;
+    bool lineEnded = false;
+    for (size_t i = 0; i < bytes.size() && start.size() < 3 && !lineEnded; ++i) {
+      const char c = bytes[i];
+      lineEnded = c == '\n' || c == kCtrlZ;
+      if (!lineEnded && c != '\r') start += c;
+    }
+    // Only lone CRs so far: the line's start lies further on.
+    if (start.size() < 3 && !lineEnded && bytes.size() == window) continue;
+    if (start == "\xEF\xBB\xBF") return false;
+    return !start.empty() && static_cast<unsigned char>(start[0]) >= 128;
+  }
 }
 
 }  // namespace
@@ -154,12 +168,13 @@ void TDic::OpenDictionary(const std::string& fileName) {
     return;
   }
 
-  bool packed = IsPackedFile(name);
+  InputFile file(name, false);
+  bool packed = IsPackedFile(file);
   HourGlass hourGlass(prompts);
   if (packed) {
-    LoadPacked(name);
+    LoadPacked(file);
   } else {
-    ImportPlainText(name);
+    ImportPlainText(file);
   }
   RebuildLetterIndex();
   Loaded = true;
@@ -167,15 +182,13 @@ void TDic::OpenDictionary(const std::string& fileName) {
   FileName = name;
 }
 
-void TDic::LoadPacked(const std::string& fileName) {
-  Entries = SplitPackedLines(ReadWholeFile(fileName));
-}
+void TDic::LoadPacked(InputFile& file) { Entries = SplitPackedLines(ReadToEnd(file)); }
 
-void TDic::ImportPlainText(const std::string& fileName) {
+void TDic::ImportPlainText(InputFile& file) {
   // Every maximal run of a to z of each line, lower-cased in ASCII, as
   // ScanWord delivers them; each distinct word is kept once as it is met.
   WordSet words;
-  TextFileReader reader(fileName);
+  TextFileReader reader(file);
   std::string line;
   std::vector<std::string_view> lineWords;
   while (reader.ReadLine(line)) {

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "input_file.h"
+
 namespace vantrel {
 namespace {
 
@@ -108,27 +110,8 @@ std::string ExtractFileExt(const std::string& name) {
 }
 
 std::string ReadWholeFile(const std::string& name) {
-  FileDescriptor file(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
-  if (file.Get() < 0) Fail("open", name, errno);
-  struct stat info;
-  const bool sized = ::fstat(file.Get(), &info) == 0 && info.st_size > 0;
-  // One byte more than the size lets the first read of the end see it; the
-  // reads go on until the end rather than trusting the size, which may change
-  // meanwhile and is 0 for special files.
-  std::string content(sized ? static_cast<size_t>(info.st_size) + 1 : size_t{1} << 16, '\0');
-  size_t used = 0;
-  for (;;) {
-    if (used == content.size()) content.resize(content.size() * 2);
-    const ssize_t n = ::read(file.Get(), content.data() + used, content.size() - used);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      Fail("read", name, errno);
-    }
-    if (n == 0) break;
-    used += static_cast<size_t>(n);
-  }
-  content.resize(used);
-  return content;
+  InputFile file(name, false);
+  return ReadToEnd(file);
 }
 
 void ReplaceFile(const std::string& name, std::string_view content) {

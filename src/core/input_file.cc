@@ -74,4 +74,20 @@ std::string_view InputFile::Peek(size_t size) {
   return std::string_view(peeked_).substr(0, std::min(size, peeked_.size()));
 }
 
+std::string ReadToEnd(InputFile& file) {
+  // One byte more than the size lets the first read of the end see it; the
+  // reads go on until the end rather than trusting the size, which may change
+  // meanwhile and is 0 for streams.
+  std::string content(file.SizeHint() > 0 ? file.SizeHint() + 1 : size_t{1} << 16, '\0');
+  size_t used = 0;
+  for (;;) {
+    if (used == content.size()) content.resize(content.size() * 2);
+    const size_t n = file.Read(content.data() + used, content.size() - used);
+    if (n == 0) break;
+    used += n;
+  }
+  content.resize(used);
+  return content;
+}
+
 }  // namespace vantrel

@@ -47,4 +47,7 @@ class InputFile {
   size_t peekedUsed_ = 0;
 };
 
+// Everything that `file` still has to deliver. Throws FileError.
+std::string ReadToEnd(InputFile& file);
+
 }  // namespace vantrel

@@ -1,13 +1,9 @@
 #include "text_file_reader.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 
-#include "file_util.h"
+#include "input_file.h"
 
 namespace vantrel {
 namespace {
@@ -15,28 +11,23 @@ namespace {
 constexpr size_t kBufferSize = 1 << 16;
 constexpr char kCtrlZ = 26;
 
-std::string Reason() { return std::strerror(errno); }
-
 }  // namespace
 
 TextFileReader::TextFileReader(const std::string& path)
-    : path_(path), buffer_(std::make_unique<char[]>(kBufferSize)) {
-  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd_ < 0) throw FileError("Cannot open file " + path_ + ": " + Reason());
-}
+    : owned_(std::make_unique<InputFile>(path, false)),
+      file_(*owned_),
+      buffer_(std::make_unique<char[]>(kBufferSize)) {}
 
-TextFileReader::~TextFileReader() { ::close(fd_); }
+TextFileReader::TextFileReader(InputFile& file)
+    : file_(file), buffer_(std::make_unique<char[]>(kBufferSize)) {}
+
+TextFileReader::~TextFileReader() = default;
 
 bool TextFileReader::Fill() {
   if (begin_ < end_) return true;
-  for (;;) {
-    ssize_t n = ::read(fd_, buffer_.get(), kBufferSize);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw FileError("Cannot read file " + path_ + ": " + Reason());
-    begin_ = 0;
-    end_ = static_cast<size_t>(n);
-    return n > 0;
-  }
+  begin_ = 0;
+  end_ = file_.Read(buffer_.get(), kBufferSize);
+  return end_ > 0;
 }
 
 void TextFileReader::SkipRestOfLine() {

@@ -6,6 +6,8 @@
 
 namespace vantrel {
 
+class InputFile;
+
 // Reads a text file line by line. A line ends at LF or CR LF, which is not
 // part of it; any other CR is dropped. A Ctrl-Z (byte 26) at the start of a
 // line ends the text; one inside a line ends that line, and the rest of it, up
@@ -13,8 +15,10 @@ namespace vantrel {
 // Lines may be of any length that memory holds.
 class TextFileReader {
  public:
-  // Throws FileError when the file cannot be opened.
+  // Opens `path`. Throws FileError when the file cannot be opened.
   explicit TextFileReader(const std::string& path);
+  // Reads what `file`, which must outlive the reader, has still to deliver.
+  explicit TextFileReader(InputFile& file);
   ~TextFileReader();
   TextFileReader(const TextFileReader&) = delete;
   TextFileReader& operator=(const TextFileReader&) = delete;
@@ -33,8 +37,8 @@ class TextFileReader {
   // Skips past the next LF, or to the end of the file.
   void SkipRestOfLine();
 
-  std::string path_;
-  int fd_ = -1;
+  std::unique_ptr<InputFile> owned_;
+  InputFile& file_;
   std::unique_ptr<char[]> buffer_;
   size_t begin_ = 0;  // the next unread byte of buffer_
   size_t end_ = 0;    // one past the last buffered byte
