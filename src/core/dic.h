@@ -88,6 +88,9 @@ class TDic {
   // Opens the file that the setting "Large Dictionary" names, asking for one
   // and storing the choice when that file does not exist.
   void OpenLargeDictionary();
+  // Stores `fileName` as the setting "Large Dictionary". Throws FileError
+  // naming the settings file when it cannot be written.
+  void StoreLargeDictionary(const std::string& fileName);
   // Asks "Save FileName?"; saves on Yes. Returns mrYes, mrNo or mrCancel.
   int AskToSave();
   // Writes a word list when the extension is ".txt" (any case), else a packed

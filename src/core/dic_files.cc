@@ -213,10 +213,14 @@ void TDic::OpenLargeDictionary() {
     dialog.InitialDir = ProgramDir;
     if (prompts.ExecuteOpenDialog(dialog)) {
       LargeDicPath = dialog.FileName;
-      settings.WriteString(kFilesSection, kLargeDictionaryKey, LargeDicPath);
+      StoreLargeDictionary(LargeDicPath);
     }
   }
   OpenDictionary(LargeDicPath);
+}
+
+void TDic::StoreLargeDictionary(const std::string& fileName) {
+  IniFile(ProgramDir + kSettingsFile).WriteString(kFilesSection, kLargeDictionaryKey, fileName);
 }
 
 int TDic::AskToSave() {
