@@ -50,7 +50,8 @@ class TPuzzleSolver {
 
   // Calls `found` with the five words of each block that SearchForSolutions
   // lists, in the same order, and stops early once `found` returns false.
-  // Leaves SolutionWords as the last block found and Grid the same.
+  // Leaves SolutionWords as the last block found (as it was when there is
+  // none) and Grid the same.
   void ForEachSolution(const std::function<bool(const TSolutionWords&)>& found);
 
   tgrid Grid;
