@@ -5,6 +5,7 @@
 #include <bit>
 #include <bitset>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -91,27 +92,46 @@ class Search {
  public:
   Search(const tgrid& grid, const SortedStringList& candidates, TSolutionWords& words,
          const std::function<bool(const TSolutionWords&)>& found)
-      : candidates_(candidates), words_(words), found_(found) {
+      : candidates_(candidates),
+        words_(words),
+        found_(found),
+        // Read only where `dead_` is set, so left uninitialised.
+        deadLast_(new LastAccepted[(kLevels - 1) * kStatesPerLevel]) {
     for (int level = 0; level < kLevels; ++level) {
       runs_[level] = MakeRun(grid, candidates, grid[0][level]);
     }
   }
 
-  void Start() { Visit(0, 0); }
+  void Start() {
+    Visit(0, 0);
+    ShowLastAccepted();
+  }
 
  private:
+  // For each level, the candidate it accepted last (-1 for none) and when,
+  // counted in acceptances.
+  using LastAccepted = std::array<int32_t, kLevels>;
+
   // Tries every acceptable candidate of `level` (0-based) with `used` cells
   // taken; true when a block was found below. A state without one is
   // remembered as dead, since what can follow depends only on the level and
-  // the used cells.
+  // the used cells; so are the candidates its levels accepted last, which a
+  // later visit of the state replays instead of searching it again.
   bool Visit(int level, uint32_t used) {
     if (level == kLevels) {
-      for (int n = 0; n < kLevels; ++n) words_[n] = candidates_[chosen_[n]];
+      ShowLastAccepted();
       stopped_ = !found_(words_);
       return true;
     }
     const int deadKey = level > 0 ? (level - 1) * kStatesPerLevel + StateKey(used) : -1;
-    if (deadKey >= 0 && dead_[deadKey]) return false;
+    if (deadKey >= 0 && dead_[deadKey]) {
+      const LastAccepted& replay = deadLast_[deadKey];
+      for (int n = level; n < kLevels; ++n) {
+        if (replay[n] >= 0) Accept(n, replay[n]);
+      }
+      return false;
+    }
+    const int64_t entered = acceptances_;
 
     Run& run = runs_[level];
     FindAccepted(run, used);
@@ -123,13 +143,33 @@ class Search {
         // group borrows within the group only; this keeps its lowest column.
         const uint32_t free = run.columns[k] & ~used;
         const uint32_t taken = free & ~(free - kFirstColumnOfEachRow);
-        chosen_[level] = run.first + k;
+        Accept(level, run.first + k);
         foundBelow |= Visit(level + 1, used | taken);
         if (stopped_) return true;
       }
     }
-    if (!foundBelow && deadKey >= 0) dead_.set(deadKey);
+    if (!foundBelow && deadKey >= 0) {
+      dead_.set(deadKey);
+      LastAccepted& record = deadLast_[deadKey];
+      for (int n = level; n < kLevels; ++n) record[n] = when_[n] > entered ? last_[n] : -1;
+    }
     return foundBelow;
+  }
+
+  void Accept(int level, int32_t index) {
+    last_[level] = index;
+    when_[level] = ++acceptances_;
+  }
+
+  // Makes each entry of `words_` the candidate its level accepted last; an
+  // entry is copied only when that candidate changed.
+  void ShowLastAccepted() {
+    for (int n = 0; n < kLevels; ++n) {
+      if (last_[n] >= 0 && last_[n] != shown_[n]) {
+        words_[n] = candidates_[last_[n]];
+        shown_[n] = last_[n];
+      }
+    }
   }
 
   // The run's candidates that find an unused cell for their letter in each of
@@ -157,8 +197,12 @@ class Search {
   TSolutionWords& words_;
   const std::function<bool(const TSolutionWords&)>& found_;
   std::array<Run, kLevels> runs_;
-  std::array<int32_t, kLevels> chosen_{};
+  std::array<int32_t, kLevels> last_ = {-1, -1, -1, -1, -1};
+  std::array<int64_t, kLevels> when_{};
+  std::array<int32_t, kLevels> shown_ = {-1, -1, -1, -1, -1};
+  int64_t acceptances_ = 0;
   std::bitset<(kLevels - 1) * kStatesPerLevel> dead_;
+  std::unique_ptr<LastAccepted[]> deadLast_;
   bool stopped_ = false;
 };
 

@@ -15,8 +15,10 @@ namespace vantrel {
 //
 // Calls `found` with each block as it is found, in that order, and stops once
 // `found` returns false; the blocks passed before a stop are the first ones of
-// the full list. `words` is the argument passed to `found`, so afterwards it
-// holds the last block found (and is left as it was when there is none).
+// the full list. `words` is the argument passed to `found`. Entry n of `words`
+// is the candidate that level n accepted last, so afterwards it holds the
+// last candidate level n accepted in the whole search (the last block after a
+// stop), and is left as it was for a level that accepted none.
 // `grid` and `candidates` are only read.
 void ListSolutions(const tgrid& grid, const SortedStringList& candidates, TSolutionWords& words,
                    const std::function<bool(const TSolutionWords&)>& found);
