@@ -43,12 +43,7 @@ UnpackedEntry UnpackEntry(std::string_view previousWord, std::string_view entry)
 namespace {
 
 template <typename Word>
-EntryList PackSorted(std::vector<Word>& words) {
-  // Plain byte order: for words of a to z it is alphabetical order with every
-  // word before its extensions, which is what the letter index and the lookup
-  // rely on.
-  std::sort(words.begin(), words.end());
-
+EntryList PackAscending(const std::vector<Word>& words) {
   EntryList entries;
   std::string_view previous;
   for (const Word& word : words) {
@@ -60,10 +55,23 @@ EntryList PackSorted(std::vector<Word>& words) {
   return entries;
 }
 
+template <typename Word>
+EntryList PackSorted(std::vector<Word>& words) {
+  // Plain byte order: for words of a to z it is alphabetical order with every
+  // word before its extensions, which is what the letter index and the lookup
+  // rely on.
+  std::sort(words.begin(), words.end());
+  return PackAscending(words);
+}
+
 }  // namespace
 
 EntryList PackWordList(std::vector<std::string>& words) { return PackSorted(words); }
 
 EntryList PackWordList(std::vector<std::string_view>& words) { return PackSorted(words); }
+
+EntryList PackAscendingWords(const std::vector<std::string_view>& words) {
+  return PackAscending(words);
+}
 
 }  // namespace vantrel

@@ -68,4 +68,8 @@ void UnpackEntryInto(std::string_view previousWord, std::string_view entry, std:
 EntryList PackWordList(std::vector<std::string>& words);
 EntryList PackWordList(std::vector<std::string_view>& words);
 
+// PackWordList of words already in ascending byte order: packs them, each
+// distinct word once, all flags clear, without sorting again.
+EntryList PackAscendingWords(const std::vector<std::string_view>& words);
+
 }  // namespace vantrel

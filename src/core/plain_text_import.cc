@@ -259,21 +259,60 @@ class ParallelRun {
   std::vector<std::exception_ptr> errors_;
 };
 
-// The sorted union of sorted, repeat-free lists, merged pairwise in parallel.
-std::vector<std::string_view> MergeSorted(std::vector<std::vector<std::string_view>> lists) {
-  while (lists.size() > 1) {
-    std::vector<std::vector<std::string_view>> merged(lists.size() / 2);
-    ParallelRun run(merged.size(), [&](size_t i) {
-      const auto& a = lists[2 * i];
-      const auto& b = lists[2 * i + 1];
-      merged[i].reserve(std::max(a.size(), b.size()));
-      std::set_union(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(merged[i]));
-    });
-    run.Join();
-    if (lists.size() % 2 == 1) merged.push_back(std::move(lists.back()));
-    lists = std::move(merged);
+// A word with its first eight bytes as a number, the first byte the most
+// significant, so that most comparisons of a sort read no word bytes. Orders
+// as the words do in byte order, since words hold no byte 0.
+struct KeyedWord {
+  uint64_t key;
+  std::string_view word;
+
+  explicit KeyedWord(std::string_view w) : key(0), word(w) {
+    std::memcpy(&key, w.data(), std::min<size_t>(w.size(), sizeof key));
+    if constexpr (std::endian::native == std::endian::little) key = __builtin_bswap64(key);
   }
-  return lists.empty() ? std::vector<std::string_view>() : std::move(lists[0]);
+  bool operator<(const KeyedWord& other) const {
+    return key != other.key ? key < other.key : word < other.word;
+  }
+};
+
+// The words of `set` in ascending byte order.
+std::vector<KeyedWord> SortedWords(const WordSet& set) {
+  std::vector<KeyedWord> sorted;
+  sorted.reserve(set.Size());
+  for (std::string_view word : set.Views()) sorted.emplace_back(word);
+  std::sort(sorted.begin(), sorted.end());
+  return sorted;
+}
+
+// The sorted union of ascending, repeat-free lists. The range of words is
+// cut into one stretch per list, which a thread of its own merges.
+std::vector<std::string_view> MergeSorted(const std::vector<std::vector<KeyedWord>>& lists) {
+  const std::vector<KeyedWord>& longest = *std::max_element(
+      lists.begin(), lists.end(), [](const auto& a, const auto& b) { return a.size() < b.size(); });
+  const size_t stretches = std::max<size_t>(1, std::min(lists.size(), longest.size()));
+  // Stretch s holds the words from bounds[s - 1] up to bounds[s].
+  std::vector<KeyedWord> bounds;
+  for (size_t s = 1; s < stretches; ++s) bounds.push_back(longest[longest.size() / stretches * s]);
+  std::vector<std::vector<KeyedWord>> merged(stretches);
+  ParallelRun run(stretches, [&](size_t s) {
+    std::vector<KeyedWord> next;
+    for (const std::vector<KeyedWord>& list : lists) {
+      const auto begin =
+          s == 0 ? list.begin() : std::lower_bound(list.begin(), list.end(), bounds[s - 1]);
+      const auto end =
+          s + 1 == stretches ? list.end() : std::lower_bound(begin, list.end(), bounds[s]);
+      next.clear();
+      next.reserve(merged[s].size() + static_cast<size_t>(end - begin));
+      std::set_union(merged[s].begin(), merged[s].end(), begin, end, std::back_inserter(next));
+      merged[s].swap(next);
+    }
+  });
+  run.Join();
+  std::vector<std::string_view> words;
+  for (const std::vector<KeyedWord>& stretch : merged) {
+    for (const KeyedWord& keyed : stretch) words.push_back(keyed.word);
+  }
+  return words;
 }
 
 [[noreturn]] void RefuseTooManyWords(const InputFile& file, int64_t maxWords) {
@@ -322,17 +361,14 @@ EntryList ImportPlainTextEntries(InputFile& file, const PlainTextImportOptions& 
   }
   if (!carry.empty()) sets[0].Insert(carry);
 
-  std::vector<std::vector<std::string_view>> lists(threads);
-  ParallelRun sortEach(threads, [&](size_t i) {
-    lists[i] = sets[i].Views();
-    std::sort(lists[i].begin(), lists[i].end());
-  });
+  std::vector<std::vector<KeyedWord>> lists(threads);
+  ParallelRun sortEach(threads, [&](size_t i) { lists[i] = SortedWords(sets[i]); });
   sortEach.Join();
-  std::vector<std::string_view> words = MergeSorted(std::move(lists));
+  const std::vector<std::string_view> words = MergeSorted(lists);
   if (static_cast<int64_t>(words.size()) > options.maxWords) {
     RefuseTooManyWords(file, options.maxWords);
   }
-  return PackWordList(words);
+  return PackAscendingWords(words);
 }
 
 }  // namespace vantrel
