@@ -4,8 +4,8 @@
 
 namespace vantrel {
 
-std::string PackEntry(std::string_view previousWord, std::string_view word, bool Flag6, bool Flag5,
-                      bool Flag4) {
+void AppendPackedEntry(std::string& out, std::string_view previousWord, std::string_view word,
+                       bool Flag6, bool Flag5, bool Flag4) {
   const size_t limit = std::min({previousWord.size(), word.size(), kMaxSharedPrefix});
   size_t shared = 0;
   while (shared < limit && previousWord[shared] == word[shared]) ++shared;
@@ -15,8 +15,14 @@ std::string PackEntry(std::string_view previousWord, std::string_view word, bool
   if (Flag5) flag |= kFlag5Bit;
   if (Flag4) flag |= kFlag4Bit;
 
-  std::string entry(1, static_cast<char>(flag));
-  entry.append(word.substr(shared));
+  out += static_cast<char>(flag);
+  out.append(word.substr(shared));
+}
+
+std::string PackEntry(std::string_view previousWord, std::string_view word, bool Flag6, bool Flag5,
+                      bool Flag4) {
+  std::string entry;
+  AppendPackedEntry(entry, previousWord, word, Flag6, Flag5, Flag4);
   return entry;
 }
 
@@ -43,7 +49,12 @@ UnpackedEntry UnpackEntry(std::string_view previousWord, std::string_view entry)
 namespace {
 
 template <typename Word>
-EntryList PackAscending(const std::vector<Word>& words) {
+EntryList PackSorted(std::vector<Word>& words) {
+  // Plain byte order: for words of a to z it is alphabetical order with every
+  // word before its extensions, which is what the letter index and the lookup
+  // rely on.
+  std::sort(words.begin(), words.end());
+
   EntryList entries;
   std::string_view previous;
   for (const Word& word : words) {
@@ -55,23 +66,10 @@ EntryList PackAscending(const std::vector<Word>& words) {
   return entries;
 }
 
-template <typename Word>
-EntryList PackSorted(std::vector<Word>& words) {
-  // Plain byte order: for words of a to z it is alphabetical order with every
-  // word before its extensions, which is what the letter index and the lookup
-  // rely on.
-  std::sort(words.begin(), words.end());
-  return PackAscending(words);
-}
-
 }  // namespace
 
 EntryList PackWordList(std::vector<std::string>& words) { return PackSorted(words); }
 
 EntryList PackWordList(std::vector<std::string_view>& words) { return PackSorted(words); }
-
-EntryList PackAscendingWords(const std::vector<std::string_view>& words) {
-  return PackAscending(words);
-}
 
 }  // namespace vantrel

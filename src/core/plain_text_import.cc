@@ -9,17 +9,20 @@
 // just after a separator, so that no word crosses between pieces; each thread
 // finds the words of its piece and keeps them in its own set. Only the word
 // that reaches the end of a chunk is carried over to the next. The sets are
-// merged and sorted at the end.
+// dealt into buckets by the first two letters of their words, and each bucket
+// is sorted and packed on its own, on all threads at once.
 
 #include "plain_text_import.h"
 
 #include <sched.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -275,44 +278,90 @@ struct KeyedWord {
   }
 };
 
-// The words of `set` in ascending byte order.
-std::vector<KeyedWord> SortedWords(const WordSet& set) {
-  std::vector<KeyedWord> sorted;
-  sorted.reserve(set.Size());
-  for (std::string_view word : set.Views()) sorted.emplace_back(word);
-  std::sort(sorted.begin(), sorted.end());
-  return sorted;
+// Buckets by the first two letters of a word: 27 per initial, the first for
+// the word of that one letter alone, so that the buckets in turn follow byte
+// order and their words can be sorted and packed apart, on all threads.
+constexpr size_t kBuckets = 26 * 27;
+
+size_t BucketOf(std::string_view word) {
+  return static_cast<size_t>(word[0] - 'a') * 27 +
+         (word.size() > 1 ? static_cast<size_t>(word[1] - 'a') + 1 : 0);
 }
 
-// The sorted union of ascending, repeat-free lists. The range of words is
-// cut into one stretch per list, which a thread of its own merges.
-std::vector<std::string_view> MergeSorted(const std::vector<std::vector<KeyedWord>>& lists) {
-  const std::vector<KeyedWord>& longest = *std::max_element(
-      lists.begin(), lists.end(), [](const auto& a, const auto& b) { return a.size() < b.size(); });
-  const size_t stretches = std::max<size_t>(1, std::min(lists.size(), longest.size()));
-  // Stretch s holds the words from bounds[s - 1] up to bounds[s].
-  std::vector<KeyedWord> bounds;
-  for (size_t s = 1; s < stretches; ++s) bounds.push_back(longest[longest.size() / stretches * s]);
-  std::vector<std::vector<KeyedWord>> merged(stretches);
-  ParallelRun run(stretches, [&](size_t s) {
-    std::vector<KeyedWord> next;
-    for (const std::vector<KeyedWord>& list : lists) {
-      const auto begin =
-          s == 0 ? list.begin() : std::lower_bound(list.begin(), list.end(), bounds[s - 1]);
-      const auto end =
-          s + 1 == stretches ? list.end() : std::lower_bound(begin, list.end(), bounds[s]);
-      next.clear();
-      next.reserve(merged[s].size() + static_cast<size_t>(end - begin));
-      std::set_union(merged[s].begin(), merged[s].end(), begin, end, std::back_inserter(next));
-      merged[s].swap(next);
-    }
-  });
-  run.Join();
-  std::vector<std::string_view> words;
-  for (const std::vector<KeyedWord>& stretch : merged) {
-    for (const KeyedWord& keyed : stretch) words.push_back(keyed.word);
+using Buckets = std::vector<std::vector<KeyedWord>>;
+
+// The words of `set`, each in its bucket, sorted.
+Buckets DealIntoBuckets(const WordSet& set) {
+  Buckets buckets(kBuckets);
+  for (std::string_view word : set.Views()) buckets[BucketOf(word)].emplace_back(word);
+  for (std::vector<KeyedWord>& bucket : buckets) std::sort(bucket.begin(), bucket.end());
+  return buckets;
+}
+
+// The sorted bucket `b` of every thread merged into one ascending,
+// repeat-free list.
+std::vector<KeyedWord> SortedBucket(const std::vector<Buckets>& dealt, size_t b) {
+  std::vector<KeyedWord> words, next;
+  for (const Buckets& buckets : dealt) {
+    const std::vector<KeyedWord>& part = buckets[b];
+    next.clear();
+    next.reserve(words.size() + part.size());
+    std::set_union(words.begin(), words.end(), part.begin(), part.end(), std::back_inserter(next));
+    words.swap(next);
   }
   return words;
+}
+
+// Runs work(b) for every bucket, on `threads` threads that each take the
+// next bucket not yet taken.
+template <typename Work>
+void ForEachBucket(size_t threads, Work work) {
+  std::atomic<size_t> next{0};
+  ParallelRun run(threads, [&](size_t) {
+    for (size_t b; (b = next++) < kBuckets;) work(b);
+  });
+  run.Join();
+}
+
+// The packed entries of the sorted buckets, each packed against the last
+// word before it.
+EntryList PackBuckets(const std::vector<std::vector<KeyedWord>>& sorted, size_t threads) {
+  std::vector<std::string_view> before(kBuckets);
+  for (size_t b = 1; b < kBuckets; ++b) {
+    before[b] = sorted[b - 1].empty() ? before[b - 1] : sorted[b - 1].back().word;
+  }
+  std::vector<std::string> bytes(kBuckets);
+  std::vector<std::vector<uint32_t>> sizes(kBuckets);
+  ForEachBucket(threads, [&](size_t b) {
+    std::string_view previous = before[b];
+    for (const KeyedWord& keyed : sorted[b]) {
+      const size_t start = bytes[b].size();
+      AppendPackedEntry(bytes[b], previous, keyed.word, false, false, false);
+      sizes[b].push_back(static_cast<uint32_t>(bytes[b].size() - start));
+      previous = keyed.word;
+    }
+  });
+  size_t totalBytes = 0, totalEntries = 0;
+  for (size_t b = 0; b < kBuckets; ++b) {
+    totalBytes += bytes[b].size();
+    totalEntries += sizes[b].size();
+  }
+  if (totalBytes > std::numeric_limits<uint32_t>::max()) {
+    throw std::length_error("The entries exceed 4 GiB");
+  }
+  std::string all;
+  all.reserve(totalBytes);
+  std::vector<uint32_t> offsets;
+  offsets.reserve(totalEntries + 1);
+  offsets.push_back(0);
+  for (size_t b = 0; b < kBuckets; ++b) {
+    all += bytes[b];
+    for (uint32_t size : sizes[b]) offsets.push_back(offsets.back() + size);
+    std::string().swap(bytes[b]);
+  }
+  EntryList entries;
+  entries.Assign(std::move(all), std::move(offsets));
+  return entries;
 }
 
 [[noreturn]] void RefuseTooManyWords(const InputFile& file, int64_t maxWords) {
@@ -361,14 +410,16 @@ EntryList ImportPlainTextEntries(InputFile& file, const PlainTextImportOptions& 
   }
   if (!carry.empty()) sets[0].Insert(carry);
 
-  std::vector<std::vector<KeyedWord>> lists(threads);
-  ParallelRun sortEach(threads, [&](size_t i) { lists[i] = SortedWords(sets[i]); });
-  sortEach.Join();
-  const std::vector<std::string_view> words = MergeSorted(lists);
-  if (static_cast<int64_t>(words.size()) > options.maxWords) {
-    RefuseTooManyWords(file, options.maxWords);
-  }
-  return PackAscendingWords(words);
+  std::vector<Buckets> dealt(threads);
+  ParallelRun deal(threads, [&](size_t i) { dealt[i] = DealIntoBuckets(sets[i]); });
+  deal.Join();
+  std::vector<std::vector<KeyedWord>> sorted(kBuckets);
+  ForEachBucket(threads, [&](size_t b) { sorted[b] = SortedBucket(dealt, b); });
+  dealt.clear();
+  size_t count = 0;
+  for (const std::vector<KeyedWord>& bucket : sorted) count += bucket.size();
+  if (static_cast<int64_t>(count) > options.maxWords) RefuseTooManyWords(file, options.maxWords);
+  return PackBuckets(sorted, threads);
 }
 
 }  // namespace vantrel
