@@ -7,10 +7,11 @@
 // separators, and its words are the maximal runs of letters once the CRs are
 // taken out. Second, the chunk is split into one piece per thread, each cut
 // just after a separator, so that no word crosses between pieces; each thread
-// finds the words of its piece and keeps them in its own set. Only the word
-// that reaches the end of a chunk is carried over to the next. The sets are
-// dealt into buckets by the first two letters of their words, and each bucket
-// is sorted and packed on its own, on all threads at once.
+// finds the words of its piece and deals them into buckets by their first two
+// letters. Then the threads take the buckets in turn, each adding the words of
+// one bucket to that bucket's set. Only the word that reaches the end of a
+// chunk is carried over to the next. At the end each bucket is sorted and
+// packed on its own, on all threads at once.
 
 #include "plain_text_import.h"
 
@@ -157,45 +158,80 @@ std::vector<size_t> SplitAtSeparators(const char* chunk, size_t size, size_t cou
   return bounds;
 }
 
-// Adds the words of piece[0, size) to `words`. The piece continues the word
-// `carryIn` (empty when it starts with no word pending). With `carryOut`, the
-// word that reaches the end of the piece is put there instead, as the next
-// piece may continue it.
-void ScanPiece(char* piece, size_t size, const std::string& carryIn, std::string* carryOut,
-               WordSet& words) {
+// Buckets by the first two letters of a word: 27 per initial, the first for
+// the word of that one letter alone. Each bucket keeps its own set of words,
+// small enough to stay in the cache while one thread fills it, and the
+// buckets in turn follow byte order, so that they are sorted and packed
+// apart, on all threads at once.
+constexpr size_t kBuckets = 26 * 27;
+
+size_t BucketOf(std::string_view word) {
+  return static_cast<size_t>(word[0] - 'a') * 27 +
+         (word.size() > 1 ? static_cast<size_t>(word[1] - 'a') + 1 : 0);
+}
+
+// The words that one thread found in its piece of a chunk, dealt by bucket:
+// each as its place in the chunk, so that nothing is copied yet. A word
+// joined to the one carried over from the chunk before is kept whole.
+struct DealtWords {
+  struct Span {
+    uint32_t offset;
+    uint32_t size;
+  };
+  std::vector<std::vector<Span>> spans = std::vector<std::vector<Span>>(kBuckets);
+  std::vector<std::string> joined;
+};
+
+// Deals the words of chunk[begin, begin + size) into `dealt`. The piece
+// continues the word `carryIn` (empty when it starts with no word pending).
+// With `carryOut`, the word that reaches the end of the piece is put there
+// instead, as the next chunk may continue it.
+void ScanPiece(char* chunk, size_t begin, size_t size, const std::string& carryIn,
+               std::string* carryOut, DealtWords& dealt) {
+  char* const piece = chunk + begin;
   // A CR is dropped: the letters on both sides of it join.
   if (char* cr = static_cast<char*>(std::memchr(piece, '\r', size))) {
     size = static_cast<size_t>(std::remove(cr, piece + size, '\r') - piece);
   }
-  std::vector<std::string_view> batch;
-  batch.reserve(kBatch);
   bool carryTaken = carryIn.empty();
-  ForEachLetterRun(piece, size, [&](size_t begin, size_t end) {
-    const std::string_view run(piece + begin, end - begin);
-    const bool joinsCarry = begin == 0 && !carryTaken;
+  ForEachLetterRun(piece, size, [&](size_t from, size_t to) {
+    const std::string_view run(piece + from, to - from);
+    const bool joinsCarry = from == 0 && !carryTaken;
     if (joinsCarry) carryTaken = true;
-    if (end == size && carryOut) {
+    if (to == size && carryOut) {
       *carryOut = joinsCarry ? carryIn + std::string(run) : std::string(run);
-      return;
-    }
-    if (joinsCarry) {
-      words.Insert(carryIn + std::string(run));
-      return;
-    }
-    batch.push_back(run);
-    if (batch.size() == kBatch) {
-      words.InsertAll(batch);
-      batch.clear();
+    } else if (joinsCarry) {
+      dealt.joined.push_back(carryIn + std::string(run));
+    } else {
+      dealt.spans[BucketOf(run)].push_back(
+          {static_cast<uint32_t>(begin + from), static_cast<uint32_t>(run.size())});
     }
   });
-  words.InsertAll(batch);
   if (!carryTaken) {
     if (size == 0 && carryOut) {
       *carryOut = carryIn;
     } else {
-      words.Insert(carryIn);
+      dealt.joined.push_back(carryIn);
     }
   }
+}
+
+// Adds the words of bucket `b` that every thread dealt from `chunk` to
+// `words`, and forgets them.
+void TakeBucket(const char* chunk, std::vector<DealtWords>& dealt, size_t b, WordSet& words) {
+  std::vector<std::string_view> batch;
+  batch.reserve(kBatch);
+  for (DealtWords& thread : dealt) {
+    for (const DealtWords::Span& span : thread.spans[b]) {
+      batch.emplace_back(chunk + span.offset, span.size);
+      if (batch.size() == kBatch) {
+        words.InsertAll(batch);
+        batch.clear();
+      }
+    }
+    thread.spans[b].clear();
+  }
+  words.InsertAll(batch);
 }
 
 // Fills buffer[0, capacity) from `file`; fewer bytes only at its end.
@@ -278,38 +314,13 @@ struct KeyedWord {
   }
 };
 
-// Buckets by the first two letters of a word: 27 per initial, the first for
-// the word of that one letter alone, so that the buckets in turn follow byte
-// order and their words can be sorted and packed apart, on all threads.
-constexpr size_t kBuckets = 26 * 27;
-
-size_t BucketOf(std::string_view word) {
-  return static_cast<size_t>(word[0] - 'a') * 27 +
-         (word.size() > 1 ? static_cast<size_t>(word[1] - 'a') + 1 : 0);
-}
-
-using Buckets = std::vector<std::vector<KeyedWord>>;
-
-// The words of `set`, each in its bucket, sorted.
-Buckets DealIntoBuckets(const WordSet& set) {
-  Buckets buckets(kBuckets);
-  for (std::string_view word : set.Views()) buckets[BucketOf(word)].emplace_back(word);
-  for (std::vector<KeyedWord>& bucket : buckets) std::sort(bucket.begin(), bucket.end());
-  return buckets;
-}
-
-// The sorted bucket `b` of every thread merged into one ascending,
-// repeat-free list.
-std::vector<KeyedWord> SortedBucket(const std::vector<Buckets>& dealt, size_t b) {
-  std::vector<KeyedWord> words, next;
-  for (const Buckets& buckets : dealt) {
-    const std::vector<KeyedWord>& part = buckets[b];
-    next.clear();
-    next.reserve(words.size() + part.size());
-    std::set_union(words.begin(), words.end(), part.begin(), part.end(), std::back_inserter(next));
-    words.swap(next);
-  }
-  return words;
+// The words of `set` in ascending byte order.
+std::vector<KeyedWord> SortedWords(const WordSet& set) {
+  std::vector<KeyedWord> sorted;
+  sorted.reserve(set.Size());
+  for (std::string_view word : set.Views()) sorted.emplace_back(word);
+  std::sort(sorted.begin(), sorted.end());
+  return sorted;
 }
 
 // Runs work(b) for every bucket, on `threads` threads that each take the
@@ -373,11 +384,19 @@ EntryList PackBuckets(const std::vector<std::vector<KeyedWord>>& sorted, size_t 
 
 EntryList ImportPlainTextEntries(InputFile& file, const PlainTextImportOptions& options) {
   const size_t threads = options.threads > 0 ? options.threads : CoresAvailable();
-  const size_t pieceSize = std::max<size_t>(options.pieceSize, 1);
+  // A word's place in a chunk is held in 32 bits.
+  const size_t pieceSize = std::clamp<size_t>(options.pieceSize, 1, (size_t{1} << 31) / threads);
   const size_t capacity = pieceSize * threads;
-  std::vector<WordSet> sets(threads);
+  std::vector<WordSet> sets(kBuckets);
+  std::vector<DealtWords> dealt(threads);
+  auto countWords = [&] {
+    int64_t count = 0;
+    for (const WordSet& set : sets) count += static_cast<int64_t>(set.Size());
+    return count;
+  };
 
-  // Two buffers: the next chunk is read while the threads scan this one.
+  // Two buffers: the next chunk is read while the threads deal the words of
+  // this one.
   std::unique_ptr<char[]> chunk(new char[capacity]);
   std::unique_ptr<char[]> next(threads > 1 ? new char[capacity] : nullptr);
   ChunkEdge edge;
@@ -390,35 +409,33 @@ EntryList ImportPlainTextEntries(InputFile& file, const PlainTextImportOptions& 
     const size_t textSize = SettleEndMarks(chunk.get(), size, edge, ended);
     const std::vector<size_t> bounds = SplitAtSeparators(chunk.get(), textSize, threads);
     const size_t pieces = bounds.size() - 1;
-    ParallelRun run(pieces, [&](size_t i) {
-      ScanPiece(chunk.get() + bounds[i], bounds[i + 1] - bounds[i], i == 0 ? carry : std::string(),
-                i + 1 == pieces ? &nextCarry : nullptr, sets[i]);
+    ParallelRun deal(pieces, [&](size_t i) {
+      ScanPiece(chunk.get(), bounds[i], bounds[i + 1] - bounds[i], i == 0 ? carry : std::string(),
+                i + 1 == pieces ? &nextCarry : nullptr, dealt[i]);
     });
     size_t nextSize = 0;
-    if (!ended) nextSize = ReadChunk(file, next ? next.get() : chunk.get(), capacity);
-    run.Join();
+    if (next && !ended) nextSize = ReadChunk(file, next.get(), capacity);
+    deal.Join();
+    ForEachBucket(threads, [&](size_t b) { TakeBucket(chunk.get(), dealt, b, sets[b]); });
+    for (DealtWords& thread : dealt) {
+      for (const std::string& word : thread.joined) sets[BucketOf(word)].Insert(word);
+      thread.joined.clear();
+    }
+    // With one thread the next chunk goes into this one's buffer, once its
+    // words are taken.
+    if (!next && !ended) nextSize = ReadChunk(file, chunk.get(), capacity);
     if (next) std::swap(chunk, next);
     std::swap(carry, nextCarry);
     nextCarry.clear();
-    for (const WordSet& set : sets) {
-      if (static_cast<int64_t>(set.Size()) > options.maxWords) {
-        RefuseTooManyWords(file, options.maxWords);
-      }
-    }
+    if (countWords() > options.maxWords) RefuseTooManyWords(file, options.maxWords);
     if (options.onProgress) options.onProgress(bytesRead);
     size = nextSize;
   }
-  if (!carry.empty()) sets[0].Insert(carry);
+  if (!carry.empty()) sets[BucketOf(carry)].Insert(carry);
+  if (countWords() > options.maxWords) RefuseTooManyWords(file, options.maxWords);
 
-  std::vector<Buckets> dealt(threads);
-  ParallelRun deal(threads, [&](size_t i) { dealt[i] = DealIntoBuckets(sets[i]); });
-  deal.Join();
   std::vector<std::vector<KeyedWord>> sorted(kBuckets);
-  ForEachBucket(threads, [&](size_t b) { sorted[b] = SortedBucket(dealt, b); });
-  dealt.clear();
-  size_t count = 0;
-  for (const std::vector<KeyedWord>& bucket : sorted) count += bucket.size();
-  if (static_cast<int64_t>(count) > options.maxWords) RefuseTooManyWords(file, options.maxWords);
+  ForEachBucket(threads, [&](size_t b) { sorted[b] = SortedWords(sets[b]); });
   return PackBuckets(sorted, threads);
 }
 
