@@ -203,8 +203,14 @@ void ScanPiece(char* chunk, size_t begin, size_t size, const std::string& carryI
     } else if (joinsCarry) {
       dealt.joined.push_back(carryIn + std::string(run));
     } else {
-      dealt.spans[BucketOf(run)].push_back(
-          {static_cast<uint32_t>(begin + from), static_cast<uint32_t>(run.size())});
+      std::vector<DealtWords::Span>& spans = dealt.spans[BucketOf(run)];
+      // A word just like the last one of its bucket adds nothing; this keeps
+      // a text of one word repeated from piling up in one bucket.
+      if (!spans.empty() && spans.back().size == run.size() &&
+          std::memcmp(chunk + spans.back().offset, run.data(), run.size()) == 0) {
+        return;
+      }
+      spans.push_back({static_cast<uint32_t>(begin + from), static_cast<uint32_t>(run.size())});
     }
   });
   if (!carryTaken) {
