@@ -1,6 +1,8 @@
 // vantrel-cli: opens, converts and queries dictionaries and solves the puzzle,
 // over the same core as the window, asking no questions.
 
+#include <unistd.h>
+
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -13,6 +15,7 @@
 #include "cli_prompts.h"
 #include "dic.h"
 #include "file_util.h"
+#include "pack_progress.h"
 #include "printing_solver_view.h"
 #include "puzzle.h"
 #include "puzzle_maker.h"
@@ -122,12 +125,14 @@ int Pack(const std::vector<std::string>& args) {
   }
   if (files.size() != 2) throw UsageError{"pack needs SOURCE and DEST"};
 
-  CliPrompts prompts(force);
+  PackProgress prompts(force, STDERR_FILENO);
   TDic dic(false);
   dic.OpenDictionary(files[0]);
   try {
+    prompts.Writing(files[1]);
     dic.WriteDictionary(files[1]);
   } catch (const PromptRefused& question) {
+    prompts.Clear();
     std::cerr << question.what() << "\n"
               << "vantrel-cli: nothing was written; --force replaces " << files[1] << "\n";
     return kFailed;
