@@ -59,7 +59,7 @@ void TDic::RebuildLetterIndex() {
   for (unsigned slot = previousInitial + 1; slot <= '{'; ++slot) {
     LetterStart[slot - 'a'] = WordCount;
   }
-  lookupIndex_.Build(Entries, LetterStart);
+  lookupIndex_.Reset(LetterStart);
   IndexStale = false;
 }
 
@@ -152,8 +152,8 @@ bool TDic::Lookup(std::string_view word, Flags* flags) {
     if (flags == nullptr) {
       pending_ = {true, place, std::move(w)};
     } else {
-      const LookupIndex::Stop stop = lookupIndex_.Finish(Entries, w, static_cast<int64_t>(w.size()),
-                                                         place, previousWord_, currentWord_);
+      const LookupIndex::Stop stop =
+          lookupIndex_.Finish(Entries, w, place, previousWord_, currentWord_);
       position_ = stop.position;
       if (stop.decodedAny) {
         flags->flag6 = (stop.flagByte & kFlag6Bit) != 0;
@@ -181,10 +181,9 @@ bool TDic::LookupByForwardDecode(const std::string& word, bool& flag6, bool& fla
 void TDic::SettleCursor() const {
   if (!pending_.active) return;
   pending_.active = false;
-  position_ = lookupIndex_
-                  .Finish(Entries, pending_.word, static_cast<int64_t>(pending_.word.size()),
-                          pending_.place, previousWord_, currentWord_)
-                  .position;
+  position_ =
+      lookupIndex_.Finish(Entries, pending_.word, pending_.place, previousWord_, currentWord_)
+          .position;
 }
 
 void TDic::BeforeEntriesChange() {
