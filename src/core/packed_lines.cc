@@ -114,12 +114,13 @@ class LineSplitter {
 
   bool TooMany() const { return tooMany_; }
 
-  // The entries read; requires !TooMany().
+  // Ends the text: a last line without a break counts too.
+  void End() {
+    if (bytes_.Size() > offsets_[offsets_.Size() - 1]) AppendLine(nullptr, 0, nullptr, true);
+  }
+
+  // The entries read; requires End() and !TooMany().
   EntryList Finish() {
-    // A last line without a break counts too.
-    if (bytes_.Size() > offsets_[offsets_.Size() - 1]) {
-      AppendLine(nullptr, 0, nullptr, true);
-    }
     bytes_.ShrinkToFit();
     offsets_.ShrinkToFit();
     EntryList entries;
@@ -165,6 +166,7 @@ EntryList ReadPackedLines(InputFile& file, int32_t maxEntries) {
     const size_t got = file.Read(piece.data(), kPiece);
     if (got == 0 || !splitter.Feed(std::string_view(piece.data(), got))) break;
   }
+  if (!splitter.TooMany()) splitter.End();
   if (splitter.TooMany()) {
     throw FileError("Cannot read file " + file.Name() + ": more than " +
                     std::to_string(maxEntries) + " entries");
@@ -177,6 +179,7 @@ EntryList SplitPackedLines(std::string_view text) {
   copy.append(16, '\0');
   LineSplitter splitter(text.size(), std::numeric_limits<int32_t>::max());
   splitter.Feed(std::string_view(copy.data(), text.size()));
+  splitter.End();
   return splitter.Finish();
 }
 
