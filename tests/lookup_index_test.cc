@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dic_fixture.h"
+#include "temp_dir.h"
 
 namespace vantrel {
 namespace {
@@ -130,15 +131,36 @@ std::vector<std::string> RandomEntries(std::mt19937& rng, int variant) {
   return entries;
 }
 
+// A dictionary loaded from a packed file of `entries`, each ended by CR LF.
+std::unique_ptr<TDic> DicLoadedFrom(const TempDir& dir, const std::vector<std::string>& entries,
+                                    bool allowAnyForm) {
+  std::string file;
+  for (const std::string& e : entries) file += e + "\r\n";
+  auto dic = std::make_unique<TDic>(allowAnyForm, kNoProgramDir);
+  dic->OpenDictionary(dir.Write("entries.dic", file));
+  return dic;
+}
+
 TEST(LookupIndexTest, LookupsMatchTheForwardDecode) {
+  TempDir dir;
   std::mt19937 rng(20261222);
   std::uniform_int_distribution<int> percent(0, 99);
   int hits = 0;
   for (int variant = 0; variant < 300; ++variant) {
     const std::vector<std::string> entries = RandomEntries(rng, variant);
     const bool anyForm = variant % 5 == 4;
-    auto tested = DicOfEntries(entries, anyForm);
+    // The tested dictionary is loaded from a packed file, which gathers its
+    // letter index while reading, when the first entry marks the file as
+    // packed; the reference is indexed by a pass over its entries.
+    const bool fromFile =
+        variant % 2 == 0 && !entries.empty() && static_cast<unsigned char>(entries[0][0]) >= 0x80;
+    auto tested = fromFile ? DicLoadedFrom(dir, entries, anyForm) : DicOfEntries(entries, anyForm);
     auto reference = DicOfEntries(entries, anyForm);
+    ASSERT_EQ(tested->Entries.Bytes(), reference->Entries.Bytes()) << "variant " << variant;
+    ASSERT_EQ(tested->WordCount, reference->WordCount) << "variant " << variant;
+    ASSERT_EQ(tested->LetterStart, reference->LetterStart) << "variant " << variant;
+    ASSERT_EQ(tested->MaxWordLength, reference->MaxWordLength) << "variant " << variant;
+    ASSERT_EQ(tested->Flag6Count, reference->Flag6Count) << "variant " << variant;
     const int alphabet = AlphabetOf(variant);
 
     for (int query = 0; query < 200; ++query) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "entry_summary.h"
 #include "file_util.h"
 #include "input_file.h"
 #include "temp_dir.h"
@@ -74,7 +75,8 @@ TEST(PackedLinesTest, MatchesTheByteByByteSplitOnRandomText) {
 }
 
 // A file is read in pieces of 64 KiB: lines, and CR LF pairs, that span two
-// pieces come out as from the text in one piece.
+// pieces come out as from the text in one piece, and the summary gathered
+// while reading is that of the entries read.
 TEST(PackedLinesTest, ReadsAFileInPiecesAsOneText) {
   TempDir dir;
   constexpr size_t kPiece = 65536;
@@ -87,7 +89,13 @@ TEST(PackedLinesTest, ReadsAFileInPiecesAsOneText) {
     text.replace(kPiece - 1, 2, edge);
     text.replace(2 * kPiece - 1, 2, edge);
     InputFile file(dir.Write("pieces.dic", text), true);
-    ASSERT_EQ(Lines(ReadPackedLines(file)), ReferenceLines(text)) << "edge " << edge;
+    EntrySummary whileReading, afterwards;
+    const EntryList entries = ReadPackedLines(file, &whileReading);
+    ASSERT_EQ(Lines(entries), ReferenceLines(text)) << "edge " << edge;
+    for (int32_t i = 0; i < entries.Count(); ++i) afterwards.Add(entries[i]);
+    EXPECT_TRUE(whileReading == afterwards) << "edge " << edge;
+    EXPECT_LT(whileReading.LetterStarts()['q' - 'a'], entries.Count())
+        << "the text should start initials";
   }
 }
 
@@ -110,7 +118,7 @@ TEST(PackedLinesTest, RefusesMoreEntriesThanTheLimitNamingTheFile) {
     const std::string name = dir.Write("limit.dic", c.text);
     InputFile file(name, true);
     try {
-      EXPECT_EQ(ReadPackedLines(file, 3).Count(), 3) << c.text;
+      EXPECT_EQ(ReadPackedLines(file, nullptr, 3).Count(), 3) << c.text;
       EXPECT_FALSE(c.refused) << c.text;
     } catch (const FileError& e) {
       EXPECT_TRUE(c.refused) << c.text;

@@ -2,7 +2,7 @@
 
 namespace vantrel {
 
-void CompactOffsets::Push(uint32_t offset) {
+void CompactOffsets::PushSlow(uint32_t offset) {
   const size_t i = Size();
   const size_t block = i / kBlock;
   if (i % kBlock == 0) {

@@ -22,7 +22,18 @@ class CompactOffsets {
   size_t Size() const { return distance_.Size(); }
 
   // Appends `offset`, which must not be below the last one.
-  void Push(uint32_t offset);
+  void Push(uint32_t offset) {
+    // Most offsets go into a block that has begun and fits its bytes.
+    const size_t i = distance_.Size();
+    if (i % kBlock != 0 && i < distance_.Capacity() && distance_[i - 1] != kWide) {
+      const uint32_t distance = offset - bases_[i / kBlock];
+      if (distance < kWide) {
+        distance_.PushWithinCapacity(static_cast<uint8_t>(distance));
+        return;
+      }
+    }
+    PushSlow(offset);
+  }
 
   // Offset `i`; requires i < Size().
   uint32_t operator[](size_t i) const {
@@ -33,12 +44,19 @@ class CompactOffsets {
 
   // Makes room for `count` offsets in all; untouched room costs no memory.
   void Reserve(size_t count);
+  // Makes room for `more` offsets beyond Size(), growing geometrically.
+  void ReserveMore(size_t more) {
+    distance_.ReserveMore(more);
+    bases_.ReserveMore(more / kBlock + 1);
+  }
   void ShrinkToFit();
   void Clear();
   size_t HeapBytes() const;
 
  private:
   static constexpr uint8_t kWide = 0xFF;
+
+  void PushSlow(uint32_t offset);
 
   PodBuffer<uint8_t> distance_;  // one per offset
   PodBuffer<uint32_t> bases_;    // one per block

@@ -182,7 +182,11 @@ void TDic::OpenDictionary(const std::string& fileName) {
   FileName = name;
 }
 
-void TDic::LoadPacked(InputFile& file) { Entries = ReadPackedLines(file); }
+void TDic::LoadPacked(InputFile& file) {
+  EntrySummary summary;
+  Entries = ReadPackedLines(file, &summary);
+  loadSummary_ = summary;
+}
 
 void TDic::ImportPlainText(InputFile& file) {
   // Every maximal run of a to z of each line, lower-cased in ASCII, as

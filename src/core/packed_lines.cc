@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "compact_offsets.h"
+#include "entry_summary.h"
 #include "file_util.h"
 #include "input_file.h"
 #include "pod_buffer.h"
@@ -57,11 +58,10 @@ BreakMasks MasksAt(const char* p, size_t n) {
 // The CRs and the LFs that end lines in the block of `n` bytes at `p`: an LF
 // right after a CR belongs to the CR's break. `crBefore` tells whether the
 // byte before the block is a CR, and is set for the next block.
-uint64_t LineEnds(const char* p, size_t n, bool& crBefore, uint64_t& breaks) {
+uint64_t LineEnds(const char* p, size_t n, bool& crBefore) {
   const BreakMasks m = MasksAt(p, n);
   const uint64_t pairedLf = m.lf & ((m.cr << 1) | static_cast<uint64_t>(crBefore));
   crBefore = (m.cr >> (n - 1)) & 1;
-  breaks = m.lf | m.cr;
   return (m.lf & ~pairedLf) | m.cr;
 }
 
@@ -70,7 +70,8 @@ uint64_t LineEnds(const char* p, size_t n, bool& crBefore, uint64_t& breaks) {
 // of one piece pairs with an LF at the start of the next.
 class LineSplitter {
  public:
-  LineSplitter(size_t sizeHint, int64_t maxEntries) : maxEntries_(maxEntries) {
+  LineSplitter(size_t sizeHint, int64_t maxEntries, EntrySummary* summary)
+      : maxEntries_(maxEntries), summary_(summary) {
     // Room for the largest list the text can hold; it costs memory only
     // where it is written, and the rest is given back at the end.
     bytes_.Reserve(sizeHint + 16);
@@ -85,17 +86,22 @@ class LineSplitter {
     const size_t zero = piece.find('\0');
     const bool ended = zero != std::string_view::npos;
     piece = piece.substr(0, zero);
-    size_t lineStart = 0;
-    if (lfPending_ && !piece.empty()) lineStart = piece[0] == '\n';
-    if (!piece.empty()) lfPending_ = false;
+    if (piece.empty()) return !ended;
+    // Room for the whole piece and a line end at each of its bytes, so that
+    // the loop below need not check.
+    bytes_.ReserveMore(piece.size() + 16);
+    offsets_.ReserveMore(piece.size() + 1);
+
+    size_t lineStart = lfPending_ && piece[0] == '\n';
+    lfPending_ = false;
     const char* const pieceEnd = piece.data() + piece.size() + 16;
-    uint64_t breaks;
     for (size_t block = 0; block < piece.size(); block += 64) {
       const size_t n = std::min<size_t>(64, piece.size() - block);
-      for (uint64_t ends = LineEnds(piece.data() + block, n, crBefore_, breaks); ends != 0;
+      for (uint64_t ends = LineEnds(piece.data() + block, n, crBefore_); ends != 0;
            ends &= ends - 1) {
         const size_t at = block + static_cast<size_t>(std::countr_zero(ends));
-        if (!AppendLine(piece.data() + lineStart, at - lineStart, pieceEnd, true)) return false;
+        Append(piece.data() + lineStart, at - lineStart, pieceEnd);
+        if (!EndLine()) return false;
         lineStart = at + 1;
         if (piece[at] == '\r') {
           if (at + 1 < piece.size()) {
@@ -106,9 +112,8 @@ class LineSplitter {
         }
       }
     }
-    if (lineStart < piece.size()) {
-      AppendLine(piece.data() + lineStart, piece.size() - lineStart, pieceEnd, false);
-    }
+    if (lineStart < piece.size())
+      Append(piece.data() + lineStart, piece.size() - lineStart, pieceEnd);
     return !ended;
   }
 
@@ -116,7 +121,7 @@ class LineSplitter {
 
   // Ends the text: a last line without a break counts too.
   void End() {
-    if (bytes_.Size() > offsets_[offsets_.Size() - 1]) AppendLine(nullptr, 0, nullptr, true);
+    if (bytes_.Size() > lineBegin_) EndLine();
   }
 
   // The entries read; requires End() and !TooMany().
@@ -129,28 +134,36 @@ class LineSplitter {
   }
 
  private:
-  // Appends `n` bytes at `p` to the line being read, and ends it when `ends`.
-  bool AppendLine(const char* p, size_t n, const char* readableEnd, bool ends) {
-    if (n > 0) {
-      if (n > std::numeric_limits<uint32_t>::max() - bytes_.Size()) {
-        throw std::length_error("Dictionary entries exceed 4 GiB");
-      }
-      bytes_.ReserveMore(n + 16);
-      CopySmall(bytes_.Data() + bytes_.Size(), p, n, readableEnd);
-      bytes_.SetSize(bytes_.Size() + n);
+  // Appends `n` bytes at `p` to the line being read; the buffer has room for
+  // them and 16 more.
+  void Append(const char* p, size_t n, const char* readableEnd) {
+    CopySmall(bytes_.Data() + bytes_.Size(), p, n, readableEnd);
+    bytes_.SetSize(bytes_.Size() + n);
+    if (bytes_.Size() > std::numeric_limits<uint32_t>::max()) {
+      throw std::length_error("Dictionary entries exceed 4 GiB");
     }
-    if (!ends) return true;
+  }
+
+  // Ends the line being read; false when it is one more than maxEntries.
+  bool EndLine() {
     if (static_cast<int64_t>(offsets_.Size() - 1) == maxEntries_) {
       tooMany_ = true;
       return false;
     }
-    offsets_.Push(static_cast<uint32_t>(bytes_.Size()));
+    const auto end = static_cast<uint32_t>(bytes_.Size());
+    if (summary_ != nullptr) {
+      summary_->Add(std::string_view(bytes_.Data() + lineBegin_, end - lineBegin_));
+    }
+    offsets_.Push(end);
+    lineBegin_ = end;
     return true;
   }
 
   int64_t maxEntries_;
+  EntrySummary* summary_;
   PodBuffer<char> bytes_;
   CompactOffsets offsets_;
+  uint32_t lineBegin_ = 0;  // where the line being read starts in bytes_
   bool crBefore_ = false;
   bool lfPending_ = false;  // the last piece ended in a CR that ended a line
   bool tooMany_ = false;
@@ -158,10 +171,10 @@ class LineSplitter {
 
 }  // namespace
 
-EntryList ReadPackedLines(InputFile& file, int32_t maxEntries) {
+EntryList ReadPackedLines(InputFile& file, EntrySummary* summary, int32_t maxEntries) {
   constexpr size_t kPiece = size_t{1} << 16;
   std::vector<char> piece(kPiece + 16);
-  LineSplitter splitter(static_cast<size_t>(file.SizeHint()), maxEntries);
+  LineSplitter splitter(static_cast<size_t>(file.SizeHint()), maxEntries, summary);
   for (;;) {
     const size_t got = file.Read(piece.data(), kPiece);
     if (got == 0 || !splitter.Feed(std::string_view(piece.data(), got))) break;
@@ -177,7 +190,7 @@ EntryList ReadPackedLines(InputFile& file, int32_t maxEntries) {
 EntryList SplitPackedLines(std::string_view text) {
   std::string copy(text);
   copy.append(16, '\0');
-  LineSplitter splitter(text.size(), std::numeric_limits<int32_t>::max());
+  LineSplitter splitter(text.size(), std::numeric_limits<int32_t>::max(), nullptr);
   splitter.Feed(std::string_view(copy.data(), text.size()));
   splitter.End();
   return splitter.Finish();

@@ -8,6 +8,7 @@
 
 namespace vantrel {
 
+class EntrySummary;
 class InputFile;
 
 // Reads the rest of a packed dictionary file into its entries: a line ends
@@ -16,7 +17,8 @@ class InputFile;
 // byte 0. The file is read in pieces straight into the entries, which take
 // about the memory their bytes need. Throws FileError, also "Cannot read file
 // NAME: more than MAX entries" when the file has more than `maxEntries` lines.
-EntryList ReadPackedLines(InputFile& file,
+// A `summary` given takes every entry read, in the same pass.
+EntryList ReadPackedLines(InputFile& file, EntrySummary* summary = nullptr,
                           int32_t maxEntries = std::numeric_limits<int32_t>::max());
 
 // The same for a text in memory.

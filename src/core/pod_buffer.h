@@ -67,6 +67,9 @@ class PodBuffer {
     data_[size_++] = value;
   }
 
+  // Push for a caller that has made room; requires Size() < Capacity().
+  void PushWithinCapacity(T value) { data_[size_++] = value; }
+
   void Append(const T* values, size_t count) {
     ReserveMore(count);
     if (count > 0) std::memcpy(data_ + size_, values, count * sizeof(T));
