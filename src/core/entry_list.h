@@ -64,6 +64,19 @@ class EntryList {
     return std::string_view(bytes_.Data() + begin, offsets_[i + 1] - begin);
   }
 
+  // Calls f(index, entry) for the entries from `begin` to `end` in order,
+  // until f returns false; cheaper per entry than operator[]. Requires
+  // 0 <= begin <= end <= Count().
+  template <typename F>
+  void ForEach(int32_t begin, int32_t end, F&& f) const {
+    uint32_t from = offsets_[static_cast<size_t>(begin)];
+    for (int32_t i = begin; i < end; ++i) {
+      const uint32_t to = offsets_[static_cast<size_t>(i) + 1];
+      if (!f(i, std::string_view(bytes_.Data() + from, to - from))) return;
+      from = to;
+    }
+  }
+
   // All entry bytes, back to back, without separators.
   std::string_view Bytes() const { return std::string_view(bytes_.Data(), bytes_.Size()); }
 

@@ -96,18 +96,22 @@ void LookupIndex::Reset(const std::array<int32_t, 27>& letterStart) {
 
 void LookupIndex::IndexInitial(const EntryList& entries, Initial& initial) {
   initial.indexed = true;
-  const char letter = static_cast<char>('a' + (&initial - initials_.data()));
-  std::string word;  // the word of the entry last read is word[0, length)
+  const auto letter = static_cast<unsigned char>('a' + (&initial - initials_.data()));
+  std::string word(32, '\0');  // the word of the entry last read is word[0, length)
   size_t length = 0;
   const char* const bytesEnd = entries.Bytes().data() + entries.Bytes().size();
-  for (int32_t i = initial.start; i < initial.end; ++i) {
-    const std::string_view entry = entries[i];
-    const std::string_view previous(word.data(), length);
-    Run* run = initial.runs.empty() ? nullptr : &initial.runs.back();
+  Kind kind = Kind::kEmpty;  // of the run being read
+  int32_t inBlock = 0;       // entries of the run's last block read so far
+  uint64_t mask = 0;         // the word lengths of that block
+  const auto endBlock = [&] {
+    if (!initial.lengthMasks.empty()) initial.lengthMasks.back() = mask;
+  };
+  entries.ForEach(initial.start, initial.end, [&](int32_t i, std::string_view entry) {
     const bool continues =
-        run != nullptr &&
-        (run->kind == Kind::kEmpty ? entry.size() <= 1  // decodes to the empty word again
-                                   : FollowsInOrder(entry, previous, word[0]));
+        !initial.runs.empty() &&
+        (kind == Kind::kEmpty
+             ? entry.size() <= 1  // decodes to the empty word again
+             : FollowsInOrder(entry, std::string_view(word.data(), length), word[0]));
 
     // The word of entry i, as the forward decode gives it.
     const size_t shared = std::min(SharedCount(entry), length);
@@ -117,32 +121,38 @@ void LookupIndex::IndexInitial(const EntryList& entries, Initial& initial) {
     if (own > 0) CopySmall(word.data() + shared, entry.data() + 1, own, bytesEnd);
 
     if (!continues) {
-      Run next;
-      next.start = i;
-      next.firstBlock = static_cast<int32_t>(initial.lengthMasks.size());
+      if (!initial.runs.empty()) initial.runs.back().end = i;
+      Run& run = initial.runs.emplace_back();
+      run.start = i;
+      run.firstBlock = static_cast<int32_t>(initial.lengthMasks.size());
       if (length == 0) {
-        next.kind = Kind::kEmpty;
+        run.kind = Kind::kEmpty;
       } else {
         const auto first = static_cast<unsigned char>(word[0]);
-        const auto initialByte = static_cast<unsigned char>(letter);
-        next.kind = first < initialByte   ? Kind::kLower
-                    : first > initialByte ? Kind::kHigher
-                                          : Kind::kSame;
+        run.kind = first < letter ? Kind::kLower : first > letter ? Kind::kHigher : Kind::kSame;
       }
-      initial.runs.push_back(next);
-      run = &initial.runs.back();
+      kind = run.kind;
+      inBlock = 0;
     }
-    run->end = i + 1;
-    if (run->kind == Kind::kEmpty) continue;
-    if ((i - run->start) % kStride == 0) {
+    if (kind == Kind::kEmpty) return true;
+    if (inBlock == 0) {  // a checkpoint
+      endBlock();
       initial.checkpointBytes.append(word, 0, length);
       initial.checkpointOffsets.push_back(static_cast<uint32_t>(initial.checkpointBytes.size()));
       initial.lengthMasks.push_back(0);
-      ++run->blocks;
+      ++initial.runs.back().blocks;
+      mask = 0;
     }
-    initial.lengthMasks.back() |= LengthBit(length);
+    if (++inBlock == kStride) inBlock = 0;
+    mask |= LengthBit(length);
     // No lookup passes a word of a later initial: the rest is never read.
-    if (run->kind == Kind::kHigher) break;
+    if (kind != Kind::kHigher) return true;
+    initial.runs.back().end = i + 1;
+    return false;
+  });
+  endBlock();
+  if (!initial.runs.empty() && initial.runs.back().kind != Kind::kHigher) {
+    initial.runs.back().end = initial.end;
   }
 
   initial.groupMasks.assign((initial.lengthMasks.size() + kBlocksPerGroup - 1) / kBlocksPerGroup,
