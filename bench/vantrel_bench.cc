@@ -1,9 +1,12 @@
 // In-process figures for the dictionary, each against a plain baseline
 // measured in the same run, printed as a table of ratios at the end.
 //
-//   vantrel_bench NAME=FILE.dic... [benchmark flags]
+//   vantrel_bench [--table=FILE] NAME=FILE.dic... [benchmark flags]
 //
 // Each FILE is a packed dictionary; NAME labels its rows (large, everyday).
+// The table goes to standard output, or is appended to FILE, in the rows of
+// scripts/bench.sh: the ratio, its upper bound, PASS or MISS, and the two
+// amounts compared.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -156,30 +159,56 @@ void LoadReadAndMemchr(benchmark::State& state, Fixture* f) {
   }
 }
 
-// Keeps each run's time per iteration, by name, for the ratio table.
+// Keeps each run's time per iteration (in the default unit, nanoseconds), by
+// name, for the ratio table.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
       if (run.run_type == Run::RT_Iteration) {
-        seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+        nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
       }
     }
   }
-  std::map<std::string, double> seconds;
+  std::map<std::string, double> nanoseconds;
 };
+
+// One row of the table: `a` / `b` against its upper bound `target`.
+void Row(std::FILE* out, const std::string& list, const char* figure, double a, double b,
+         double target, const char* unit) {
+  const double ratio = a / b;
+  char bound[32], amounts[96];
+  std::snprintf(bound, sizeof bound, "<= %g", target);
+  if (std::strcmp(unit, "ns") == 0) {
+    std::snprintf(amounts, sizeof amounts, "%.1f / %.1f us", a / 1e3, b / 1e3);
+  } else {
+    std::snprintf(amounts, sizeof amounts, "%.0f / %.0f KB", a / 1024, b / 1024);
+  }
+  std::fprintf(out, "%-9s %-52s %9.2fx %8s %-4s  %s\n", list.c_str(), figure, ratio, bound,
+               ratio <= target ? "PASS" : "MISS", amounts);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   std::vector<std::pair<std::string, std::unique_ptr<Fixture>>> fixtures;
+  std::FILE* table = stdout;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
+    if (arg.starts_with("--table=")) {
+      table = std::fopen(arg.c_str() + 8, "a");
+      if (table == nullptr) {
+        std::perror(arg.c_str() + 8);
+        return 1;
+      }
+      continue;
+    }
     const size_t eq = arg.find('=');
     if (eq == std::string::npos) {
-      std::fprintf(stderr, "usage: vantrel_bench NAME=FILE.dic... [benchmark flags]\n");
+      std::fprintf(stderr,
+                   "usage: vantrel_bench [--table=FILE] NAME=FILE.dic... [benchmark flags]\n");
       return 2;
     }
     fixtures.emplace_back(arg.substr(0, eq),
@@ -197,28 +226,24 @@ int main(int argc, char** argv) {
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
 
-  auto ratio = [&](const std::string& a, const std::string& b) {
-    return reporter.seconds[a] / reporter.seconds[b];
-  };
-  std::printf("\n%-10s %-44s %10s %8s\n", "list", "figure", "measured", "target");
+  auto ns = [&](const std::string& name) { return reporter.nanoseconds[name]; };
   for (auto& [name, f] : fixtures) {
     const std::string n = name + "/";
-    std::printf("%-10s %-44s %9.2fx %8s\n", name.c_str(), "3,125 lookups: TDic / unordered_set",
-                ratio(n + "lookups/TDic", n + "lookups/unordered_set"), "<= 2");
-    std::printf("%-10s %-44s %9.2fx %8s\n", name.c_str(), "3,125 lookups: TDic / sorted vector",
-                ratio(n + "lookups/TDic", n + "lookups/sorted_vector"), "<= 1");
-    std::printf("%-10s %-44s %9.2fx %8s\n", name.c_str(), "load + index: TDic / read + memchr",
-                ratio(n + "load/TDic", n + "load/read_memchr"), "<= 2");
-    std::printf("%-10s %-44s %9.2fx %8s\n", name.c_str(), "heap: TDic / packed file size",
-                static_cast<double>(f->dicHeap) / static_cast<double>(f->fileBytes), "<= 1.5");
-    std::printf("%-10s %-44s %10s\n", name.c_str(), "words",
-                std::to_string(f->words.size()).c_str());
-    const double perWord = static_cast<double>(f->words.size());
-    char line[96];
-    std::snprintf(line, sizeof line, "%.1f / %.1f", static_cast<double>(f->dicHeap) / perWord,
-                  static_cast<double>(f->setHeap) / perWord);
-    std::printf("%-10s %-44s %10s\n", name.c_str(), "heap bytes per word: TDic / unordered_set",
-                line);
+    Row(table, name, "3,125 lookups: TDic / unordered_set", ns(n + "lookups/TDic"),
+        ns(n + "lookups/unordered_set"), 2, "ns");
+    Row(table, name, "3,125 lookups: TDic / sorted vector", ns(n + "lookups/TDic"),
+        ns(n + "lookups/sorted_vector"), 1, "ns");
+    Row(table, name, "load + index: TDic / read + memchr", ns(n + "load/TDic"),
+        ns(n + "load/read_memchr"), 2, "ns");
+    Row(table, name, "heap: TDic / packed file size", static_cast<double>(f->dicHeap),
+        static_cast<double>(f->fileBytes), 1.5, "bytes");
+    const double words = static_cast<double>(f->words.size());
+    char perWord[64];
+    std::snprintf(perWord, sizeof perWord, "%.1f / %.1f", static_cast<double>(f->dicHeap) / words,
+                  static_cast<double>(f->setHeap) / words);
+    std::fprintf(table, "%-9s %-52s %10s   (%zu words)\n", name.c_str(),
+                 "heap bytes per word: TDic / unordered_set", perWord, f->words.size());
   }
+  if (table != stdout) std::fclose(table);
   return 0;
 }
