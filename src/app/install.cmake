@@ -10,6 +10,7 @@ if(TARGET vantrel-cli)
 endif()
 install(FILES ${CMAKE_BINARY_DIR}/bin/Full.Dic ${CMAKE_BINARY_DIR}/bin/about.html
         DESTINATION ${VANTREL_INSTALL_DIR})
+install(FILES ${CMAKE_BINARY_DIR}/bin/answers.txt DESTINATION ${VANTREL_INSTALL_DIR})
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/vantrel.svg
         DESTINATION share/icons/hicolor/scalable/apps)
 
