@@ -80,14 +80,18 @@ TEST_F(PuzzleMakerBundledTest, EachPuzzleHasItsAnswerAsItsOnlySolution) {
     EXPECT_EQ(puzzle.rows[0], initials);
     EXPECT_TRUE(std::is_sorted(initials.begin(), initials.end()));
     EXPECT_EQ(std::adjacent_find(initials.begin(), initials.end()), initials.end());
+    // Rows 2 to 5 are shuffled: the answer does not stand in the columns.
+    int rowsInAnswerOrder = 0;
     for (size_t row = 1; row < 5; ++row) {
       std::string letters;
       for (const std::string& word : puzzle.answer) letters += word[row];
+      if (puzzle.rows[row] == letters) ++rowsInAnswerOrder;
       std::string rowLetters = puzzle.rows[row];
       std::sort(letters.begin(), letters.end());
       std::sort(rowLetters.begin(), rowLetters.end());
       EXPECT_EQ(rowLetters, letters) << "row " << row + 1;
     }
+    EXPECT_LT(rowsInAnswerOrder, 4);
 
     // The whole search, not stopped early, on a solver of its own.
     TPuzzleSolver solver(puzzle.rows);
@@ -132,6 +136,13 @@ TEST(PuzzleMakerTest, UsesOnlyFiveLetterDictionaryWordsAndGivesUpWithoutOneSolut
   const Lines kFiveAnswer = {"CIDER", "FLASK", "HOUND", "MANGO", "ZEBRA"};
   // The built-in puzzle's two solutions share APPLE, TULIP and WATCH.
   const Lines kTwoWays = {"apple", "blain", "brain", "glass", "grass", "tulip", "watch"};
+  // Many words the dictionary lacks, of every initial: drawn along, they would
+  // crowd the five good ones out of nearly every draw.
+  Lines withOthers = kFive;
+  for (char initial = 'a'; initial <= 'z'; ++initial) {
+    for (char last = 'a'; last <= 'z'; ++last) withOthers.push_back({initial, 'q', 'q', 'q', last});
+  }
+  withOthers.insert(withOthers.end(), {"zebras", "mang0", "hou d", ""});
   struct Case {
     const char* what;
     Lines dictionary;
@@ -140,9 +151,7 @@ TEST(PuzzleMakerTest, UsesOnlyFiveLetterDictionaryWordsAndGivesUpWithoutOneSolut
   };
   const Case cases[] = {
       {"five words in any case", kFive, {"Cider", "FLASK", "hound", "mangO", "zebra"}, kFiveAnswer},
-      {"words the dictionary lacks, of other lengths or other bytes, left out",
-       kFive,
-       {"cider", "flask", "hound", "mango", "zebra", "quilt", "zebras", "mang0", "hou d", ""},
+      {"words the dictionary lacks, of other lengths or other bytes, left out", kFive, withOthers,
        kFiveAnswer},
       {"a missing word leaves four initials",
        kFive,

@@ -1,6 +1,7 @@
 // vantrel-cli: opens, converts and queries dictionaries and solves the puzzle,
 // over the same core as the window, asking no questions.
 
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <iostream>
@@ -163,7 +164,7 @@ std::optional<Number> ParseDecimal(const std::string& text) {
   Number value{};
   const char* end = text.data() + text.size();
   auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (text.empty() || text[0] == '-' || error != std::errc() || stop != end) return std::nullopt;
+  if (error != std::errc() || stop != end) return std::nullopt;
   return value;
 }
 
@@ -205,8 +206,9 @@ int Generate(const std::vector<std::string>& args) {
       if (!seed) throw UsageError{"--seed needs a whole number from 0 to 2^64-1, not " + value};
     } else {
       std::optional<int> parsed = ParseDecimal<int>(value);
-      if (!parsed || *parsed < 1)
+      if (!parsed || *parsed < 1) {
         throw UsageError{"--count needs a whole number above 0, not " + value};
+      }
       count = *parsed;
     }
   }
