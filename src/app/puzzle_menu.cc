@@ -1,8 +1,6 @@
 #include "puzzle_menu.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QKeyEvent>
 #include <QWidget>
 
 namespace vantrel {
@@ -22,7 +20,6 @@ PuzzleMenu::PuzzleMenu(QWidget* grid) : QObject(grid), grid_(grid) {
                action->shortcut().toString(QKeySequence::NativeText);
   }
   grid->setToolTip(tip.join(QLatin1Char('\n')));
-  qApp->installEventFilter(this);
 }
 
 QAction* PuzzleMenu::addEntry(const QString& text, const QKeySequence& shortcut) {
@@ -31,22 +28,6 @@ QAction* PuzzleMenu::addEntry(const QString& text, const QKeySequence& shortcut)
   action->setShortcutContext(Qt::WindowShortcut);
   grid_->addAction(action);
   return action;
-}
-
-// A focused memo would take some of these keys for itself (Ctrl+E moves to
-// the end of the line on X11); refusing the override leaves them to the menu.
-bool PuzzleMenu::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::ShortcutOverride) return false;
-  auto* widget = qobject_cast<QWidget*>(watched);
-  if (widget == nullptr || widget->window() != grid_->window()) return false;
-  const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
-  for (const QAction* action : grid_->actions()) {
-    if (action->isEnabled() && action->shortcut() == pressed) {
-      event->ignore();
-      return true;
-    }
-  }
-  return false;
 }
 
 }  // namespace vantrel

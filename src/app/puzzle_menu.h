@@ -8,8 +8,8 @@ class QWidget;
 namespace vantrel {
 
 // The puzzle's commands on the grid: its right-click menu, each entry also a
-// shortcut anywhere in the grid's window (the memos' own key bindings do not
-// take these keys), and a tooltip on the grid that names them.
+// shortcut anywhere in the grid's window, and a tooltip on the grid that
+// names them.
 class PuzzleMenu : public QObject {
   Q_OBJECT
 
@@ -20,9 +20,6 @@ class PuzzleMenu : public QObject {
   QAction* NewPuzzle;         // "New puzzle", Ctrl+N
   QAction* BuiltInPuzzle;     // "Built-in puzzle", Ctrl+R
   QAction* ChooseDictionary;  // "Choose dictionary…", Ctrl+O
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QAction* addEntry(const QString& text, const QKeySequence& shortcut);
