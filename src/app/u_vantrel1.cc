@@ -18,6 +18,7 @@
 #include "obrisk_utils.h"
 #include "prompts.h"
 #include "puzzle_dialog.h"
+#include "refocus_after_dialogs.h"
 #include "scroll_into_view.h"
 
 namespace vantrel {
@@ -107,6 +108,7 @@ TForm1::TForm1(TDic& dic, QWidget* parent) : QWidget(parent), dic_(dic) {
   layout->addWidget(scrollArea_);
 
   PuzzleMenu1 = new PuzzleMenu(StringGrid1);
+  RefocusAfterDialogs(this);
 
   setupTabOrder();
   Memo1->setFocus();

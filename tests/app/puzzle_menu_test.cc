@@ -103,8 +103,8 @@ class PuzzleMenuTest : public testing::Test {
   // by its keys with the focus in Memo1.
   void Run(QAction* action, bool byMenu) {
     if (!byMenu) {
-      form->activateWindow();  // offscreen, closing a dialog activates no window
       QCoreApplication::processEvents();
+      EXPECT_EQ(QApplication::activeWindow(), form.get()) << "the window is not active again";
       form->Memo1->setFocus();
       QTest::keySequence(form->Memo1, action->shortcut());
       return;
