@@ -125,6 +125,16 @@ TEST_F(Form1Test, StartsWithThePuzzleTheHeadingsAndTheFocusInMemo1) {
   EXPECT_EQ(QApplication::focusWidget(), form->SearchBtn);
 }
 
+// The icon drawn from vantrel.svg, in the program itself rather than beside it.
+TEST_F(Form1Test, TheWindowHasItsOwnIcon) {
+  Write("Full.Dic", kWords);
+  Create();
+  const QImage icon = form->windowIcon().pixmap(QSize(32, 32)).toImage();
+  ASSERT_FALSE(icon.isNull());
+  EXPECT_EQ(icon.size(), QSize(32, 32));
+  EXPECT_NE(icon.pixel(16, 16), icon.pixel(0, 0)) << "a blank icon";
+}
+
 TEST_F(Form1Test, ControlsTakeTheirPlacesSizesAndFonts) {
   Write("Full.Dic", kWords);
   Create();
