@@ -81,9 +81,14 @@ void PuzzleDialog::rowEdited(int index, const QString& before, const QString& af
   if (std::optional<tgrid> pasted = FiveRows(Inserted(before, after, row->cursorPosition()))) {
     for (int i = 0; i < kRowLength; ++i) rows_[i]->setText(QString::fromStdString((*pasted)[i]));
   } else {
-    const qsizetype cursor = Letters(after.left(row->cursorPosition())).size();
-    row->setText(Letters(after).left(kRowLength));
-    row->setCursorPosition(static_cast<int>(std::min<qsizetype>(cursor, kRowLength)));
+    // Text already as kept stays untouched, so that Undo still takes the
+    // edit back.
+    const QString kept = Letters(after).left(kRowLength);
+    if (kept != after) {
+      const qsizetype cursor = Letters(after.left(row->cursorPosition())).size();
+      row->setText(kept);
+      row->setCursorPosition(static_cast<int>(std::min<qsizetype>(cursor, kRowLength)));
+    }
   }
   bool complete = true;
   for (int i = 0; i < kRowLength; ++i) {

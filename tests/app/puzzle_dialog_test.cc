@@ -47,7 +47,7 @@ TEST(PuzzleDialogTest, RowsKeepFiveLettersAsCapitals) {
   }
 }
 
-TEST(PuzzleDialogTest, TypingInsideARowKeepsTheCursorAfterTheTypedLetter) {
+TEST(PuzzleDialogTest, EditsInsideARowKeepTheCursorAndCanBeUndone) {
   PuzzleDialog dialog;
   QTest::keyClicks(dialog.Row(0), "agt");
   dialog.Row(0)->setCursorPosition(1);
@@ -56,6 +56,11 @@ TEST(PuzzleDialogTest, TypingInsideARowKeepsTheCursorAfterTheTypedLetter) {
   QTest::keyClicks(dialog.Row(0), "w");
   EXPECT_EQ(dialog.Row(0)->text(), "ABWGT");
   EXPECT_EQ(dialog.Row(0)->cursorPosition(), 3);
+  // An edit that needed no change can be undone.
+  QTest::keyClick(dialog.Row(0), Qt::Key_Backspace);
+  EXPECT_EQ(dialog.Row(0)->text(), "ABGT");
+  QTest::keySequence(dialog.Row(0), QKeySequence::Undo);
+  EXPECT_EQ(dialog.Row(0)->text(), "ABWGT");
 }
 
 TEST(PuzzleDialogTest, OkIsEnabledOnlyWhileEveryRowHasFiveLetters) {
