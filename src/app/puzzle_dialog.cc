@@ -25,7 +25,7 @@ QString Letters(const QString& text) {
   return letters;
 }
 
-// The part of `after` that an edit of `before` put in, up to the cursor
+// The text of `after` that an edit of `before` put in, up to the cursor
 // where the edit left it: the text after the cursor was there before.
 QString Inserted(const QString& before, const QString& after, qsizetype cursor) {
   const qsizetype kept = after.size() - cursor;
