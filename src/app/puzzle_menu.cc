@@ -14,12 +14,14 @@ PuzzleMenu::PuzzleMenu(QWidget* grid) : QObject(grid), grid_(grid) {
       addEntry(QStringLiteral("Choose dictionary\u2026"), QKeySequence(Qt::CTRL | Qt::Key_O));
   grid->setContextMenuPolicy(Qt::ActionsContextMenu);
 
-  QStringList tip{QStringLiteral("Right-click for:")};
+  // A table, so that the keys line up in a column of their own.
+  QString tip = QStringLiteral("Right-click for:<table>");
   for (const QAction* action : grid->actions()) {
-    tip << action->text() + QStringLiteral("    ") +
-               action->shortcut().toString(QKeySequence::NativeText);
+    tip += QStringLiteral("<tr><td>%1</td><td style=\"padding-left: 12px\">%2</td></tr>")
+               .arg(action->text().toHtmlEscaped(),
+                    action->shortcut().toString(QKeySequence::NativeText).toHtmlEscaped());
   }
-  grid->setToolTip(tip.join(QLatin1Char('\n')));
+  grid->setToolTip(tip + QStringLiteral("</table>"));
 }
 
 QAction* PuzzleMenu::addEntry(const QString& text, const QKeySequence& shortcut) {

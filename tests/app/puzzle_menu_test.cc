@@ -149,8 +149,9 @@ TEST_F(PuzzleMenuTest, TheGridNamesItsEntriesAndTheirKeys) {
     EXPECT_EQ(form->StringGrid1->actions()[i], cases[i].action);
     EXPECT_EQ(cases[i].action->text(), QString::fromUtf8(cases[i].text));
     EXPECT_EQ(cases[i].action->shortcut(), QKeySequence(cases[i].keys));
-    EXPECT_TRUE(form->StringGrid1->toolTip().contains(QString::fromUtf8(cases[i].text) + "    " +
-                                                      cases[i].keys))
+    EXPECT_TRUE(form->StringGrid1->toolTip().contains(
+        QString("<td>%1</td><td style=\"padding-left: 12px\">%2</td>")
+            .arg(QString::fromUtf8(cases[i].text), cases[i].keys)))
         << form->StringGrid1->toolTip().toStdString();
   }
 }
