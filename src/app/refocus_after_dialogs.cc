@@ -16,9 +16,10 @@ class Refocus : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Hide) return false;
     auto* dialog = qobject_cast<QDialog*>(watched);
-    if (event->type() == QEvent::Hide && dialog != nullptr && dialog->isModal() &&
-        dialog->parentWidget() != nullptr && dialog->parentWidget()->window() == window_) {
+    if (dialog != nullptr && dialog->isModal() && dialog->parentWidget() != nullptr &&
+        dialog->parentWidget()->window() == window_) {
       // After the dialog's own close has run: another modal box opened
       // meanwhile keeps the focus, and so does any other window shown.
       QTimer::singleShot(0, this, [this] {
