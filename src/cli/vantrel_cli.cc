@@ -15,8 +15,8 @@
 #include "file_util.h"
 #include "printing_solver_view.h"
 #include "puzzle.h"
-#include "puzzle_rows.h"
 #include "puzzle_maker.h"
+#include "puzzle_rows.h"
 #include "solver.h"
 #include "version.h"
 
