@@ -1,6 +1,5 @@
 #include "solution_search.h"
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <bitset>
@@ -108,8 +107,7 @@ class Search {
   }
 
  private:
-  // For each level, the candidate it accepted last (-1 for none) and when,
-  // counted in acceptances.
+  // For each level, the index of the candidate it accepted last, -1 for none.
   using LastAccepted = std::array<int32_t, kLevels>;
 
   // Tries every acceptable candidate of `level` (0-based) with `used` cells
@@ -197,7 +195,8 @@ class Search {
   TSolutionWords& words_;
   const std::function<bool(const TSolutionWords&)>& found_;
   std::array<Run, kLevels> runs_;
-  std::array<int32_t, kLevels> last_ = {-1, -1, -1, -1, -1};
+  LastAccepted last_ = {-1, -1, -1, -1, -1};
+  // When each entry of `last_` was set, counted in acceptances.
   std::array<int64_t, kLevels> when_{};
   std::array<int32_t, kLevels> shown_ = {-1, -1, -1, -1, -1};
   int64_t acceptances_ = 0;
