@@ -119,7 +119,9 @@ TEST(PlainTextImportTest, ReportsTheBytesReadAfterEachChunk) {
   options.onProgress = [&](uint64_t bytesRead) { reports.push_back(bytesRead); };
   InputFile file(path, false);
   EXPECT_EQ(ImportPlainTextEntries(file, options).Count(), 2);
-  EXPECT_EQ(reports, (std::vector<uint64_t>{200, 400, 600, 800, 1000, 1005}));
+  // Chunks of two pieces of 100 bytes, the first ones an eighth, a quarter
+  // and a half of that.
+  EXPECT_EQ(reports, (std::vector<uint64_t>{25, 75, 175, 375, 575, 775, 975, 1005}));
 }
 
 }  // namespace
