@@ -421,8 +421,11 @@ EntryList PackBuckets(const std::vector<std::vector<KeyedWord>>& sorted, size_t 
 
 EntryList ImportPlainTextEntries(InputFile& file, const PlainTextImportOptions& options) {
   const size_t threads = options.threads > 0 ? options.threads : CoresAvailable();
-  // A word's place in a chunk is held in 32 bits.
-  const size_t pieceSize = std::clamp<size_t>(options.pieceSize, 1, (size_t{1} << 31) / threads);
+  // A word's place in a chunk is held in 32 bits, and the memory of a
+  // chunk is bounded.
+  const size_t maxPiece =
+      std::max<size_t>(std::min(options.maxChunkSize, size_t{1} << 31) / threads, 1);
+  const size_t pieceSize = std::clamp<size_t>(options.pieceSize, 1, maxPiece);
   const size_t capacity = pieceSize * threads;
   std::vector<WordSet> sets(kBuckets);
   std::vector<DealtWords> dealt(threads);
