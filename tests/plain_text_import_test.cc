@@ -112,14 +112,24 @@ TEST(PlainTextImportTest, RefusesMoreDistinctWordsThanTheLimitNamingTheFile) {
 TEST(PlainTextImportTest, ReportsTheBytesReadAfterEachChunk) {
   TempDir temp;
   const std::string path = temp.Write("text.txt", std::string(1000, 'x') + " end\n");
-  PlainTextImportOptions options;
-  options.threads = 2;
-  options.pieceSize = 100;
-  std::vector<uint64_t> reports;
-  options.onProgress = [&](uint64_t bytesRead) { reports.push_back(bytesRead); };
-  InputFile file(path, false);
-  EXPECT_EQ(ImportPlainTextEntries(file, options).Count(), 2);
-  EXPECT_EQ(reports, (std::vector<uint64_t>{200, 400, 600, 800, 1000, 1005}));
+  struct Case {
+    unsigned threads;
+    size_t maxChunkSize;
+  };
+  // Chunks of 200 bytes, the first ones an eighth, a quarter and a half of
+  // that: two pieces of 100, or four that the chunk limit shrinks to 50.
+  for (const Case& c : {Case{2, size_t{1} << 26}, Case{4, 200}}) {
+    PlainTextImportOptions options;
+    options.threads = c.threads;
+    options.pieceSize = 100;
+    options.maxChunkSize = c.maxChunkSize;
+    std::vector<uint64_t> reports;
+    options.onProgress = [&](uint64_t bytesRead) { reports.push_back(bytesRead); };
+    InputFile file(path, false);
+    EXPECT_EQ(ImportPlainTextEntries(file, options).Count(), 2);
+    EXPECT_EQ(reports, (std::vector<uint64_t>{25, 75, 175, 375, 575, 775, 975, 1005}))
+        << c.threads << " threads";
+  }
 }
 
 }  // namespace

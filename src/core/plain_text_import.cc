@@ -23,6 +23,7 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -251,6 +252,36 @@ size_t ReadChunk(InputFile& file, char* buffer, size_t capacity) {
   return used;
 }
 
+// Reads the next chunk on a thread of its own while the words of this one
+// are dealt and taken; Size waits for it.
+class ReadAhead {
+ public:
+  ReadAhead(InputFile& file, char* buffer, size_t capacity)
+      : thread_([this, &file, buffer, capacity] {
+          try {
+            size_ = ReadChunk(file, buffer, capacity);
+          } catch (...) {
+            error_ = std::current_exception();
+          }
+        }) {}
+  ~ReadAhead() {
+    if (thread_.joinable()) thread_.join();
+  }
+  ReadAhead(const ReadAhead&) = delete;
+  ReadAhead& operator=(const ReadAhead&) = delete;
+
+  size_t Size() {
+    thread_.join();
+    if (error_) std::rethrow_exception(error_);
+    return size_;
+  }
+
+ private:
+  size_t size_ = 0;
+  std::exception_ptr error_;
+  std::thread thread_;  // the last member: it starts once the others are set
+};
+
 unsigned CoresAvailable() {
   // The cores that this process may run on, which taskset may narrow below
   // those of the machine.
@@ -391,8 +422,11 @@ EntryList PackBuckets(const std::vector<std::vector<KeyedWord>>& sorted, size_t 
 
 EntryList ImportPlainTextEntries(InputFile& file, const PlainTextImportOptions& options) {
   const size_t threads = options.threads > 0 ? options.threads : CoresAvailable();
-  // A word's place in a chunk is held in 32 bits.
-  const size_t pieceSize = std::clamp<size_t>(options.pieceSize, 1, (size_t{1} << 31) / threads);
+  // A word's place in a chunk is held in 32 bits, and the memory of a
+  // chunk is bounded.
+  const size_t maxPiece =
+      std::max<size_t>(std::min(options.maxChunkSize, size_t{1} << 31) / threads, 1);
+  const size_t pieceSize = std::clamp<size_t>(options.pieceSize, 1, maxPiece);
   const size_t capacity = pieceSize * threads;
   std::vector<WordSet> sets(kBuckets);
   std::vector<DealtWords> dealt(threads);
@@ -402,26 +436,30 @@ EntryList ImportPlainTextEntries(InputFile& file, const PlainTextImportOptions& 
     return count;
   };
 
-  // Two buffers: the next chunk is read while the threads deal the words of
-  // this one.
+  // Two buffers with more than one thread: the next chunk is read while the
+  // threads deal and take the words of this one.
   std::unique_ptr<char[]> chunk(new char[capacity]);
   std::unique_ptr<char[]> next(threads > 1 ? new char[capacity] : nullptr);
   ChunkEdge edge;
   bool ended = false;
   std::string carry, nextCarry;
   uint64_t bytesRead = 0;
-  size_t size = ReadChunk(file, chunk.get(), capacity);
+  // The first chunks are smaller, growing to the full size, so that the
+  // threads start soon.
+  size_t want = std::max<size_t>(capacity / 8, 1);
+  size_t size = ReadChunk(file, chunk.get(), want);
   while (size > 0) {
+    want = std::min(want * 2, capacity);
     bytesRead += size;
     const size_t textSize = SettleEndMarks(chunk.get(), size, edge, ended);
     const std::vector<size_t> bounds = SplitAtSeparators(chunk.get(), textSize, threads);
     const size_t pieces = bounds.size() - 1;
+    std::optional<ReadAhead> readAhead;
+    if (next && !ended) readAhead.emplace(file, next.get(), want);
     ParallelRun deal(pieces, [&](size_t i) {
       ScanPiece(chunk.get(), bounds[i], bounds[i + 1] - bounds[i], i == 0 ? carry : std::string(),
                 i + 1 == pieces ? &nextCarry : nullptr, dealt[i]);
     });
-    size_t nextSize = 0;
-    if (next && !ended) nextSize = ReadChunk(file, next.get(), capacity);
     deal.Join();
     ForEachBucket(threads, [&](size_t b) { TakeBucket(chunk.get(), dealt, b, sets[b]); });
     for (DealtWords& thread : dealt) {
@@ -430,7 +468,12 @@ EntryList ImportPlainTextEntries(InputFile& file, const PlainTextImportOptions& 
     }
     // With one thread the next chunk goes into this one's buffer, once its
     // words are taken.
-    if (!next && !ended) nextSize = ReadChunk(file, chunk.get(), capacity);
+    size_t nextSize = 0;
+    if (readAhead) {
+      nextSize = readAhead->Size();
+    } else if (!ended) {
+      nextSize = ReadChunk(file, chunk.get(), want);
+    }
     if (next) std::swap(chunk, next);
     std::swap(carry, nextCarry);
     nextCarry.clear();

@@ -19,6 +19,9 @@ struct PlainTextImportOptions {
   // times the threads. A text no longer than one piece is read on the
   // calling thread alone.
   size_t pieceSize = size_t{1} << 21;
+  // The most bytes a chunk may hold; with many threads the pieces shrink to
+  // fit, so that the memory of the import stays bounded on any machine.
+  size_t maxChunkSize = size_t{1} << 26;
   // More distinct words than this are refused.
   int64_t maxWords = std::numeric_limits<int32_t>::max();
   // Called after each chunk with the bytes read so far.

@@ -8,19 +8,6 @@ namespace vantrel {
 
 namespace {
 
-// Equality of two strings of the same length; inline for the short words of
-// a text, where a call to memcmp costs more than the comparison.
-bool SameBytes(std::string_view a, std::string_view b) {
-  const size_t n = a.size();
-  if (n > 16 || n < 8) return a == b;
-  uint64_t a1, a2, b1, b2;
-  std::memcpy(&a1, a.data(), 8);
-  std::memcpy(&a2, a.data() + n - 8, 8);
-  std::memcpy(&b1, b.data(), 8);
-  std::memcpy(&b2, b.data() + n - 8, 8);
-  return a1 == b1 && a2 == b2;
-}
-
 uint64_t Load64(const char* p) {
   uint64_t v;
   std::memcpy(&v, p, sizeof v);
@@ -31,6 +18,29 @@ uint32_t Load32(const char* p) {
   uint32_t v;
   std::memcpy(&v, p, sizeof v);
   return v;
+}
+
+// Equality of two strings of the same length; inline for the short words of
+// a text, where a call to memcmp costs more than the comparison.
+bool SameBytes(std::string_view a, std::string_view b) {
+  const size_t n = a.size();
+  if (n > 16) return a == b;
+  if (n < 4) {
+    for (size_t i = 0; i < n; ++i) {
+      if (a[i] != b[i]) return false;
+    }
+    return true;
+  }
+  if (n < 8) {
+    return Load32(a.data()) == Load32(b.data()) &&
+           Load32(a.data() + n - 4) == Load32(b.data() + n - 4);
+  }
+  uint64_t a1, a2, b1, b2;
+  std::memcpy(&a1, a.data(), 8);
+  std::memcpy(&a2, a.data() + n - 8, 8);
+  std::memcpy(&b1, b.data(), 8);
+  std::memcpy(&b2, b.data() + n - 8, 8);
+  return a1 == b1 && a2 == b2;
 }
 
 }  // namespace
