@@ -101,6 +101,7 @@ class LookupIndex {
     int32_t firstBlock = 0;  // into the initial's checkpoints and masks
     int32_t blocks = 0;
     int32_t secondByteTable = -1;  // into the initial's tables, for long runs
+    uint64_t lengths = 0;          // its blocks' masks together
   };
 
   struct Initial {
