@@ -34,6 +34,27 @@ void CompactOffsets::PushSlow(uint32_t offset) {
   distance_.Push(kWide);
 }
 
+void CompactOffsets::Append(const uint32_t* offsets, size_t count) {
+  distance_.ReserveMore(count);
+  // The state of the block being filled in locals: a byte written might
+  // otherwise change the members, as far as the compiler knows.
+  uint8_t* distance = distance_.Data();
+  size_t i = distance_.Size();
+  uint32_t base = i % kBlock != 0 ? bases_[i / kBlock] : 0;
+  for (size_t k = 0; k < count; ++k) {
+    if (i % kBlock != 0 && distance[i - 1] != kWide && offsets[k] - base < kWide) {
+      distance[i++] = static_cast<uint8_t>(offsets[k] - base);
+      continue;
+    }
+    distance_.SetSize(i);
+    PushSlow(offsets[k]);
+    i = distance_.Size();
+    distance = distance_.Data();
+    base = bases_[(i - 1) / kBlock];
+  }
+  distance_.SetSize(i);
+}
+
 void CompactOffsets::Reserve(size_t count) {
   distance_.Reserve(count);
   bases_.Reserve(count / kBlock + 1);

@@ -35,6 +35,9 @@ class CompactOffsets {
     PushSlow(offset);
   }
 
+  // Appends the `count` offsets at `offsets`, which ascend from the last one.
+  void Append(const uint32_t* offsets, size_t count);
+
   // Offset `i`; requires i < Size().
   uint32_t operator[](size_t i) const {
     const uint8_t distance = distance_[i];

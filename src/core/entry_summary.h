@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string_view>
-
-#include "packed_entry.h"
 
 namespace vantrel {
 
@@ -25,20 +24,13 @@ class EntrySummary {
  public:
   // Takes the next entry.
   void Add(std::string_view entry) {
-    const uint8_t flag = FlagByte(entry);
-    flag6_ += (flag & kFlag6Bit) != 0;
-    flag5_ += (flag & kFlag5Bit) != 0;
-    flag4_ += (flag & kFlag4Bit) != 0;
-    const size_t shared = flag & kPrefixMask;
-    const size_t length = entry.empty() ? 0 : entry.size() - 1 + shared;
-    maxLength_ = std::max(maxLength_, length);
-    if (shared == 0 && entry.size() >= 2) {
-      const unsigned initial = static_cast<unsigned char>(entry[1]);
-      if (initial > lastInitial_ && initial <= 'z') StartInitial(initial);
-    }
-    if (count_ == 0 && lastInitial_ < 'a') StartInitial('a');
-    ++count_;
+    const auto end = static_cast<uint32_t>(entry.size());
+    AddAll(entry.data(), 0, &end, 1);
   }
+
+  // Takes the `count` entries that lie back to back in `bytes`, the first
+  // from `begin` to ends[0], each next one up to the next end.
+  void AddAll(const char* bytes, uint32_t begin, const uint32_t* ends, size_t count);
 
   int32_t Count() const { return count_; }
   int32_t Flag6Count() const { return flag6_; }
@@ -57,12 +49,6 @@ class EntrySummary {
   bool operator==(const EntrySummary&) const = default;
 
  private:
-  // Entry count_ starts `initial`, and every letter skipped since the last.
-  void StartInitial(unsigned initial) {
-    for (unsigned slot = lastInitial_ + 1; slot <= initial; ++slot) starts_[slot - 'a'] = count_;
-    lastInitial_ = initial;
-  }
-
   int32_t count_ = 0;
   int32_t flag6_ = 0, flag5_ = 0, flag4_ = 0;
   size_t maxLength_ = 0;

@@ -161,6 +161,9 @@ void LookupIndex::IndexInitial(const EntryList& entries, Initial& initial) {
     initial.groupMasks[block / kBlocksPerGroup] |= initial.lengthMasks[block];
   }
   for (Run& run : initial.runs) {
+    for (int32_t block = 0; block < run.blocks; ++block) {
+      run.lengths |= initial.lengthMasks[static_cast<size_t>(run.firstBlock + block)];
+    }
     if (run.kind != Kind::kSame || run.blocks < kBlocksForSecondByteTable) continue;
     run.secondByteTable = static_cast<int32_t>(initial.secondByteTables.size());
     SecondByteTable& table = initial.secondByteTables.emplace_back();
@@ -306,7 +309,9 @@ LookupIndex::Place LookupIndex::Locate(const EntryList& entries, std::string_vie
   for (int32_t r = 0; r < runs; ++r) {
     const Run& run = initial.runs[static_cast<size_t>(r)];
     if (run.kind == Kind::kHigher) return Place{r, run.start, 0, 0};
-    if (run.kind != Kind::kSame) continue;
+    // A run without a word of the sought length cannot stop the iteration:
+    // it goes on to the next run, or after the last to the initial's end.
+    if (run.kind != Kind::kSame || (run.lengths & LengthBit(word.size())) == 0) continue;
     const Place place = LocateInRun(entries, initial, r, word);
     // The iteration stops in this run when it holds a word of the sought
     // length from `place` on; in the last run it stops there or at the end.

@@ -25,10 +25,11 @@ namespace vantrel {
 //
 // For each run the index keeps the fully decoded word of every kStride-th
 // entry, counted from the run's first entry, and for each block of kStride
-// entries a mask of the word lengths present. A lookup binary-searches the
-// checkpoints of a run, walks forward at most kStride entries to the first
-// word that does not order before the one sought, and then finds the first
-// word of the sought length through the masks. The walk reads only the bytes
+// entries a mask of the word lengths present. A lookup passes over the runs
+// that hold no word of the sought length, binary-searches the checkpoints of
+// a run, walks forward at most kStride entries to the first word that does
+// not order before the one sought, and then finds the first word of the
+// sought length through the masks. The walk reads only the bytes
 // that each entry stores. The outcome is exactly that of decoding forward
 // from the initial's first entry: the same stopping entry, words and flags.
 // Only the two words at the stop are spelled out, backwards from their
@@ -101,6 +102,7 @@ class LookupIndex {
     int32_t firstBlock = 0;  // into the initial's checkpoints and masks
     int32_t blocks = 0;
     int32_t secondByteTable = -1;  // into the initial's tables, for long runs
+    uint64_t lengths = 0;          // its blocks' masks together
   };
 
   struct Initial {

@@ -87,33 +87,44 @@ class LineSplitter {
     const bool ended = zero != std::string_view::npos;
     piece = piece.substr(0, zero);
     if (piece.empty()) return !ended;
-    // Room for the whole piece and a line end at each of its bytes, so that
-    // the loop below need not check.
+    // Room for the whole piece, so that the loop below need not check. The
+    // loop keeps its state in locals: every byte it writes might otherwise
+    // change the members, as far as the compiler knows.
     bytes_.ReserveMore(piece.size() + 16);
-    offsets_.ReserveMore(piece.size() + 1);
-
-    size_t lineStart = lfPending_ && piece[0] == '\n';
+    char* const out = bytes_.Data();
+    size_t size = bytes_.Size();
+    const char* const in = piece.data();
+    const char* const pieceEnd = in + piece.size() + 16;
+    size_t lineStart = lfPending_ && in[0] == '\n';
     lfPending_ = false;
-    const char* const pieceEnd = piece.data() + piece.size() + 16;
+    uint32_t lineEnds[64];  // where the lines that end in a block end in bytes_
     for (size_t block = 0; block < piece.size(); block += 64) {
       const size_t n = std::min<size_t>(64, piece.size() - block);
-      for (uint64_t ends = LineEnds(piece.data() + block, n, crBefore_); ends != 0;
-           ends &= ends - 1) {
+      size_t count = 0;
+      for (uint64_t ends = LineEnds(in + block, n, crBefore_); ends != 0; ends &= ends - 1) {
         const size_t at = block + static_cast<size_t>(std::countr_zero(ends));
-        Append(piece.data() + lineStart, at - lineStart, pieceEnd);
-        if (!EndLine()) return false;
+        CopySmall(out + size, in + lineStart, at - lineStart, pieceEnd);
+        size += at - lineStart;
+        lineEnds[count++] = static_cast<uint32_t>(size);
         lineStart = at + 1;
-        if (piece[at] == '\r') {
+        if (in[at] == '\r') {
           if (at + 1 < piece.size()) {
-            lineStart += piece[at + 1] == '\n';
+            lineStart += in[at + 1] == '\n';
           } else {
             lfPending_ = true;
           }
         }
       }
+      CheckSize(size);
+      bytes_.SetSize(size);
+      if (count > 0 && !EndLines(lineEnds, count)) return false;
     }
-    if (lineStart < piece.size())
-      Append(piece.data() + lineStart, piece.size() - lineStart, pieceEnd);
+    if (lineStart < piece.size()) {
+      CopySmall(out + size, in + lineStart, piece.size() - lineStart, pieceEnd);
+      size += piece.size() - lineStart;
+      CheckSize(size);
+      bytes_.SetSize(size);
+    }
     return !ended;
   }
 
@@ -121,7 +132,8 @@ class LineSplitter {
 
   // Ends the text: a last line without a break counts too.
   void End() {
-    if (bytes_.Size() > lineBegin_) EndLine();
+    const auto end = static_cast<uint32_t>(bytes_.Size());
+    if (end > lineBegin_) EndLines(&end, 1);
   }
 
   // The entries read; requires End() and !TooMany().
@@ -134,29 +146,22 @@ class LineSplitter {
   }
 
  private:
-  // Appends `n` bytes at `p` to the line being read; the buffer has room for
-  // them and 16 more.
-  void Append(const char* p, size_t n, const char* readableEnd) {
-    CopySmall(bytes_.Data() + bytes_.Size(), p, n, readableEnd);
-    bytes_.SetSize(bytes_.Size() + n);
-    if (bytes_.Size() > std::numeric_limits<uint32_t>::max()) {
+  static void CheckSize(size_t size) {
+    if (size > std::numeric_limits<uint32_t>::max()) {
       throw std::length_error("Dictionary entries exceed 4 GiB");
     }
   }
 
-  // Ends the line being read; false when it is one more than maxEntries.
-  bool EndLine() {
-    if (static_cast<int64_t>(offsets_.Size() - 1) == maxEntries_) {
-      tooMany_ = true;
-      return false;
-    }
-    const auto end = static_cast<uint32_t>(bytes_.Size());
-    if (summary_ != nullptr) {
-      summary_->Add(std::string_view(bytes_.Data() + lineBegin_, end - lineBegin_));
-    }
-    offsets_.Push(end);
-    lineBegin_ = end;
-    return true;
+  // Ends the `count` lines that end at `ends` in bytes_; false when that
+  // makes more than maxEntries, and then ends only those up to the limit.
+  bool EndLines(const uint32_t* ends, size_t count) {
+    const auto room = static_cast<size_t>(maxEntries_ - static_cast<int64_t>(offsets_.Size() - 1));
+    const size_t taken = std::min(count, room);
+    if (summary_ != nullptr) summary_->AddAll(bytes_.Data(), lineBegin_, ends, taken);
+    offsets_.Append(ends, taken);
+    if (taken > 0) lineBegin_ = ends[taken - 1];
+    tooMany_ = taken < count;
+    return !tooMany_;
   }
 
   int64_t maxEntries_;
