@@ -55,16 +55,19 @@ header() {
   printf "%-9s %-52s %10s %8s %-4s  %s\n" list figure measured target "" "compared" >>"$table"
 }
 # row LIST FIGURE A B TARGET UNIT: A / B against the upper bound TARGET; A and
-# B in seconds (UNIT s) or kilobytes (KB). An A of "timeout" is a MISS.
+# B in seconds (UNIT s) or kilobytes (KB). An A of ">LIMIT" (a run that timed
+# out) gives at least LIMIT / B, a MISS.
 row() {
   awk -v list="$1" -v fig="$2" -v a="$3" -v b="$4" -v t="$5" -v unit="$6" 'BEGIN {
-    if (a == "timeout") {
-      printf "%-9s %-52s %10s %8s %-4s  %s\n", list, fig, "-", "<= " t, "MISS", "timed out / " b " " unit
+    if (a ~ /^>/) {
+      printf "%-9s %-52s %9s %8s %-4s  %s\n", list, fig, sprintf(">%.0fx", substr(a, 2) / b), \
+        "<= " t, "MISS", sprintf("over %s / %.3g s", substr(a, 2), b)
       exit
     }
     r = a / b
     if (unit == "s" && b < 1) detail = sprintf("%.1f / %.1f ms", a * 1e3, b * 1e3)
-    else detail = sprintf("%.3g / %.3g %s", a, b, unit)
+    else if (unit == "s") detail = sprintf("%.3g / %.3g s", a, b)
+    else detail = sprintf("%.0f / %.0f %s", a, b, unit)
     printf "%-9s %-52s %9.2fx %8s %-4s  %s\n", list, fig, r, "<= " t, r <= t ? "PASS" : "MISS", detail
   }' >>"$table"
 }
@@ -99,7 +102,8 @@ timed() {
 }
 # pair N LIMIT OUT_A OUT_B CMD_A -- CMD_B: runs the two commands in turn, N
 # times each, and sets med_a and med_b to their median wall times, so that a
-# machine that slows down mid-way slows both.
+# machine that slows down mid-way slows both. Once CMD_A runs for LIMIT
+# seconds it is stopped and not run again, and med_a is ">LIMIT".
 pair() {
   local n=$1 limit=$2 out_a=$3 out_b=$4
   shift 4
@@ -113,11 +117,12 @@ pair() {
   local ta=() tb=()
   for ((i = 0; i < n; ++i)); do
     ta+=("$(timed "$limit" "$out_a" "${a[@]}")")
-    if [ "${ta[-1]}" = timeout ]; then break; fi
     tb+=("$(timed "$limit" "$out_b" "${b[@]}")")
+    if [ "${ta[-1]}" = timeout ]; then break; fi
   done
   med_a=$(median "${ta[@]}")
   med_b=$(median "${tb[@]}")
+  if [ "$med_a" = timeout ]; then med_a=">$limit"; fi
 }
 median() {
   if printf "%s\n" "$@" | grep -qx timeout; then
@@ -144,7 +149,7 @@ for rows in ABGTW,UARLP,APTLA,SIILC,PESHN BBBBB,OIEUA,NOLRT,TGNDL,ISAYE \
   target=1.5
   case $rows in BBBBB,*) target=2 ;; esac
   row large "solve $rows / limit_solve" "$med_a" "$med_b" "$target" s
-  [ "$med_a" = timeout ] || same_row large "  the same output" "$work/solve.out" "$work/limit.out"
+  [ "${med_a:0:1}" = ">" ] || same_row large "  the same output" "$work/solve.out" "$work/limit.out"
 done
 
 # The built-in puzzle against an everyday Python program that reads the plain
@@ -177,7 +182,7 @@ pair "$runs" 120 "$work/bad.out" "$work/ordered.out" \
   "$cli" solve --dict "$work/bad.dic" -- \
   "$cli" solve --dict "$work/ordered.dic"
 row a6 "solve: one entry out of order / none" "$med_a" "$med_b" 2 s
-[ "$med_a" = timeout ] || same_row a6 "  the same output" "$work/bad.out" "$work/ordered.out"
+[ "${med_a:0:1}" = ">" ] || same_row a6 "  the same output" "$work/bad.out" "$work/ordered.out"
 
 # Lookups with flags of 200 words spread over the initial: five-letter ones,
 # which it lacks, against six-letter ones, which it has.
