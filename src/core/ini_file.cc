@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "file_util.h"
+#include "file_writer.h"
 
 namespace vantrel {
 namespace {
