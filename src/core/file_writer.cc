@@ -170,10 +170,15 @@ bool WriteAtomically(const std::string& name, const std::string& path, const str
     if (old) return false;
     Fail("create", name, errno);
   }
-  // The owner first: a change of owner clears the set-user-ID bit.
-  if (old && (::fchown(temp.Get(), old->st_uid, old->st_gid) != 0 ||
-              ::fchmod(temp.Get(), old->st_mode & 07777) != 0)) {
-    return false;
+  // The owner first: a change of owner clears the set-user-ID bit. The kernel
+  // may also drop set-group-ID silently, so the result is checked.
+  if (old) {
+    struct stat now;
+    if (::fchown(temp.Get(), old->st_uid, old->st_gid) != 0 ||
+        ::fchmod(temp.Get(), old->st_mode & 07777) != 0 || ::fstat(temp.Get(), &now) != 0 ||
+        now.st_uid != old->st_uid || now.st_gid != old->st_gid || now.st_mode != old->st_mode) {
+      return false;
+    }
   }
   if (WriteAll(temp.Get(), content, FaultAfterWriting()) < content.size() ||
       ::fsync(temp.Get()) != 0 || !temp.MoveTo(path)) {
