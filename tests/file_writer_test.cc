@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -283,6 +284,22 @@ TEST(FileWriterTest, ADeviceOrAFifoIsWrittenToAndStaysWhatItIs) {
   ASSERT_EQ(lstat(fifo.c_str(), &after), 0);
   EXPECT_TRUE(S_ISFIFO(after.st_mode));
   EXPECT_EQ(after.st_ino, before.st_ino);
+
+  // A link to an open descriptor, as /dev/stdout is, writes to what it stands
+  // for even where that has no name.
+  int pipeFds[2];
+  ASSERT_EQ(pipe(pipeFds), 0);
+  const std::string link = temp.Path("stdout");
+  std::filesystem::create_symlink("/proc/self/fd/" + std::to_string(pipeFds[1]), link);
+  ReplaceFile(link, kNew);
+  close(pipeFds[1]);
+  std::string piped(kNew.size() + 1, '\0');
+  piped.resize(
+      static_cast<size_t>(std::max<ssize_t>(0, read(pipeFds[0], piped.data(), piped.size()))));
+  close(pipeFds[0]);
+  EXPECT_EQ(piped, kNew);
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  std::filesystem::remove(link);
 
   // The null device, made here where the system allows it.
   const std::string device = temp.Path("null");
