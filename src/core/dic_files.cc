@@ -121,7 +121,11 @@ void TDic::OpenDictionary(const std::string& fileName) {
   FileName = name;
 }
 
-void TDic::LoadPacked(InputFile& file) { Entries = SplitPackedLines(ReadToEnd(file)); }
+void TDic::LoadPacked(InputFile& file) {
+  EntrySummary summary;
+  Entries = ReadPackedLines(file, &summary);
+  loadSummary_ = summary;
+}
 
 void TDic::ImportPlainText(InputFile& file) {
   PlainTextImportOptions options;
