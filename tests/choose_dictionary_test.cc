@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "file_util.h"
+#include "file_writer.h"
 #include "scripted_prompts.h"
 #include "temp_dir.h"
 

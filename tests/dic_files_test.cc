@@ -10,6 +10,7 @@
 
 #include "dic.h"
 #include "file_util.h"
+#include "file_writer.h"
 #include "packed_entry.h"
 #include "scripted_prompts.h"
 #include "temp_dir.h"
@@ -174,6 +175,28 @@ TEST(DicSettingsTest, AFailedSettingsWriteOpensNothing) {
   SetWriteFault(std::nullopt);
   EXPECT_FALSE(dic.Loaded);
   EXPECT_FALSE(FileExists(temp.Path("Dic.ini")));
+}
+
+// A line break in the setting would end its line and forge a key after it.
+TEST(DicSettingsTest, AChosenNameWithALineBreakIsNotStored) {
+  for (const char* name : {"bad\nLarge Dictionary=/etc/x.dic", "bad\r.dic"}) {
+    SCOPED_TRACE(name);
+    TempDir temp;
+    const std::string settings = "[Files]\nLarge Dictionary=" + temp.Path("old.dic") + "\n";
+    temp.Write("Dic.ini", settings);
+    temp.Write(name, kPackedCatalog);
+    ScriptedPrompts prompts;
+    prompts.choices.push_back(temp.Path(name));
+    TDic dic(false, temp.Dir());
+    try {
+      dic.OpenLargeDictionary();
+      ADD_FAILURE() << "no error";
+    } catch (const FileError& error) {
+      EXPECT_STREQ(error.what(), "File names with line breaks cannot be stored in Dic.ini");
+    }
+    EXPECT_FALSE(dic.Loaded);
+    EXPECT_EQ(temp.Read("Dic.ini"), settings);
+  }
 }
 
 TEST(ScanWordTest, FindsTheNextRunOfLowerCaseLetters) {

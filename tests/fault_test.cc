@@ -22,6 +22,7 @@
 
 #include "dic.h"
 #include "file_util.h"
+#include "file_writer.h"
 #include "packed_entry.h"
 #include "scripted_prompts.h"
 #include "temp_dir.h"
@@ -61,11 +62,16 @@ struct UserFolder {
   }
   std::string Path(const std::string& name) const { return temp.Path(name); }
 
-  // Every entry of the folder with its bytes; "(folder)" for a folder.
+  // Every entry of the folder with its bytes; "(folder)" for a folder, and
+  // "-> TARGET" for a symbolic link.
   std::map<std::string, std::string> Snapshot() const {
     std::map<std::string, std::string> files;
     for (const std::string& name : temp.Names()) {
-      files[name] = std::filesystem::is_directory(temp.Path(name)) ? "(folder)" : temp.Read(name);
+      const std::string path = temp.Path(name);
+      files[name] = std::filesystem::is_symlink(path)
+                        ? "-> " + std::filesystem::read_symlink(path).string()
+                    : std::filesystem::is_directory(path) ? "(folder)"
+                                                          : temp.Read(name);
     }
     return files;
   }
@@ -216,6 +222,33 @@ TEST(FaultTest, AFailedSaveLeavesEveryFileWholeAndTheWordsInMemory) {
   }
 }
 
+// A hard-linked dictionary is written in place, so that both names keep
+// seeing one file; a failed write puts the old bytes back under both.
+TEST(FaultTest, AFailedInPlaceSavePutsTheOldContentBack) {
+  for (Fault fault : {Fault::kDiskFull, Fault::kDeviceErrorHalfWay, Fault::kFileSizeLimit}) {
+    SCOPED_TRACE(ReasonOf(fault));
+    UserFolder folder;
+    std::filesystem::create_hard_link(folder.Path("Full.Dic"), folder.Path("Backup.Dic"));
+    ScriptedPrompts prompts;
+    TDic dic(false, folder.temp.Dir());
+    dic.OpenLargeDictionary();
+    dic.Modified = true;
+    const auto before = folder.Snapshot();
+
+    prompts.answers = {mrYes};
+    std::string error;
+    {
+      ScopedFault failing(fault);
+      error = ErrorShownBy([&] { dic.WriteDictionary(folder.Path("Full.Dic")); });
+    }
+    EXPECT_EQ(error, "Cannot write file " + folder.Path("Full.Dic") + ": " + ReasonOf(fault) +
+                         " (the old content was restored)");
+    EXPECT_EQ(folder.Snapshot(), before);
+    EXPECT_TRUE(dic.Modified);
+    EXPECT_TRUE(dic.IsWord("zable"));
+  }
+}
+
 TEST(FaultTest, AFailedSettingsWriteLeavesEveryFileWholeAndOpensNothing) {
   for (Fault fault : {Fault::kDiskFull, Fault::kDeviceErrorHalfWay, Fault::kFileSizeLimit}) {
     SCOPED_TRACE(ReasonOf(fault));
@@ -302,13 +335,21 @@ TEST(FaultTest, SettingsThatCannotBeWrittenAreReportedAndChangeNoFile) {
          return nullptr;
        },
        "Cannot write file @Dic.ini: Is a directory"},
-      // Writing on would lose the lines that could not be read.
-      {"the settings file cannot be read", "",
+      // Settings are a regular file; anything else is neither read nor written.
+      {"the settings file is a socket", "",
        [](UserFolder& f) {
          std::filesystem::remove(f.Path("Dic.ini"));
          return std::make_unique<BoundSocket>(f.Path("Dic.ini"));
        },
-       "Cannot open file @Dic.ini: No such device or address"},
+       "Cannot write file @Dic.ini: not a regular file"},
+      // Writing on would lose the lines that could not be read.
+      {"the settings file cannot be read", "",
+       [](UserFolder& f) {
+         std::filesystem::remove(f.Path("Dic.ini"));
+         std::filesystem::create_symlink("/proc/self/mem", f.Path("Dic.ini"));
+         return nullptr;
+       },
+       "Cannot read file @Dic.ini: Input/output error"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -72,12 +73,33 @@ bool IsOfOneLength(int variant) { return variant % 6 == 5; }
 // The letters of a variant's words, from 'a' on.
 int AlphabetOf(int variant) { return IsOfOneLength(variant) ? 6 : 2 + variant % 5; }
 
+bool IsDescending(int variant) { return variant % 10 == 8; }
+
+// `words` packed with their initials ascending but each initial's words
+// descending, so that every entry but an initial's first breaks the order:
+// initials of more than LookupIndex::kMinRunLimit words are left to the
+// forward decode.
+EntryList PackedDescending(std::vector<std::string> words) {
+  std::sort(words.begin(), words.end(), [](const std::string& a, const std::string& b) {
+    return a[0] != b[0] ? a[0] < b[0] : a > b;
+  });
+  words.erase(std::unique(words.begin(), words.end()), words.end());
+  EntryList packed;
+  std::string previous;
+  for (const std::string& word : words) {
+    packed.Add(PackEntry(previous, word, false, false, false));
+    previous = word;
+  }
+  return packed;
+}
+
 // Entries packed from random words, then bent in some of the ways a packed
-// file made elsewhere can be: repeated entries, random flags, and stray
-// entries at one or many places (descending, empty, of other initials, or
-// taking more bytes than the word before has). Some lists hold one initial
-// of six-letter words and a few others, long enough for many groups of
-// length masks, so that lookups of other lengths pass many of them.
+// file made elsewhere can be: repeated entries, random flags, stray entries
+// at one or many places (descending, empty, of other initials, or taking more
+// bytes than the word before has), and initials whose words all descend.
+// Some lists hold one initial of six-letter words and a few others, long
+// enough for many groups of length masks, so that lookups of other lengths
+// pass many of them.
 std::vector<std::string> RandomEntries(std::mt19937& rng, int variant) {
   const int alphabet = AlphabetOf(variant);
   const bool oneLength = IsOfOneLength(variant);
@@ -94,7 +116,7 @@ std::vector<std::string> RandomEntries(std::mt19937& rng, int variant) {
       words.push_back(RandomWord(rng, alphabet, maxLength));
     }
   }
-  const EntryList packed = PackWordList(words);
+  const EntryList packed = IsDescending(variant) ? PackedDescending(words) : PackWordList(words);
   std::vector<std::string> entries;
   for (int32_t i = 0; i < packed.Count(); ++i) {
     std::string entry(packed[i]);
@@ -301,9 +323,27 @@ TEST(LookupIndexTest, AnEntryOutOfOrderStartsARunOfItsOwn) {
     LookupIndex index;
     index.Reset(dic->LetterStart);
     EXPECT_EQ(index.RunStarts(dic->Entries, c.initial), c.runStarts);
-    EXPECT_TRUE(index.Covers(c.initial));
+    EXPECT_TRUE(index.Covers(dic->Entries, c.initial));
     index.Invalidate();
-    EXPECT_FALSE(index.Covers(c.initial)) << "an invalidated index covers nothing";
+    EXPECT_FALSE(index.Covers(dic->Entries, c.initial)) << "an invalidated index covers nothing";
+  }
+}
+
+// An initial cut into more runs than the limit would take more memory for its
+// index than for its entries: it is left to the forward decode.
+TEST(LookupIndexTest, AnInitialOfTooManyRunsIsLeftToTheForwardDecode) {
+  for (const int words : {LookupIndex::kMinRunLimit, LookupIndex::kMinRunLimit + 1}) {
+    std::vector<std::string> descending;
+    for (int n = words; n > 0; --n) descending.push_back("a" + std::to_string(1000 + n));
+    auto dic = DicOfWords({});
+    dic->Entries = PackedDescending(descending);
+    dic->RebuildLetterIndex();
+    LookupIndex index;
+    index.Reset(dic->LetterStart);
+    const bool covered = words <= LookupIndex::kMinRunLimit;
+    EXPECT_EQ(index.Covers(dic->Entries, 'a'), covered) << words << " runs";
+    EXPECT_EQ(index.RunStarts(dic->Entries, 'a').size(), covered ? static_cast<size_t>(words) : 0)
+        << words << " runs";
   }
 }
 

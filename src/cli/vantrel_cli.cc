@@ -271,6 +271,9 @@ int Run(const std::vector<std::string>& args) {
 }  // namespace vantrel
 
 int main(int argc, char** argv) {
+  // Only the C++ streams write here (progress goes straight to the descriptor), so
+  // they need not stay in step with C's stdio; a solve prints many short lines.
+  std::ios::sync_with_stdio(false);
   try {
     return vantrel::Run(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const vantrel::UsageError& error) {

@@ -120,7 +120,7 @@ bool TDic::Lookup(std::string_view word, Flags* flags) {
   const auto lengthByte = static_cast<uint8_t>(w.size() & 0xFF);
   SelectRange(w[0], lengthByte, w[0], lengthByte);
   bool found;
-  if (!IndexStale && lookupIndex_.Covers(w[0])) {
+  if (!IndexStale && lookupIndex_.Covers(Entries, w[0])) {
     const LookupIndex::Place place = lookupIndex_.Locate(Entries, w);
     found = lookupIndex_.Holds(Entries, w, place);
     if (flags == nullptr) {

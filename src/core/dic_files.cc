@@ -8,6 +8,7 @@
 #include "ascii.h"
 #include "dic.h"
 #include "file_util.h"
+#include "file_writer.h"
 #include "ini_file.h"
 #include "input_file.h"
 #include "packed_entry.h"
@@ -152,6 +153,10 @@ void TDic::OpenLargeDictionary() {
 }
 
 void TDic::StoreLargeDictionary(const std::string& fileName) {
+  // A line break would end the setting's line and start a line of its own.
+  if (fileName.find_first_of("\r\n") != std::string::npos) {
+    throw FileError("File names with line breaks cannot be stored in Dic.ini");
+  }
   IniFile(ProgramDir + kSettingsFile).WriteString(kFilesSection, kLargeDictionaryKey, fileName);
 }
 

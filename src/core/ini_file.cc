@@ -1,10 +1,13 @@
 #include "ini_file.h"
 
+#include <sys/stat.h>
+
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "file_util.h"
+#include "file_writer.h"
 
 namespace vantrel {
 namespace {
@@ -125,6 +128,13 @@ std::string IniFile::ReadString(const std::string& section, const std::string& k
 
 void IniFile::WriteString(const std::string& section, const std::string& key,
                           const std::string& value) {
+  // Settings live in a regular file; anything else in its place (a FIFO, a
+  // device, a socket) reads as missing and is not written to either. A folder
+  // there is left to the write, which names the reason.
+  struct stat info;
+  if (::stat(path_.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
+    throw FileError("Cannot write file " + path_ + ": not a regular file");
+  }
   // A file that exists but cannot be read is an error here: writing on would
   // lose its other lines.
   std::string text = FileExists(path_) ? ReadWholeFile(path_) : std::string();

@@ -96,6 +96,10 @@ void LookupIndex::Reset(const std::array<int32_t, 27>& letterStart) {
 
 void LookupIndex::IndexInitial(const EntryList& entries, Initial& initial) {
   initial.indexed = true;
+  // An initial cut into more runs than it has blocks would take more memory
+  // for its index than for its entries; it is left to the forward decode.
+  const auto maxRuns =
+      static_cast<size_t>(std::max(kMinRunLimit, (initial.end - initial.start) / kStride));
   const auto letter = static_cast<unsigned char>('a' + (&initial - initials_.data()));
   std::string word(32, '\0');  // the word of the entry last read is word[0, length)
   size_t length = 0;
@@ -121,6 +125,10 @@ void LookupIndex::IndexInitial(const EntryList& entries, Initial& initial) {
     if (own > 0) CopySmall(word.data() + shared, entry.data() + 1, own, bytesEnd);
 
     if (!continues) {
+      if (initial.runs.size() == maxRuns) {
+        initial.tooManyRuns = true;
+        return false;
+      }
       if (!initial.runs.empty()) initial.runs.back().end = i;
       Run& run = initial.runs.emplace_back();
       run.start = i;
@@ -150,6 +158,12 @@ void LookupIndex::IndexInitial(const EntryList& entries, Initial& initial) {
     initial.runs.back().end = i + 1;
     return false;
   });
+  if (initial.tooManyRuns) {
+    const Initial bounds{
+        .indexed = true, .tooManyRuns = true, .start = initial.start, .end = initial.end};
+    initial = bounds;
+    return;
+  }
   endBlock();
   if (!initial.runs.empty() && initial.runs.back().kind != Kind::kHigher) {
     initial.runs.back().end = initial.end;
@@ -302,9 +316,8 @@ LookupIndex::Place LookupIndex::LocateInRun(const EntryList& entries, const Init
   return place;
 }
 
-LookupIndex::Place LookupIndex::Locate(const EntryList& entries, std::string_view word) {
-  Initial& initial = initials_[word[0] - 'a'];
-  if (!initial.indexed) IndexInitial(entries, initial);
+LookupIndex::Place LookupIndex::Locate(const EntryList& entries, std::string_view word) const {
+  const Initial& initial = InitialOf(word);
   const auto runs = static_cast<int32_t>(initial.runs.size());
   for (int32_t r = 0; r < runs; ++r) {
     const Run& run = initial.runs[static_cast<size_t>(r)];
@@ -377,6 +390,13 @@ LookupIndex::Stop LookupIndex::Finish(const EntryList& entries, std::string_view
   stop.position = at;
   stop.flagByte = FlagByte(entry);
   return stop;
+}
+
+bool LookupIndex::Covers(const EntryList& entries, char initial) {
+  if (!valid_ || initial < 'a' || initial > 'z') return false;
+  Initial& in = initials_[initial - 'a'];
+  if (!in.indexed) IndexInitial(entries, in);
+  return !in.tooManyRuns;
 }
 
 std::vector<int32_t> LookupIndex::RunStarts(const EntryList& entries, char initial) {

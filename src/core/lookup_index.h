@@ -37,6 +37,7 @@ namespace vantrel {
 class LookupIndex {
  public:
   static constexpr int32_t kStride = 32;
+  static constexpr int32_t kMinRunLimit = 64;
 
   // Where a lookup's iteration stops, as the forward decode would leave it.
   struct Stop {
@@ -53,8 +54,12 @@ class LookupIndex {
   // Marks the index as no longer describing the entries; Reset revalidates.
   void Invalidate() { valid_ = false; }
 
-  // True when the index is valid and `initial` is 'a' to 'z'.
-  bool Covers(char initial) const { return valid_ && initial >= 'a' && initial <= 'z'; }
+  // True when the index is valid, `initial` is 'a' to 'z' and its entries
+  // are cut into at most max(kMinRunLimit, its entries / kStride) runs;
+  // indexes the initial when it is not yet. An initial of more runs would
+  // take more memory for its index than for its entries, and its lookups are
+  // left to the forward decode.
+  bool Covers(const EntryList& entries, char initial);
 
   // Where a lookup's search stopped. Say w for the word sought and c(i) for
   // the length of the common prefix of w and the word of entry i.
@@ -65,10 +70,9 @@ class LookupIndex {
     size_t previousCommon = 0;  // c(at - 1), when `at` is after the run's start
   };
 
-  // Requires Covers(word[0]) and a non-empty `word`. Indexes the initial
-  // when it is not yet, and finds the run where the forward decode stops for
-  // `word` and the first word there that does not order before it.
-  Place Locate(const EntryList& entries, std::string_view word);
+  // Requires Covers(entries, word[0]) and a non-empty `word`. Finds the run where the forward
+  // decode stops for `word` and the first word there that does not order before it.
+  Place Locate(const EntryList& entries, std::string_view word) const;
 
   // Whether the forward decode delivers `word` itself at its stop.
   bool Holds(const EntryList& entries, std::string_view word, const Place& place) const;
@@ -81,7 +85,8 @@ class LookupIndex {
   Stop Finish(const EntryList& entries, std::string_view word, const Place& place,
               std::string& previousWord, std::string& currentWord) const;
 
-  // The first entry of each run of `initial`, indexing it when it is not yet.
+  // The first entry of each run of `initial`, indexing it when it is not yet;
+  // none when the initial is left to the forward decode.
   std::vector<int32_t> RunStarts(const EntryList& entries, char initial);
 
   size_t HeapBytes() const;
@@ -107,6 +112,7 @@ class LookupIndex {
 
   struct Initial {
     bool indexed = false;
+    bool tooManyRuns = false;  // left to the forward decode
     int32_t start = 0;
     int32_t end = 0;
     std::vector<Run> runs;  // cover [start, end), up to the first run of kHigher

@@ -230,6 +230,9 @@ void TakeBucket(const char* chunk, std::vector<DealtWords>& dealt, size_t b, Wor
   batch.reserve(kBatch);
   for (DealtWords& thread : dealt) {
     for (const DealtWords::Span& span : thread.spans[b]) {
+      // The word was written by another thread; it is fetched while the
+      // batch fills, before it is hashed.
+      __builtin_prefetch(chunk + span.offset);
       batch.emplace_back(chunk + span.offset, span.size);
       if (batch.size() == kBatch) {
         words.InsertAll(batch);
