@@ -35,9 +35,11 @@
 #include <emmintrin.h>
 #endif
 
+#include "compact_offsets.h"
 #include "file_util.h"
 #include "input_file.h"
 #include "packed_entry.h"
+#include "pod_buffer.h"
 #include "word_set.h"
 
 namespace vantrel {
@@ -404,8 +406,8 @@ EntryList PackBuckets(const std::vector<std::vector<KeyedWord>>& sorted, size_t 
   all.Reserve(totalBytes);
   CompactOffsets offsets;
   offsets.Reserve(totalEntries + 1);
-  offsets.Push(0);
   uint32_t end = 0;
+  offsets.Push(end);
   for (size_t b = 0; b < kBuckets; ++b) {
     all.Append(bytes[b].data(), bytes[b].size());
     for (uint32_t size : sizes[b]) offsets.Push(end += size);
