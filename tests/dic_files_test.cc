@@ -10,6 +10,7 @@
 
 #include "dic.h"
 #include "file_util.h"
+#include "file_writer.h"
 #include "packed_entry.h"
 #include "scripted_prompts.h"
 #include "temp_dir.h"

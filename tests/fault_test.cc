@@ -22,6 +22,7 @@
 
 #include "dic.h"
 #include "file_util.h"
+#include "file_writer.h"
 #include "packed_entry.h"
 #include "scoped_environment.h"
 #include "scripted_prompts.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "file_util.h"
+#include "file_writer.h"
 #include "temp_dir.h"
 
 namespace vantrel {

@@ -16,6 +16,7 @@
 #include "ascii.h"
 #include "dic.h"
 #include "file_util.h"
+#include "file_writer.h"
 #include "ini_file.h"
 #include "input_file.h"
 #include "packed_entry.h"

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "file_util.h"
+#include "file_writer.h"
 #include "input_file.h"
 
 namespace vantrel {
