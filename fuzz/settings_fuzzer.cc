@@ -49,6 +49,14 @@ std::string UsableValue(std::string value) {
   return value;
 }
 
+// `value` as the line holds it: in double quotes when it is in a pair of
+// quotes already, which a read drops.
+std::string StoredForm(const std::string& value) {
+  const bool quoted = value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+                      value.back() == value.front();
+  return quoted ? '"' + value + '"' : value;
+}
+
 // True when `after` is `before` with one line replaced by `entry`, or with
 // `entry` inserted, or with a "[Files]" header and `entry` added at the end.
 bool OnlyTheEntryChanged(const std::vector<std::string>& before,
@@ -93,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(settings.ReadString(kSection, kKeys[i], "(default)") == before[i]);
   }
   const std::string written = ReadBytes(path);
-  FUZZ_CHECK(
-      OnlyTheEntryChanged(LinesOf(text), LinesOf(written), std::string(kKeys[2]) + "=" + value));
+  FUZZ_CHECK(OnlyTheEntryChanged(LinesOf(text), LinesOf(written),
+                                 std::string(kKeys[2]) + "=" + StoredForm(value)));
   return 0;
 }
