@@ -85,7 +85,9 @@ class TDic {
   // file is imported as plain text. The file must be a regular file unless
   // AcceptStreams is set and `fileName` is not empty. Throws FileError when
   // the file cannot be read, also for want of memory ("Cannot read file
-  // NAME: not enough memory"); Entries is then empty.
+  // NAME: not enough memory") and for more than the entries can hold
+  // ("Cannot read file NAME: more than 2147483647 entries"); Entries is then
+  // empty.
   void OpenDictionary(const std::string& fileName);
   // Opens the file that the setting "Large Dictionary" names, asking for one
   // and storing the choice when that file does not exist.

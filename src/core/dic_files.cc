@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <new>
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -210,6 +211,10 @@ void TDic::OpenDictionaryFile(const std::string& fileName, bool fromSettings) {
   } catch (const std::bad_alloc&) {
     Entries.Clear();
     throw FileError("Cannot read file " + name + ": not enough memory");
+  } catch (const std::length_error& error) {
+    // More entries or bytes than the list can count.
+    Entries.Clear();
+    throw FileError("Cannot read file " + name + ": " + error.what());
   }
   Loaded = true;
   Modified = false;

@@ -42,8 +42,9 @@ void EntryList::Clear() {
 
 void EntryList::Add(std::string_view entry) {
   if (entry.size() > std::numeric_limits<uint32_t>::max() - bytes_.size()) {
-    throw std::length_error("Dictionary entries exceed 4 GiB");
+    throw std::length_error(kEntriesTooLarge);
   }
+  if (Count() == std::numeric_limits<int32_t>::max()) throw std::length_error(kTooManyEntries);
   BeforeChange();
   bytes_.append(entry);
   offsets_.push_back(static_cast<uint32_t>(bytes_.size()));
@@ -51,7 +52,10 @@ void EntryList::Add(std::string_view entry) {
 
 void EntryList::Assign(std::string bytes, std::vector<uint32_t> offsets) {
   if (bytes.size() > std::numeric_limits<uint32_t>::max()) {
-    throw std::length_error("Dictionary entries exceed 4 GiB");
+    throw std::length_error(kEntriesTooLarge);
+  }
+  if (offsets.size() - 1 > static_cast<size_t>(std::numeric_limits<int32_t>::max())) {
+    throw std::length_error(kTooManyEntries);
   }
   BeforeChange();
   bytes_ = std::move(bytes);

@@ -29,12 +29,17 @@ class EntryList {
   // keeps state derived from the entries settle or drop it first.
   void CallBeforeChange(std::function<void()> hook) { beforeChange_ = std::move(hook); }
 
+  // The messages of the std::length_error that Add and Assign throw.
+  static constexpr const char* kEntriesTooLarge = "the entries exceed 4 GiB";
+  static constexpr const char* kTooManyEntries = "more than 2147483647 entries";
+
   void Clear();
   int32_t Count() const { return static_cast<int32_t>(offsets_.size() - 1); }
   bool Empty() const { return offsets_.size() == 1; }
 
   // Appends a copy of `entry` at the end; rejects and merges nothing.
-  // Throws std::length_error when the buffer would pass 4 GiB.
+  // Throws std::length_error when the buffer would pass 4 GiB or the count
+  // 2147483647.
   void Add(std::string_view entry);
 
   // Makes room for `entries` more entries of `bytes` bytes in all.
@@ -45,7 +50,7 @@ class EntryList {
 
   // Replaces the whole list: entry i becomes bytes[offsets[i], offsets[i + 1]).
   // Requires offsets to start at 0, ascend and end at bytes.size(); throws
-  // std::length_error when bytes passes 4 GiB.
+  // std::length_error when bytes passes 4 GiB or the count 2147483647.
   void Assign(std::string bytes, std::vector<uint32_t> offsets);
 
   // The entry at `index`; throws std::out_of_range with the message

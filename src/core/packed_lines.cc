@@ -3,6 +3,8 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <limits>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -102,6 +104,10 @@ EntryList SplitPackedLines(std::string_view text) {
   // exactly the memory they need.
   size_t lines, bytesInLines;
   CountLines(text, lines, bytesInLines);
+  // Entries are counted in int32_t.
+  if (lines > static_cast<size_t>(std::numeric_limits<int32_t>::max())) {
+    throw std::length_error(EntryList::kTooManyEntries);
+  }
 
   // 16 bytes of room at the end let every line be copied in whole 16-byte moves.
   std::string bytes(bytesInLines + 16, '\0');
