@@ -223,6 +223,33 @@ TEST(FaultTest, AFailedSaveLeavesEveryFileWholeAndTheWordsInMemory) {
   }
 }
 
+// A hard-linked dictionary is written in place, so that both names keep
+// seeing one file; a failed write puts the old bytes back under both.
+TEST(FaultTest, AFailedInPlaceSavePutsTheOldContentBack) {
+  for (Fault fault : {Fault::kDiskFull, Fault::kDeviceErrorHalfWay, Fault::kFileSizeLimit}) {
+    SCOPED_TRACE(ReasonOf(fault));
+    UserFolder folder;
+    std::filesystem::create_hard_link(folder.Path("Full.Dic"), folder.Path("Backup.Dic"));
+    ScriptedPrompts prompts;
+    TDic dic(false, folder.temp.Dir());
+    dic.OpenLargeDictionary();
+    dic.Modified = true;
+    const auto before = folder.Snapshot();
+
+    prompts.answers = {mrYes};
+    std::string error;
+    {
+      ScopedFault failing(fault);
+      error = ErrorShownBy([&] { dic.WriteDictionary(folder.Path("Full.Dic")); });
+    }
+    EXPECT_EQ(error, "Cannot write file " + folder.Path("Full.Dic") + ": " + ReasonOf(fault) +
+                         " (the old content was restored)");
+    EXPECT_EQ(folder.Snapshot(), before);
+    EXPECT_TRUE(dic.Modified);
+    EXPECT_TRUE(dic.IsWord("zable"));
+  }
+}
+
 TEST(FaultTest, AFailedSettingsWriteLeavesEveryFileWholeAndOpensNothing) {
   for (Fault fault : {Fault::kDiskFull, Fault::kDeviceErrorHalfWay, Fault::kFileSizeLimit}) {
     SCOPED_TRACE(ReasonOf(fault));

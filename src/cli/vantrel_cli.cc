@@ -1,6 +1,8 @@
 // vantrel-cli: opens, converts and queries dictionaries and solves the puzzle,
 // over the same core as the window, asking no questions.
 
+#include <unistd.h>
+
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -13,9 +15,11 @@
 #include "cli_prompts.h"
 #include "dic.h"
 #include "file_util.h"
+#include "pack_progress.h"
 #include "printing_solver_view.h"
 #include "puzzle.h"
 #include "puzzle_maker.h"
+#include "puzzle_rows.h"
 #include "solver.h"
 #include "version.h"
 
@@ -54,23 +58,6 @@ constexpr int kBadUsage = 2;
 struct UsageError {
   std::string message;
 };
-
-// Five comma-separated rows of five capitals A to Z, else nullopt.
-std::optional<tgrid> ParseRows(const std::string& text) {
-  tgrid rows;
-  size_t begin = 0;
-  for (size_t i = 0; i < rows.size(); ++i) {
-    size_t end = i + 1 < rows.size() ? text.find(',', begin) : text.size();
-    if (end == std::string::npos) return std::nullopt;
-    rows[i] = text.substr(begin, end - begin);
-    if (rows[i].size() != 5) return std::nullopt;
-    for (char c : rows[i]) {
-      if (c < 'A' || c > 'Z') return std::nullopt;
-    }
-    begin = end + 1;
-  }
-  return rows;
-}
 
 int Solve(const std::vector<std::string>& args) {
   std::optional<std::string> dictionary;
@@ -125,14 +112,16 @@ int Pack(const std::vector<std::string>& args) {
   }
   if (files.size() != 2) throw UsageError{"pack needs SOURCE and DEST"};
 
-  CliPrompts prompts(force);
+  PackProgress prompts(force, STDERR_FILENO);
   TDic dic(false);
   // Names on the command line may be any stream: a FIFO, /dev/stdin.
   dic.AcceptStreams = true;
   dic.OpenDictionary(files[0]);
   try {
+    prompts.Writing(files[1]);
     dic.WriteDictionary(files[1]);
   } catch (const PromptRefused& question) {
+    prompts.Clear();
     std::cerr << question.what() << "\n"
               << "vantrel-cli: nothing was written; --force replaces " << files[1] << "\n";
     return kFailed;
@@ -293,6 +282,9 @@ int Run(const std::vector<std::string>& args) {
 }  // namespace vantrel
 
 int main(int argc, char** argv) {
+  // Only the C++ streams write here (progress goes straight to the descriptor), so
+  // they need not stay in step with C's stdio; a solve prints many short lines.
+  std::ios::sync_with_stdio(false);
   try {
     return vantrel::Run(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const vantrel::UsageError& error) {

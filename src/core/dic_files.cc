@@ -1,18 +1,12 @@
 // The file side of TDic: its settings, loading, importing and saving.
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <new>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
-#include <vector>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "ascii.h"
 #include "dic.h"
@@ -22,10 +16,9 @@
 #include "input_file.h"
 #include "packed_entry.h"
 #include "packed_lines.h"
+#include "plain_text_import.h"
 #include "prompts.h"
 #include "settings_location.h"
-#include "text_file_reader.h"
-#include "word_set.h"
 
 namespace vantrel {
 namespace {
@@ -34,61 +27,6 @@ constexpr const char* kFilesSection = "Files";
 constexpr const char* kLargeDictionaryKey = "Large Dictionary";
 constexpr const char* kLargeDictionaryDefault = "Full.Dic";
 constexpr std::string_view kLineBreak = "\r\n";
-
-// Lower-cases the letters A to Z of `line` in ASCII and calls each(begin,
-// end) for every maximal run of the letters a to z in it. Text is read 16
-// bytes at a time, so that the cost goes with the words, not the bytes.
-template <typename Each>
-void ForEachLetterRun(std::string& line, Each&& each) {
-  bool inRun = false;
-  size_t start = 0;
-  // Takes the letters of the block of `width` bytes at `at`, given as the
-  // bits of `letters`.
-  auto takeBlock = [&](size_t at, uint32_t letters, int width) {
-    const uint32_t all = width == 32 ? ~0u : (1u << width) - 1;
-    for (int pos = 0; pos < width;) {
-      const uint32_t from = all & ~((1u << pos) - 1);
-      const uint32_t next = (inRun ? ~letters : letters) & from;
-      if (next == 0) break;
-      pos = std::countr_zero(next);
-      if (inRun) {
-        each(start, at + static_cast<size_t>(pos));
-      } else {
-        start = at + static_cast<size_t>(pos);
-      }
-      inRun = !inRun;
-    }
-  };
-  size_t i = 0;
-#if defined(__SSE2__)
-  // A byte is a letter when, with bit 5 set, it lies from 'a' to 'z'; moved
-  // so that 'a' becomes -128, that is a signed comparison.
-  const __m128i bit5 = _mm_set1_epi8(0x20);
-  const __m128i shift = _mm_set1_epi8(static_cast<char>(0x80 - 'a'));
-  const __m128i limit = _mm_set1_epi8(static_cast<char>(0x80 - 'a' + 'z' + 1 - 256));
-  for (; i + 16 <= line.size(); i += 16) {
-    auto* block = reinterpret_cast<__m128i*>(line.data() + i);
-    const __m128i bytes = _mm_loadu_si128(block);
-    const __m128i isLetter = _mm_cmplt_epi8(_mm_add_epi8(_mm_or_si128(bytes, bit5), shift), limit);
-    _mm_storeu_si128(block, _mm_or_si128(bytes, _mm_and_si128(isLetter, bit5)));
-    takeBlock(i, static_cast<uint32_t>(_mm_movemask_epi8(isLetter)), 16);
-  }
-#endif
-  for (; i < line.size(); i += 16) {
-    const int width = static_cast<int>(std::min<size_t>(16, line.size() - i));
-    uint32_t letters = 0;
-    for (int k = 0; k < width; ++k) {
-      char& c = line[i + static_cast<size_t>(k)];
-      const char lower = static_cast<char>(c | 0x20);
-      if (lower >= 'a' && lower <= 'z') {
-        c = lower;
-        letters |= 1u << k;
-      }
-    }
-    takeBlock(i, letters, width);
-  }
-  if (inRun) each(start, line.size());
-}
 
 // The settings as LocateSettings places them: each key from the user's file,
 // or, when that lacks it, from the file beside the program.
@@ -224,21 +162,11 @@ void TDic::OpenDictionaryFile(const std::string& fileName, bool fromSettings) {
 void TDic::LoadPacked(InputFile& file) { Entries = SplitPackedLines(ReadToEnd(file)); }
 
 void TDic::ImportPlainText(InputFile& file) {
-  // Every maximal run of a to z of each line, lower-cased in ASCII, as
-  // ScanWord delivers them; each distinct word is kept once as it is met.
-  WordSet words;
-  TextFileReader reader(file);
-  std::string line;
-  std::vector<std::string_view> lineWords;
-  while (reader.ReadLine(line)) {
-    lineWords.clear();
-    ForEachLetterRun(line, [&](size_t begin, size_t end) {
-      lineWords.push_back(std::string_view(line).substr(begin, end - begin));
-    });
-    words.InsertAll(lineWords);
-  }
-  std::vector<std::string_view> distinct = words.Views();
-  Entries = PackWordList(distinct);
+  PlainTextImportOptions options;
+  options.onProgress = [&file](uint64_t bytesRead) {
+    CurrentPrompts().ShowProgress(file.Name(), bytesRead, file.SizeHint());
+  };
+  Entries = ImportPlainTextEntries(file, options);
 }
 
 void TDic::OpenLargeDictionary() {

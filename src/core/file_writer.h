@@ -7,6 +7,8 @@
 //
 // - A symbolic link is followed, through a chain too, to the file it finally
 //   names; the link stays a link. A dangling link creates the file it names.
+//   A link into /proc (/dev/stdout) stands for an open descriptor and is left
+//   to the kernel: the file behind it is written in place.
 // - An existing file that this process may not open for writing (as
 //   open(O_WRONLY) decides, so root may write a read-only file) is refused
 //   with the error that opening gives, and nothing changes.

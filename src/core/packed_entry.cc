@@ -4,8 +4,8 @@
 
 namespace vantrel {
 
-std::string PackEntry(std::string_view previousWord, std::string_view word, bool Flag6, bool Flag5,
-                      bool Flag4) {
+void AppendPackedEntry(std::string& out, std::string_view previousWord, std::string_view word,
+                       bool Flag6, bool Flag5, bool Flag4) {
   const size_t limit = std::min({previousWord.size(), word.size(), kMaxSharedPrefix});
   size_t shared = 0;
   while (shared < limit && previousWord[shared] == word[shared]) ++shared;
@@ -15,8 +15,14 @@ std::string PackEntry(std::string_view previousWord, std::string_view word, bool
   if (Flag5) flag |= kFlag5Bit;
   if (Flag4) flag |= kFlag4Bit;
 
-  std::string entry(1, static_cast<char>(flag));
-  entry.append(word.substr(shared));
+  out += static_cast<char>(flag);
+  out.append(word.substr(shared));
+}
+
+std::string PackEntry(std::string_view previousWord, std::string_view word, bool Flag6, bool Flag5,
+                      bool Flag4) {
+  std::string entry;
+  AppendPackedEntry(entry, previousWord, word, Flag6, Flag5, Flag4);
   return entry;
 }
 

@@ -54,6 +54,10 @@ inline uint8_t FlagByte(std::string_view entry) {
 std::string PackEntry(std::string_view previousWord, std::string_view word, bool Flag6, bool Flag5,
                       bool Flag4);
 
+// The same, appended to `out`.
+void AppendPackedEntry(std::string& out, std::string_view previousWord, std::string_view word,
+                       bool Flag6, bool Flag5, bool Flag4);
+
 // Decodes `entry` against `previousWord`: the first p bytes of the previous
 // word (all of it when shorter) followed by the entry's bytes after the flag
 // byte. Bit 7 is not examined; an empty entry decodes to the empty word.

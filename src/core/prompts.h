@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace vantrel {
@@ -52,6 +53,12 @@ class Prompts {
 
   virtual int Cursor() const = 0;
   virtual void SetCursor(int shape) = 0;
+
+  // How far the reading of `fileName` has got: `bytesRead` of `size` bytes
+  // (`size` is 0 when not known beforehand). Called now and then while a long
+  // read runs; shows nothing unless overridden.
+  virtual void ShowProgress(const std::string& /*fileName*/, uint64_t /*bytesRead*/,
+                            uint64_t /*size*/) {}
 };
 
 // The process's prompts. Until InstallPrompts is called these refuse every

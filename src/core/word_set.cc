@@ -1,7 +1,6 @@
 #include "word_set.h"
 
 #include <cstring>
-#include <functional>
 #include <limits>
 #include <stdexcept>
 
@@ -9,11 +8,33 @@ namespace vantrel {
 
 namespace {
 
+uint64_t Load64(const char* p) {
+  uint64_t v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+uint32_t Load32(const char* p) {
+  uint32_t v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
 // Equality of two strings of the same length; inline for the short words of
 // a text, where a call to memcmp costs more than the comparison.
 bool SameBytes(std::string_view a, std::string_view b) {
   const size_t n = a.size();
-  if (n > 16 || n < 8) return a == b;
+  if (n > 16) return a == b;
+  if (n < 4) {
+    for (size_t i = 0; i < n; ++i) {
+      if (a[i] != b[i]) return false;
+    }
+    return true;
+  }
+  if (n < 8) {
+    return Load32(a.data()) == Load32(b.data()) &&
+           Load32(a.data() + n - 4) == Load32(b.data() + n - 4);
+  }
   uint64_t a1, a2, b1, b2;
   std::memcpy(&a1, a.data(), 8);
   std::memcpy(&a2, a.data() + n - 8, 8);
@@ -24,7 +45,25 @@ bool SameBytes(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-uint64_t WordSet::HashOf(std::string_view word) { return std::hash<std::string_view>{}(word); }
+uint64_t WordSet::HashOf(std::string_view word) {
+  // Reads the word in 8-byte steps, the last step overlapping the one before
+  // it, and ends with a mix that brings the high bits into the low ones, which
+  // choose the slot. Words are never empty.
+  const char* p = word.data();
+  const size_t n = word.size();
+  uint64_t h = n * 0x9E3779B97F4A7C15u;
+  if (n >= 8) {
+    for (size_t i = 0; i + 8 < n; i += 8) h = (h ^ Load64(p + i)) * 0xFF51AFD7ED558CCDu;
+    h ^= Load64(p + n - 8);
+  } else if (n >= 4) {
+    h ^= uint64_t{Load32(p)} << 32 | Load32(p + n - 4);
+  } else {
+    h ^= static_cast<uint8_t>(p[0]) | static_cast<uint64_t>(static_cast<uint8_t>(p[n / 2])) << 8 |
+         static_cast<uint64_t>(static_cast<uint8_t>(p[n - 1])) << 16;
+  }
+  h *= 0xC4CEB9FE1A85EC53u;
+  return h ^ (h >> 32);
+}
 
 void WordSet::InsertAll(const std::vector<std::string_view>& words) {
   hashes_.resize(words.size());

@@ -1,0 +1,494 @@
+// The plain-text import, read in chunks and spread over threads.
+//
+// Each chunk goes through two steps. First, on the reading thread, the byte-26
+// rules are settled in place: a skipped stretch (from a byte 26 inside a line
+// up to its LF) is overwritten with blanks, and the chunk is cut where a byte
+// 26 at the start of a line ends the text. What is left holds letters, CRs and
+// separators, and its words are the maximal runs of letters once the CRs are
+// taken out. Second, the chunk is split into one piece per thread, each cut
+// just after a separator, so that no word crosses between pieces; each thread
+// finds the words of its piece and deals them into buckets by their first two
+// letters. Then the threads take the buckets in turn, each adding the words of
+// one bucket to that bucket's set. Only the word that reaches the end of a
+// chunk is carried over to the next. At the end each bucket is sorted and
+// packed on its own, on all threads at once.
+
+#include "plain_text_import.h"
+
+#include <sched.h>
+
+#include <algorithm>
+#include <atomic>
+#include <bit>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "file_util.h"
+#include "input_file.h"
+#include "packed_entry.h"
+#include "word_set.h"
+
+namespace vantrel {
+namespace {
+
+constexpr char kCtrlZ = 26;
+constexpr size_t kBatch = 1024;
+
+bool IsLetterByte(char c) {
+  const char lower = static_cast<char>(c | 0x20);
+  return lower >= 'a' && lower <= 'z';
+}
+
+// Lower-cases the letters A to Z of data[0, size) in ASCII and calls
+// each(begin, end) for every maximal run of the letters a to z in it. Text is
+// read 16 bytes at a time, so that the cost goes with the words, not the
+// bytes.
+template <typename Each>
+void ForEachLetterRun(char* data, size_t size, Each&& each) {
+  bool inRun = false;
+  size_t start = 0;
+  // Takes the letters of the block of `width` bytes at `at`, given as the
+  // bits of `letters`.
+  auto takeBlock = [&](size_t at, uint32_t letters, int width) {
+    const uint32_t all = width == 32 ? ~0u : (1u << width) - 1;
+    for (int pos = 0; pos < width;) {
+      const uint32_t from = all & ~((1u << pos) - 1);
+      const uint32_t next = (inRun ? ~letters : letters) & from;
+      if (next == 0) break;
+      pos = std::countr_zero(next);
+      if (inRun) {
+        each(start, at + static_cast<size_t>(pos));
+      } else {
+        start = at + static_cast<size_t>(pos);
+      }
+      inRun = !inRun;
+    }
+  };
+  size_t i = 0;
+#if defined(__SSE2__)
+  // A byte is a letter when, with bit 5 set, it lies from 'a' to 'z'; moved
+  // so that 'a' becomes -128, that is a signed comparison.
+  const __m128i bit5 = _mm_set1_epi8(0x20);
+  const __m128i shift = _mm_set1_epi8(static_cast<char>(0x80 - 'a'));
+  const __m128i limit = _mm_set1_epi8(static_cast<char>(0x80 - 'a' + 'z' + 1 - 256));
+  for (; i + 16 <= size; i += 16) {
+    auto* block = reinterpret_cast<__m128i*>(data + i);
+    const __m128i bytes = _mm_loadu_si128(block);
+    const __m128i isLetter = _mm_cmplt_epi8(_mm_add_epi8(_mm_or_si128(bytes, bit5), shift), limit);
+    _mm_storeu_si128(block, _mm_or_si128(bytes, _mm_and_si128(isLetter, bit5)));
+    takeBlock(i, static_cast<uint32_t>(_mm_movemask_epi8(isLetter)), 16);
+  }
+#endif
+  for (; i < size; i += 16) {
+    const int width = static_cast<int>(std::min<size_t>(16, size - i));
+    uint32_t letters = 0;
+    for (int k = 0; k < width; ++k) {
+      char& c = data[i + static_cast<size_t>(k)];
+      if (IsLetterByte(c)) {
+        c = static_cast<char>(c | 0x20);
+        letters |= 1u << k;
+      }
+    }
+    takeBlock(i, letters, width);
+  }
+  if (inRun) each(start, size);
+}
+
+// What the byte-26 rules need to know of the text before a chunk.
+struct ChunkEdge {
+  bool lineStart = true;  // the chunk starts a line
+  bool skipping = false;  // inside a skipped stretch, which its next LF ends
+};
+
+// Settles the byte-26 rules of chunk[0, size) in place, as described at the
+// top, and updates `edge` for the next chunk. Returns how many bytes belong
+// to the text; fewer than `size`, with `ended` set, when the text ends here.
+size_t SettleEndMarks(char* chunk, size_t size, ChunkEdge& edge, bool& ended) {
+  // Blanks from `from` up to the next LF, which stays; false when the chunk
+  // ends first.
+  auto blankToLineEnd = [&](size_t from, size_t& lineEnd) {
+    const void* lf = std::memchr(chunk + from, '\n', size - from);
+    lineEnd = lf ? static_cast<size_t>(static_cast<const char*>(lf) - chunk) : size;
+    std::memset(chunk + from, ' ', lineEnd - from);
+    return lf != nullptr;
+  };
+  size_t at = 0;
+  if (edge.skipping) {
+    if (!blankToLineEnd(0, at)) return size;
+    edge.skipping = false;
+  }
+  while (const void* mark = std::memchr(chunk + at, kCtrlZ, size - at)) {
+    const size_t q = static_cast<size_t>(static_cast<const char*>(mark) - chunk);
+    if (q == 0 ? edge.lineStart : chunk[q - 1] == '\n') {
+      ended = true;
+      return q;
+    }
+    if (!blankToLineEnd(q, at)) {
+      edge.skipping = true;
+      break;
+    }
+  }
+  edge.lineStart = chunk[size - 1] == '\n';
+  return size;
+}
+
+// Splits [0, size) into at most `count` pieces, each but the last ending just
+// after a separator (a byte that is neither a letter nor a CR). Returns the
+// bounds of the pieces that are not empty.
+std::vector<size_t> SplitAtSeparators(const char* chunk, size_t size, size_t count) {
+  std::vector<size_t> bounds{0};
+  for (size_t i = 1; i < count && bounds.back() < size; ++i) {
+    size_t at = std::max(bounds.back() + 1, size / count * i);
+    while (at < size && (IsLetterByte(chunk[at - 1]) || chunk[at - 1] == '\r')) ++at;
+    if (at >= size) break;
+    bounds.push_back(at);
+  }
+  bounds.push_back(size);
+  return bounds;
+}
+
+// Buckets by the first two letters of a word: 27 per initial, the first for
+// the word of that one letter alone. Each bucket keeps its own set of words,
+// small enough to stay in the cache while one thread fills it, and the
+// buckets in turn follow byte order, so that they are sorted and packed
+// apart, on all threads at once.
+constexpr size_t kBuckets = 26 * 27;
+
+size_t BucketOf(std::string_view word) {
+  return static_cast<size_t>(word[0] - 'a') * 27 +
+         (word.size() > 1 ? static_cast<size_t>(word[1] - 'a') + 1 : 0);
+}
+
+// The words that one thread found in its piece of a chunk, dealt by bucket:
+// each as its place in the chunk, so that nothing is copied yet. A word
+// joined to the one carried over from the chunk before is kept whole.
+struct DealtWords {
+  struct Span {
+    uint32_t offset;
+    uint32_t size;
+  };
+  std::vector<std::vector<Span>> spans = std::vector<std::vector<Span>>(kBuckets);
+  std::vector<std::string> joined;
+};
+
+// Deals the words of chunk[begin, begin + size) into `dealt`. The piece
+// continues the word `carryIn` (empty when it starts with no word pending).
+// With `carryOut`, the word that reaches the end of the piece is put there
+// instead, as the next chunk may continue it.
+void ScanPiece(char* chunk, size_t begin, size_t size, const std::string& carryIn,
+               std::string* carryOut, DealtWords& dealt) {
+  char* const piece = chunk + begin;
+  // A CR is dropped: the letters on both sides of it join.
+  if (char* cr = static_cast<char*>(std::memchr(piece, '\r', size))) {
+    size = static_cast<size_t>(std::remove(cr, piece + size, '\r') - piece);
+  }
+  bool carryTaken = carryIn.empty();
+  ForEachLetterRun(piece, size, [&](size_t from, size_t to) {
+    const std::string_view run(piece + from, to - from);
+    const bool joinsCarry = from == 0 && !carryTaken;
+    if (joinsCarry) carryTaken = true;
+    if (to == size && carryOut) {
+      *carryOut = joinsCarry ? carryIn + std::string(run) : std::string(run);
+    } else if (joinsCarry) {
+      dealt.joined.push_back(carryIn + std::string(run));
+    } else {
+      std::vector<DealtWords::Span>& spans = dealt.spans[BucketOf(run)];
+      // A word just like the last one of its bucket adds nothing; this keeps
+      // a text of one word repeated from piling up in one bucket.
+      if (!spans.empty() && spans.back().size == run.size() &&
+          std::memcmp(chunk + spans.back().offset, run.data(), run.size()) == 0) {
+        return;
+      }
+      spans.push_back({static_cast<uint32_t>(begin + from), static_cast<uint32_t>(run.size())});
+    }
+  });
+  if (!carryTaken) {
+    if (size == 0 && carryOut) {
+      *carryOut = carryIn;
+    } else {
+      dealt.joined.push_back(carryIn);
+    }
+  }
+}
+
+// Adds the words of bucket `b` that every thread dealt from `chunk` to
+// `words`, and forgets them.
+void TakeBucket(const char* chunk, std::vector<DealtWords>& dealt, size_t b, WordSet& words) {
+  std::vector<std::string_view> batch;
+  batch.reserve(kBatch);
+  for (DealtWords& thread : dealt) {
+    for (const DealtWords::Span& span : thread.spans[b]) {
+      // The word was written by another thread; it is fetched while the
+      // batch fills, before it is hashed.
+      __builtin_prefetch(chunk + span.offset);
+      batch.emplace_back(chunk + span.offset, span.size);
+      if (batch.size() == kBatch) {
+        words.InsertAll(batch);
+        batch.clear();
+      }
+    }
+    thread.spans[b].clear();
+  }
+  words.InsertAll(batch);
+}
+
+// Fills buffer[0, capacity) from `file`; fewer bytes only at its end.
+size_t ReadChunk(InputFile& file, char* buffer, size_t capacity) {
+  size_t used = 0;
+  while (used < capacity) {
+    const size_t n = file.Read(buffer + used, capacity - used);
+    if (n == 0) break;
+    used += n;
+  }
+  return used;
+}
+
+// Reads the next chunk on a thread of its own while the words of this one
+// are dealt and taken; Size waits for it.
+class ReadAhead {
+ public:
+  ReadAhead(InputFile& file, char* buffer, size_t capacity)
+      : thread_([this, &file, buffer, capacity] {
+          try {
+            size_ = ReadChunk(file, buffer, capacity);
+          } catch (...) {
+            error_ = std::current_exception();
+          }
+        }) {}
+  ~ReadAhead() {
+    if (thread_.joinable()) thread_.join();
+  }
+  ReadAhead(const ReadAhead&) = delete;
+  ReadAhead& operator=(const ReadAhead&) = delete;
+
+  size_t Size() {
+    thread_.join();
+    if (error_) std::rethrow_exception(error_);
+    return size_;
+  }
+
+ private:
+  size_t size_ = 0;
+  std::exception_ptr error_;
+  std::thread thread_;  // the last member: it starts once the others are set
+};
+
+unsigned CoresAvailable() {
+  // The cores that this process may run on, which taskset may narrow below
+  // those of the machine.
+  cpu_set_t cpus;
+  if (sched_getaffinity(0, sizeof cpus, &cpus) == 0) {
+    return static_cast<unsigned>(std::max(1, CPU_COUNT(&cpus)));
+  }
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
+// Runs work(i) for i in [0, count) on threads of their own, or on the calling
+// thread when count is 1; rethrows the first error.
+template <typename Work>
+class ParallelRun {
+ public:
+  ParallelRun(size_t count, Work work) : errors_(count) {
+    if (count == 1) {
+      work(0);
+      return;
+    }
+    try {
+      for (size_t i = 0; i < count; ++i) {
+        threads_.emplace_back([this, i, work] {
+          try {
+            work(i);
+          } catch (...) {
+            errors_[i] = std::current_exception();
+          }
+        });
+      }
+    } catch (...) {
+      // No thread to be had: the ones started finish before the error goes on.
+      for (std::thread& thread : threads_) thread.join();
+      throw;
+    }
+  }
+  // Waits for every thread; rethrows the first error.
+  void Join() {
+    for (std::thread& thread : threads_) thread.join();
+    threads_.clear();
+    for (const std::exception_ptr& error : errors_) {
+      if (error) std::rethrow_exception(error);
+    }
+  }
+  ~ParallelRun() {
+    for (std::thread& thread : threads_) thread.join();
+  }
+
+ private:
+  std::vector<std::thread> threads_;
+  std::vector<std::exception_ptr> errors_;
+};
+
+// A word with its first eight bytes as a number, the first byte the most
+// significant, so that most comparisons of a sort read no word bytes. Orders
+// as the words do in byte order, since words hold no byte 0.
+struct KeyedWord {
+  uint64_t key;
+  std::string_view word;
+
+  explicit KeyedWord(std::string_view w) : key(0), word(w) {
+    std::memcpy(&key, w.data(), std::min<size_t>(w.size(), sizeof key));
+    if constexpr (std::endian::native == std::endian::little) key = __builtin_bswap64(key);
+  }
+  bool operator<(const KeyedWord& other) const {
+    return key != other.key ? key < other.key : word < other.word;
+  }
+};
+
+// The words of `set` in ascending byte order.
+std::vector<KeyedWord> SortedWords(const WordSet& set) {
+  std::vector<KeyedWord> sorted;
+  sorted.reserve(set.Size());
+  for (std::string_view word : set.Views()) sorted.emplace_back(word);
+  std::sort(sorted.begin(), sorted.end());
+  return sorted;
+}
+
+// Runs work(b) for every bucket, on `threads` threads that each take the
+// next bucket not yet taken.
+template <typename Work>
+void ForEachBucket(size_t threads, Work work) {
+  std::atomic<size_t> next{0};
+  ParallelRun run(threads, [&](size_t) {
+    for (size_t b; (b = next++) < kBuckets;) work(b);
+  });
+  run.Join();
+}
+
+// The packed entries of the sorted buckets, each packed against the last
+// word before it.
+EntryList PackBuckets(const std::vector<std::vector<KeyedWord>>& sorted, size_t threads) {
+  std::vector<std::string_view> before(kBuckets);
+  for (size_t b = 1; b < kBuckets; ++b) {
+    before[b] = sorted[b - 1].empty() ? before[b - 1] : sorted[b - 1].back().word;
+  }
+  std::vector<std::string> bytes(kBuckets);
+  std::vector<std::vector<uint32_t>> sizes(kBuckets);
+  ForEachBucket(threads, [&](size_t b) {
+    std::string_view previous = before[b];
+    for (const KeyedWord& keyed : sorted[b]) {
+      const size_t start = bytes[b].size();
+      AppendPackedEntry(bytes[b], previous, keyed.word, false, false, false);
+      sizes[b].push_back(static_cast<uint32_t>(bytes[b].size() - start));
+      previous = keyed.word;
+    }
+  });
+  size_t totalBytes = 0, totalEntries = 0;
+  for (size_t b = 0; b < kBuckets; ++b) {
+    totalBytes += bytes[b].size();
+    totalEntries += sizes[b].size();
+  }
+  if (totalBytes > std::numeric_limits<uint32_t>::max()) {
+    throw std::length_error("The entries exceed 4 GiB");
+  }
+  std::string all;
+  all.reserve(totalBytes);
+  std::vector<uint32_t> offsets;
+  offsets.reserve(totalEntries + 1);
+  offsets.push_back(0);
+  for (size_t b = 0; b < kBuckets; ++b) {
+    all += bytes[b];
+    for (uint32_t size : sizes[b]) offsets.push_back(offsets.back() + size);
+    std::string().swap(bytes[b]);
+  }
+  EntryList entries;
+  entries.Assign(std::move(all), std::move(offsets));
+  return entries;
+}
+
+[[noreturn]] void RefuseTooManyWords(const InputFile& file, int64_t maxWords) {
+  throw FileError("Cannot read file " + file.Name() + ": more than " + std::to_string(maxWords) +
+                  " entries");
+}
+
+}  // namespace
+
+EntryList ImportPlainTextEntries(InputFile& file, const PlainTextImportOptions& options) {
+  const size_t threads = options.threads > 0 ? options.threads : CoresAvailable();
+  // A word's place in a chunk is held in 32 bits, and the memory of a
+  // chunk is bounded.
+  const size_t maxPiece =
+      std::max<size_t>(std::min(options.maxChunkSize, size_t{1} << 31) / threads, 1);
+  const size_t pieceSize = std::clamp<size_t>(options.pieceSize, 1, maxPiece);
+  const size_t capacity = pieceSize * threads;
+  std::vector<WordSet> sets(kBuckets);
+  std::vector<DealtWords> dealt(threads);
+  auto countWords = [&] {
+    int64_t count = 0;
+    for (const WordSet& set : sets) count += static_cast<int64_t>(set.Size());
+    return count;
+  };
+
+  // Two buffers with more than one thread: the next chunk is read while the
+  // threads deal and take the words of this one.
+  std::unique_ptr<char[]> chunk(new char[capacity]);
+  std::unique_ptr<char[]> next(threads > 1 ? new char[capacity] : nullptr);
+  ChunkEdge edge;
+  bool ended = false;
+  std::string carry, nextCarry;
+  uint64_t bytesRead = 0;
+  // The first chunks are smaller, growing to the full size, so that the
+  // threads start soon.
+  size_t want = std::max<size_t>(capacity / 8, 1);
+  size_t size = ReadChunk(file, chunk.get(), want);
+  while (size > 0) {
+    want = std::min(want * 2, capacity);
+    bytesRead += size;
+    const size_t textSize = SettleEndMarks(chunk.get(), size, edge, ended);
+    const std::vector<size_t> bounds = SplitAtSeparators(chunk.get(), textSize, threads);
+    const size_t pieces = bounds.size() - 1;
+    std::optional<ReadAhead> readAhead;
+    if (next && !ended) readAhead.emplace(file, next.get(), want);
+    ParallelRun deal(pieces, [&](size_t i) {
+      ScanPiece(chunk.get(), bounds[i], bounds[i + 1] - bounds[i], i == 0 ? carry : std::string(),
+                i + 1 == pieces ? &nextCarry : nullptr, dealt[i]);
+    });
+    deal.Join();
+    ForEachBucket(threads, [&](size_t b) { TakeBucket(chunk.get(), dealt, b, sets[b]); });
+    for (DealtWords& thread : dealt) {
+      for (const std::string& word : thread.joined) sets[BucketOf(word)].Insert(word);
+      thread.joined.clear();
+    }
+    // With one thread the next chunk goes into this one's buffer, once its
+    // words are taken.
+    size_t nextSize = 0;
+    if (readAhead) {
+      nextSize = readAhead->Size();
+    } else if (!ended) {
+      nextSize = ReadChunk(file, chunk.get(), want);
+    }
+    if (next) std::swap(chunk, next);
+    std::swap(carry, nextCarry);
+    nextCarry.clear();
+    if (countWords() > options.maxWords) RefuseTooManyWords(file, options.maxWords);
+    if (options.onProgress) options.onProgress(bytesRead);
+    size = nextSize;
+  }
+  if (!carry.empty()) sets[BucketOf(carry)].Insert(carry);
+  if (countWords() > options.maxWords) RefuseTooManyWords(file, options.maxWords);
+
+  std::vector<std::vector<KeyedWord>> sorted(kBuckets);
+  ForEachBucket(threads, [&](size_t b) { sorted[b] = SortedWords(sets[b]); });
+  return PackBuckets(sorted, threads);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,136 @@
+// The chunked, threaded import against the straightforward one: every line
+// from the text reader, lower-cased, scanned with ScanWord, packed with
+// PackWordList.
+
+#include "plain_text_import.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "dic.h"
+#include "file_util.h"
+#include "input_file.h"
+#include "packed_entry.h"
+#include "temp_dir.h"
+#include "text_file_reader.h"
+
+namespace vantrel {
+namespace {
+
+std::vector<std::string> EntriesOf(const EntryList& entries) {
+  std::vector<std::string> all;
+  for (int32_t i = 0; i < entries.Count(); ++i) all.emplace_back(entries[i]);
+  return all;
+}
+
+std::vector<std::string> ReferenceEntries(const std::string& path) {
+  std::vector<std::string> words;
+  TextFileReader reader(path);
+  std::string line;
+  while (reader.ReadLine(line)) {
+    for (char& c : line) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+    for (int32_t position = 1; position > 0 && position <= static_cast<int32_t>(line.size());) {
+      std::string word = ScanWord(line, position);
+      if (!word.empty()) words.push_back(word);
+    }
+  }
+  return EntriesOf(PackWordList(words));
+}
+
+std::vector<std::string> ImportedEntries(const std::string& path,
+                                         const PlainTextImportOptions& options) {
+  InputFile file(path, false);
+  return EntriesOf(ImportPlainTextEntries(file, options));
+}
+
+// Texts of a few letters in both cases, so that words repeat across pieces,
+// and every byte the rules treat specially, in runs: CR inside words and
+// before LF, byte 26 at the start of and inside lines, byte 0, high bytes.
+// Pieces of 1 to 13 bytes put the chunk and piece edges everywhere.
+TEST(PlainTextImportTest, GivesTheEntriesOfTheLineByLineScanForAnySplit) {
+  const std::vector<std::string> pieces = {
+      "a",    "b",    "c",    "A",    "B",    "Zy",     " ",
+      ",",    "\r",   "\n",   "\r\n", "\x1a", "\n\x1a", std::string(1, '\0'),
+      "\x80", "\xe1", "\xff", "@",    "[",    "`",      "{"};
+  std::mt19937 rng(5);
+  TempDir temp;
+  for (int round = 0; round < 400; ++round) {
+    std::string text;
+    for (int n = std::uniform_int_distribution<int>(0, 300)(rng); n > 0; --n) {
+      std::string piece = pieces[rng() % pieces.size()];
+      // Most texts go without byte 26, so that they run on to their end.
+      if (round % 4 != 0 && piece.find('\x1a') != std::string::npos) piece = " ";
+      text += piece;
+    }
+    if (round % 4 == 3) text = std::string(1, '\x1a').append(text);  // a text that ends at once
+    if (round % 4 == 1) text.insert(text.size() / 2, "q\x1a");       // a 26 inside a line
+    const std::string path = temp.Write("text.txt", text);
+    const std::vector<std::string> expected = ReferenceEntries(path);
+    for (unsigned threads = 1; threads <= 5; ++threads) {
+      PlainTextImportOptions options;
+      options.threads = threads;
+      options.pieceSize = 1 + rng() % 13;
+      ASSERT_EQ(ImportedEntries(path, options), expected)
+          << "round " << round << ", " << threads << " threads, pieces of " << options.pieceSize;
+    }
+  }
+}
+
+TEST(PlainTextImportTest, RefusesMoreDistinctWordsThanTheLimitNamingTheFile) {
+  TempDir temp;
+  // Four distinct words, each repeated; the repeats do not count.
+  const std::string path = temp.Write("four.txt", "one two\nthree one\r\nfour two four\n");
+  struct Case {
+    int64_t maxWords;
+    unsigned threads;
+    bool refused;
+  };
+  for (const Case& c : {Case{4, 1, false}, Case{4, 3, false}, Case{3, 1, true}, Case{3, 3, true},
+                        Case{0, 2, true}}) {
+    PlainTextImportOptions options;
+    options.maxWords = c.maxWords;
+    options.threads = c.threads;
+    options.pieceSize = 5;
+    InputFile file(path, false);
+    if (!c.refused) {
+      EXPECT_EQ(ImportPlainTextEntries(file, options).Count(), 4) << c.maxWords;
+      continue;
+    }
+    try {
+      ImportPlainTextEntries(file, options);
+      ADD_FAILURE() << "not refused with a limit of " << c.maxWords;
+    } catch (const FileError& error) {
+      EXPECT_EQ(std::string(error.what()), "Cannot read file " + path + ": more than " +
+                                               std::to_string(c.maxWords) + " entries");
+    }
+  }
+}
+
+TEST(PlainTextImportTest, ReportsTheBytesReadAfterEachChunk) {
+  TempDir temp;
+  const std::string path = temp.Write("text.txt", std::string(1000, 'x') + " end\n");
+  struct Case {
+    unsigned threads;
+    size_t maxChunkSize;
+  };
+  // Chunks of 200 bytes, the first ones an eighth, a quarter and a half of
+  // that: two pieces of 100, or four that the chunk limit shrinks to 50.
+  for (const Case& c : {Case{2, size_t{1} << 26}, Case{4, 200}}) {
+    PlainTextImportOptions options;
+    options.threads = c.threads;
+    options.pieceSize = 100;
+    options.maxChunkSize = c.maxChunkSize;
+    std::vector<uint64_t> reports;
+    options.onProgress = [&](uint64_t bytesRead) { reports.push_back(bytesRead); };
+    InputFile file(path, false);
+    EXPECT_EQ(ImportPlainTextEntries(file, options).Count(), 2);
+    EXPECT_EQ(reports, (std::vector<uint64_t>{25, 75, 175, 375, 575, 775, 975, 1005}))
+        << c.threads << " threads";
+  }
+}
+
+}  // namespace
+}  // namespace vantrel
