@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 #include "ascii.h"
@@ -153,6 +154,15 @@ void TDic::OpenDictionaryFile(const std::string& fileName, bool fromSettings) {
     // More entries or bytes than the list can count.
     Entries.Clear();
     throw FileError("Cannot read file " + name + ": " + error.what());
+  } catch (const std::system_error& error) {
+    // The import's threads need memory for their stacks; the system refuses
+    // a thread with EAGAIN when it has none to give.
+    Entries.Clear();
+    const std::error_code code = error.code();
+    const bool noMemory =
+        code == std::errc::not_enough_memory || code == std::errc::resource_unavailable_try_again;
+    throw FileError("Cannot read file " + name + ": " +
+                    (noMemory ? std::string("not enough memory") : code.message()));
   }
   Loaded = true;
   Modified = false;

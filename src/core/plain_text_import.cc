@@ -398,7 +398,7 @@ EntryList PackBuckets(const std::vector<std::vector<KeyedWord>>& sorted, size_t 
     totalEntries += sizes[b].size();
   }
   if (totalBytes > std::numeric_limits<uint32_t>::max()) {
-    throw std::length_error("The entries exceed 4 GiB");
+    throw std::length_error(EntryList::kEntriesTooLarge);
   }
   std::string all;
   all.reserve(totalBytes);
