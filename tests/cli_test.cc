@@ -6,6 +6,7 @@
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -264,9 +265,15 @@ TEST(CliTest, RunningOutOfMemoryNamesTheFile) {
   GTEST_SKIP() << "AddressSanitizer reserves address space of its own";
 #else
   if (!FileExists("/usr/bin/prlimit")) GTEST_SKIP() << "prlimit is missing";
-  const Outcome run = RunProgram("/usr/bin/prlimit", {"--as=268435456", kCli, "info", "/dev/zero"});
+  // A packed file is held whole: a sparse one of 1 GiB does not fit in 256 MiB.
+  TempDir temp;
+  const std::string big = temp.Write("big.dic",
+                                     "\x80"
+                                     "a\r\n");
+  ASSERT_EQ(::truncate(big.c_str(), off_t{1} << 30), 0);
+  const Outcome run = RunProgram("/usr/bin/prlimit", {"--as=268435456", kCli, "info", big});
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.err, "vantrel-cli: Cannot read file /dev/zero: not enough memory\n");
+  EXPECT_EQ(run.err, "vantrel-cli: Cannot read file " + big + ": not enough memory\n");
 #endif
 }
 

@@ -489,17 +489,17 @@ TEST(DicOpenTest, OnlyRegularFilesUnlessStreamsAreAccepted) {
 }
 
 // In a child whose address space leaves no room for the file, the load ends
-// in a file error, not an abort.
+// in a file error, not an abort. A packed file is held whole, so a sparse one
+// of 1 GiB needs that much; a plain-text import needs memory for its words
+// only and might well succeed.
 TEST(DicOpenTest, RunningOutOfMemoryIsAFileErrorNamingTheFile) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "AddressSanitizer reserves address space of its own";
 #else
   constexpr off_t kSize = off_t{1} << 30;
-  for (const char* start : {"\x80"
-                            "a\r\n",
-                            "a "}) {
+  {
     TempDir temp;
-    const std::string path = temp.Write("big.dic", start);
+    const std::string path = temp.Write("big.dic", "\x80a\r\n");
     ASSERT_EQ(::truncate(path.c_str(), kSize), 0);
     auto load = [&] {
       long pages = 0;
@@ -518,8 +518,7 @@ TEST(DicOpenTest, RunningOutOfMemoryIsAFileErrorNamingTheFile) {
       std::_Exit(1);
     };
     EXPECT_EXIT(load(), testing::ExitedWithCode(0),
-                "Cannot read file " + path + ": not enough memory\\|1")
-        << start;
+                "Cannot read file " + path + ": not enough memory\\|1");
   }
 #endif
 }
