@@ -1,6 +1,7 @@
 // Packed dictionary files with any bytes in them. The input holds the file,
 // then a script of range iterations and lookups. Each lookup must agree with
-// a plain walk of the range that defines it; the export must run; and a
+// a plain walk of the range that defines it; the letter index gathered by the
+// load must be that of a pass over the entries; the export must run; and a
 // packed save must load back to the same entries.
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -95,6 +96,18 @@ void CheckPackedSaveReloads(TDic& dic) {
   FUZZ_CHECK(reloaded.Entries.Bytes() == dic.Entries.Bytes());
 }
 
+// The load gathers the letter index while it reads; it must be the one a
+// pass over the entries gives.
+void CheckLetterIndexOfTheLoad(const TDic& dic) {
+  TDic rebuilt(dic.AllowAnyForm, ScratchDir());
+  rebuilt.Entries = dic.Entries;
+  rebuilt.RebuildLetterIndex();
+  FUZZ_CHECK(rebuilt.LetterStart == dic.LetterStart);
+  FUZZ_CHECK(rebuilt.WordCount == dic.WordCount && rebuilt.MaxWordLength == dic.MaxWordLength);
+  FUZZ_CHECK(rebuilt.Flag6Count == dic.Flag6Count && rebuilt.Flag5Count == dic.Flag5Count &&
+             rebuilt.Flag4Count == dic.Flag4Count);
+}
+
 }  // namespace
 }  // namespace vantrel::fuzz
 
@@ -112,6 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TDic dic(input.ConsumeBool(), ScratchDir());
   dic.OpenDictionary(path);
   FUZZ_CHECK(dic.Loaded && !dic.IndexStale);
+  CheckLetterIndexOfTheLoad(dic);
 
   while (input.remaining_bytes() > 0) {
     switch (input.ConsumeIntegralInRange(0, 3)) {

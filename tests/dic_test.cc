@@ -319,6 +319,61 @@ TEST(DicTest, MalformedEntriesStayInsideTheListAndTheIndex) {
   }
 }
 
+// LetterStart with the given slots, each later slot holding `count`.
+std::array<int32_t, 27> Starts(std::vector<std::pair<char, int32_t>> given, int32_t count) {
+  std::array<int32_t, 27> starts;
+  starts.fill(count);
+  for (const auto& [letter, start] : given) starts[TDic::LetterSlot(letter)] = start;
+  return starts;
+}
+
+// The first entry starts the index whatever it holds; later entries start
+// an initial only with a count of 0 and a letter after the last initial.
+TEST(DicTest, LetterStartsOfMalformedEntries) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> entries;
+    std::array<int32_t, 27> starts;
+  };
+  const Case cases[] = {
+      {"first initial c",
+       {"\x80"
+        "cat",
+        "\x80"
+        "dog"},
+       Starts({{'a', 0}, {'b', 0}, {'c', 0}, {'d', 1}}, 2)},
+      {"first initial after z",
+       {"\x80"
+        "\xE9t",
+        "\x80"
+        "cat"},
+       Starts({{'a', 0}, {'b', 1}, {'c', 1}}, 2)},
+      {"first initial a capital",
+       {"\x80"
+        "Cat",
+        "\x80"
+        "dog"},
+       Starts({{'a', 0}, {'b', 1}, {'c', 1}, {'d', 1}}, 2)},
+      {"first entry with a count",
+       {"\x83"
+        "at",
+        "\x80"
+        "dog"},
+       Starts({{'a', 0}, {'b', 1}, {'c', 1}, {'d', 1}}, 2)},
+      {"initials going down",
+       {"\x80"
+        "bat",
+        "\x80"
+        "ant",
+        "\x80"
+        "cow"},
+       Starts({{'a', 0}, {'b', 0}, {'c', 2}}, 3)},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DicOfEntries(c.entries)->LetterStart, c.starts) << c.name;
+  }
+}
+
 TEST(DicTest, AFailedLoadLeavesAnEmptyListThatFindsNothing) {
   auto dic = DicOfWords(kWords);
   dic->Entries.Clear();  // what a failed load does, without a rebuild

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace vantrel {
 namespace {
@@ -52,6 +54,23 @@ TEST(EntryListTest, ReadingOutsideTheListThrows) {
       EXPECT_EQ(std::string(e.what()), "List index out of bounds (" + std::to_string(index) + ")");
     }
   }
+}
+
+// Offsets are kept in a byte each within blocks of 16 entries, unless a
+// block spans too many bytes; entries of every length must still come back.
+TEST(EntryListTest, HoldsLongEntriesAmongShortOnes) {
+  std::mt19937 rng(3);
+  std::vector<std::string> expected;
+  EntryList list;
+  for (int i = 0; i < 3000; ++i) {
+    const size_t length = rng() % 10 == 0 ? rng() % 700 : rng() % 8;
+    expected.push_back(std::string(length, static_cast<char>('a' + i % 26)));
+    list.Add(expected.back());
+  }
+  ASSERT_EQ(list.Count(), 3000);
+  for (int32_t i = 0; i < list.Count(); ++i) ASSERT_EQ(list[i], expected[i]) << i;
+  const EntryList copy = list;
+  for (int32_t i = 0; i < copy.Count(); ++i) ASSERT_EQ(copy[i], expected[i]) << i;
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "dic_fixture.h"
+#include "temp_dir.h"
 
 namespace vantrel {
 namespace {
@@ -66,18 +68,56 @@ std::string RandomWord(std::mt19937& rng, int alphabet, int maxLength) {
   return word;
 }
 
-// Entries packed from random words, then bent in some of the ways a packed
-// file made elsewhere can be: repeated entries, random flags, a stray entry.
-std::vector<std::string> RandomEntries(std::mt19937& rng, int variant) {
-  const int alphabet = 2 + variant % 5;
-  const int maxLength = variant % 3 == 0 ? 24 : 7;
-  std::vector<std::string> words;
-  for (int n = std::uniform_int_distribution<int>(0, 400)(rng); n > 0; --n) {
-    words.push_back(RandomWord(rng, alphabet, maxLength));
+bool IsOfOneLength(int variant) { return variant % 6 == 5; }
+
+// The letters of a variant's words, from 'a' on.
+int AlphabetOf(int variant) { return IsOfOneLength(variant) ? 6 : 2 + variant % 5; }
+
+bool IsDescending(int variant) { return variant % 10 == 8; }
+
+// `words` packed with their initials ascending but each initial's words
+// descending, so that every entry but an initial's first breaks the order:
+// initials of more than LookupIndex::kMinRunLimit words are left to the
+// forward decode.
+EntryList PackedDescending(std::vector<std::string> words) {
+  std::sort(words.begin(), words.end(), [](const std::string& a, const std::string& b) {
+    return a[0] != b[0] ? a[0] < b[0] : a > b;
+  });
+  words.erase(std::unique(words.begin(), words.end()), words.end());
+  EntryList packed;
+  std::string previous;
+  for (const std::string& word : words) {
+    packed.Add(PackEntry(previous, word, false, false, false));
+    previous = word;
   }
-  const EntryList packed = PackWordList(words);
-  std::vector<std::string> entries;
+  return packed;
+}
+
+// Entries packed from random words, then bent in some of the ways a packed
+// file made elsewhere can be: repeated entries, random flags, stray entries
+// at one or many places (descending, empty, of other initials, or taking more
+// bytes than the word before has), and initials whose words all descend.
+// Some lists hold one initial of six-letter words and a few others, long
+// enough for many groups of length masks, so that lookups of other lengths
+// pass many of them.
+std::vector<std::string> RandomEntries(std::mt19937& rng, int variant) {
+  const int alphabet = AlphabetOf(variant);
+  const bool oneLength = IsOfOneLength(variant);
+  const int maxLength = variant % 3 == 0 ? 24 : 7;
   std::uniform_int_distribution<int> percent(0, 99);
+  std::vector<std::string> words;
+  const int count = std::uniform_int_distribution<int>(0, oneLength ? 8000 : 400)(rng);
+  for (int n = count; n > 0; --n) {
+    if (oneLength) {  // initial 'a', more than 64 blocks, a few of other lengths
+      std::string word = "a" + RandomWord(rng, alphabet, 5);
+      word.resize(rng() % 300 == 0 ? 5 : rng() % 300 == 0 ? 7 : 6, 'a');
+      words.push_back(word);
+    } else {
+      words.push_back(RandomWord(rng, alphabet, maxLength));
+    }
+  }
+  const EntryList packed = IsDescending(variant) ? PackedDescending(words) : PackWordList(words);
+  std::vector<std::string> entries;
   for (int32_t i = 0; i < packed.Count(); ++i) {
     std::string entry(packed[i]);
     if (variant % 2 == 1) entry[0] = static_cast<char>(entry[0] | (percent(rng) & 0x70));
@@ -85,31 +125,65 @@ std::vector<std::string> RandomEntries(std::mt19937& rng, int variant) {
     if (variant % 4 == 1 && percent(rng) < 10) entries.push_back(std::string(1, '\x80' | 0x0F));
     if (variant % 4 == 1 && percent(rng) < 10) entries.push_back(entry);  // repeated
   }
-  if (variant % 7 == 3 && !entries.empty()) {
+  const std::string strays[] = {"",
+                                "\x80",
+                                "\x85xyz",
+                                "\x80"
+                                "Q",
+                                "\x80"
+                                "\xE9",
+                                "\x83",
+                                "\x80"
+                                "a",
+                                "\x81"
+                                "a",
+                                "\x8F"
+                                "zz",
+                                "\x80"
+                                "b"
+                                "\x80"};
+  const int strayCount = variant % 7 == 3   ? 1
+                         : variant % 3 == 2 ? percent(rng) % (oneLength ? 3 : 12)
+                                            : 0;
+  for (int n = 0; n < strayCount && !entries.empty(); ++n) {
     const auto at = std::uniform_int_distribution<size_t>(0, entries.size() - 1)(rng);
-    const std::string strays[] = {"",
-                                  "\x80",
-                                  "\x85xyz",
-                                  "\x80"
-                                  "Q",
-                                  "\x80"
-                                  "\xE9",
-                                  "\x83"};
-    entries.insert(entries.begin() + static_cast<ptrdiff_t>(at), strays[variant % 6]);
+    const std::string& stray = strays[(variant + n) % std::size(strays)];
+    entries.insert(entries.begin() + static_cast<ptrdiff_t>(at), stray);
   }
   return entries;
 }
 
+// A dictionary loaded from a packed file of `entries`, each ended by CR LF.
+std::unique_ptr<TDic> DicLoadedFrom(const TempDir& dir, const std::vector<std::string>& entries,
+                                    bool allowAnyForm) {
+  std::string file;
+  for (const std::string& e : entries) file += e + "\r\n";
+  auto dic = std::make_unique<TDic>(allowAnyForm, kNoProgramDir);
+  dic->OpenDictionary(dir.Write("entries.dic", file));
+  return dic;
+}
+
 TEST(LookupIndexTest, LookupsMatchTheForwardDecode) {
+  TempDir dir;
   std::mt19937 rng(20261222);
   std::uniform_int_distribution<int> percent(0, 99);
   int hits = 0;
   for (int variant = 0; variant < 300; ++variant) {
     const std::vector<std::string> entries = RandomEntries(rng, variant);
     const bool anyForm = variant % 5 == 4;
-    auto tested = DicOfEntries(entries, anyForm);
+    // The tested dictionary is loaded from a packed file, which gathers its
+    // letter index while reading, when the first entry marks the file as
+    // packed; the reference is indexed by a pass over its entries.
+    const bool fromFile =
+        variant % 2 == 0 && !entries.empty() && static_cast<unsigned char>(entries[0][0]) >= 0x80;
+    auto tested = fromFile ? DicLoadedFrom(dir, entries, anyForm) : DicOfEntries(entries, anyForm);
     auto reference = DicOfEntries(entries, anyForm);
-    const int alphabet = 2 + variant % 5;
+    ASSERT_EQ(tested->Entries.Bytes(), reference->Entries.Bytes()) << "variant " << variant;
+    ASSERT_EQ(tested->WordCount, reference->WordCount) << "variant " << variant;
+    ASSERT_EQ(tested->LetterStart, reference->LetterStart) << "variant " << variant;
+    ASSERT_EQ(tested->MaxWordLength, reference->MaxWordLength) << "variant " << variant;
+    ASSERT_EQ(tested->Flag6Count, reference->Flag6Count) << "variant " << variant;
+    const int alphabet = AlphabetOf(variant);
 
     for (int query = 0; query < 200; ++query) {
       // Start both from the same cursor, sometimes in the middle of a range.
@@ -123,7 +197,9 @@ TEST(LookupIndexTest, LookupsMatchTheForwardDecode) {
         tested->NextInRange(w, a, b, c);
         reference->NextInRange(w, a, b, c);
       }
-      std::string word = RandomWord(rng, alphabet + 1, variant % 3 == 0 ? 26 : 8);
+      std::string word = IsOfOneLength(variant)
+                             ? "a" + RandomWord(rng, alphabet + 1, 6)
+                             : RandomWord(rng, alphabet + 1, variant % 3 == 0 ? 26 : 8);
       if (percent(rng) < 10) word[0] = static_cast<char>(word[0] - 32);
       if (anyForm && percent(rng) < 10) word += "'s";
 
@@ -157,11 +233,14 @@ TEST(LookupIndexTest, LookupsMatchTheForwardDecode) {
   EXPECT_GT(hits, 1000) << "the queries should find words often";
 }
 
-TEST(LookupIndexTest, CoversOnlyInitialsThatDecodeInOrder) {
+// Each entry that breaks the order starts a run of its own, so that a lookup
+// searches one more run instead of decoding the whole initial.
+TEST(LookupIndexTest, AnEntryOutOfOrderStartsARunOfItsOwn) {
   struct Case {
     const char* name;
     std::vector<std::string> entries;
-    const char* covered;  // the initials that the index serves
+    char initial;
+    std::vector<int32_t> runStarts;
   };
   const Case cases[] = {
       {"packed list",
@@ -173,37 +252,48 @@ TEST(LookupIndexTest, CoversOnlyInitialsThatDecodeInOrder) {
         "bee",
         "\x80"
         "cow"},
-       "abcdefghijklmnopqrstuvwxyz"},
+       'a',
+       {0}},
       {"repeated entry",
        {"\x80"
         "ant",
         "\x83",
         "\x80"
         "bee"},
-       "abcdefghijklmnopqrstuvwxyz"},
-      {"first entry with a count",
+       'a',
+       {0}},
+      {"first entry with a count, which stops every lookup of its initial",
        {"\x82"
         "nt",
+        "\x81"
+        "ut",
         "\x80"
         "bee"},
-       "bcdefghijklmnopqrstuvwxyz"},
-      {"empty entry",
+       'a',
+       {0}},
+      {"empty entries",
        {"\x80"
         "ant",
         "\x80"
         "bee",
-        "",
+        "", "\x80",
+        "\x80"
+        "bog",
         "\x80"
         "cow"},
-       "acdefghijklmnopqrstuvwxyz"},
+       'b',
+       {1, 2, 4}},
       {"descending words",
        {"\x80"
         "bee",
         "\x81"
         "at",
+        "\x83"
+        "h",
         "\x80"
         "cow"},
-       "acdefghijklmnopqrstuvwxyz"},
+       'b',
+       {0, 1}},
       {"count past the word",
        {"\x80"
         "b",
@@ -211,28 +301,49 @@ TEST(LookupIndexTest, CoversOnlyInitialsThatDecodeInOrder) {
         "ee",
         "\x80"
         "cow"},
-       "acdefghijklmnopqrstuvwxyz"},
+       'b',
+       {0, 1}},
       {"other initial inside",
        {"\x80"
         "bee",
         "\x80"
         "Bee",
+        "\x81"
+        "ug",
+        "\x80"
+        "bog",
         "\x80"
         "cow"},
-       "acdefghijklmnopqrstuvwxyz"},
+       'b',
+       {0, 1, 3}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto dic = DicOfEntries(c.entries);
     LookupIndex index;
-    index.Build(dic->Entries, dic->LetterStart);
-    std::string covered;
-    for (char letter = 'a'; letter <= 'z'; ++letter) {
-      if (index.Covers(letter)) covered.push_back(letter);
-    }
-    EXPECT_EQ(covered, c.covered);
+    index.Reset(dic->LetterStart);
+    EXPECT_EQ(index.RunStarts(dic->Entries, c.initial), c.runStarts);
+    EXPECT_TRUE(index.Covers(dic->Entries, c.initial));
     index.Invalidate();
-    EXPECT_FALSE(index.Covers('a')) << "an invalidated index covers nothing";
+    EXPECT_FALSE(index.Covers(dic->Entries, c.initial)) << "an invalidated index covers nothing";
+  }
+}
+
+// An initial cut into more runs than the limit would take more memory for its
+// index than for its entries: it is left to the forward decode.
+TEST(LookupIndexTest, AnInitialOfTooManyRunsIsLeftToTheForwardDecode) {
+  for (const int words : {LookupIndex::kMinRunLimit, LookupIndex::kMinRunLimit + 1}) {
+    std::vector<std::string> descending;
+    for (int n = words; n > 0; --n) descending.push_back("a" + std::to_string(1000 + n));
+    auto dic = DicOfWords({});
+    dic->Entries = PackedDescending(descending);
+    dic->RebuildLetterIndex();
+    LookupIndex index;
+    index.Reset(dic->LetterStart);
+    const bool covered = words <= LookupIndex::kMinRunLimit;
+    EXPECT_EQ(index.Covers(dic->Entries, 'a'), covered) << words << " runs";
+    EXPECT_EQ(index.RunStarts(dic->Entries, 'a').size(), covered ? static_cast<size_t>(words) : 0)
+        << words << " runs";
   }
 }
 

@@ -6,6 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "entry_summary.h"
+#include "file_util.h"
+#include "input_file.h"
+#include "temp_dir.h"
+
 namespace vantrel {
 namespace {
 
@@ -66,6 +71,59 @@ TEST(PackedLinesTest, MatchesTheByteByByteSplitOnRandomText) {
     }
     if (round % 50 == 0 && !text.empty()) text[rng() % text.size()] = '\0';
     ASSERT_EQ(Lines(SplitPackedLines(text)), ReferenceLines(text)) << "round " << round;
+  }
+}
+
+// A file is read in pieces of 64 KiB: lines, and CR LF pairs, that span two
+// pieces come out as from the text in one piece, and the summary gathered
+// while reading is that of the entries read.
+TEST(PackedLinesTest, ReadsAFileInPiecesAsOneText) {
+  TempDir dir;
+  constexpr size_t kPiece = 65536;
+  std::mt19937 rng(11);
+  const char alphabet[] = {'a', '\x80', '\r', '\n', 'z', 'q', 'r'};
+  const std::string edges[] = {"\r\n", "\r\r", "\n\r", "\nx", "x\n", "\rx", "x\r", "xx"};
+  for (const std::string& edge : edges) {
+    std::string text;
+    for (size_t n = 0; n < 2 * kPiece + 100; ++n) text.push_back(alphabet[rng() % sizeof alphabet]);
+    text.replace(kPiece - 1, 2, edge);
+    text.replace(2 * kPiece - 1, 2, edge);
+    InputFile file(dir.Write("pieces.dic", text), true);
+    EntrySummary whileReading, afterwards;
+    const EntryList entries = ReadPackedLines(file, &whileReading);
+    ASSERT_EQ(Lines(entries), ReferenceLines(text)) << "edge " << edge;
+    for (int32_t i = 0; i < entries.Count(); ++i) afterwards.Add(entries[i]);
+    EXPECT_TRUE(whileReading == afterwards) << "edge " << edge;
+    EXPECT_LT(whileReading.LetterStarts()['q' - 'a'], entries.Count())
+        << "the text should start initials";
+  }
+}
+
+// The limit on entries is a parameter so that it can be tried on a few lines;
+// the program's own limit is 2^31 - 1, where a signed 32-bit count ends.
+TEST(PackedLinesTest, RefusesMoreEntriesThanTheLimitNamingTheFile) {
+  TempDir dir;
+  struct Case {
+    std::string text;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"a\nb\nc\n", false},
+      {"a\nb\nc", false},
+      {"a\nb\nc\n\n", true},
+      {"a\nb\nc\nd", true},
+      {std::string("a\nb\nc\n\0d\n", 9), false},
+  };
+  for (const Case& c : cases) {
+    const std::string name = dir.Write("limit.dic", c.text);
+    InputFile file(name, true);
+    try {
+      EXPECT_EQ(ReadPackedLines(file, nullptr, 3).Count(), 3) << c.text;
+      EXPECT_FALSE(c.refused) << c.text;
+    } catch (const FileError& e) {
+      EXPECT_TRUE(c.refused) << c.text;
+      EXPECT_EQ(std::string(e.what()), "Cannot read file " + name + ": more than 3 entries");
+    }
   }
 }
 

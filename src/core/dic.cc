@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "ascii.h"
+#include "entry_summary.h"
 #include "packed_entry.h"
 
 namespace vantrel {
@@ -17,49 +18,22 @@ int32_t ClampedLength(size_t length) {
 
 void TDic::RebuildLetterIndex() {
   SettleCursor();
-  MaxWordLength = 0;
-  Flag6Count = 0;
-  Flag5Count = 0;
-  Flag4Count = 0;
-  WordCount = Entries.Count();
-
-  // An entry with a shared-prefix count of 0 and at least one letter starts a
-  // new initial when that letter is 'a' to 'z' and comes after the last
-  // initial started. Every other entry belongs to the initial before it: one
-  // with a nonzero count, an empty entry, a flag byte alone, an initial
-  // outside 'a' to 'z', and an initial lower than the one before. The first
-  // entry always starts 'a' or a later letter, so the slots ascend and lie in
-  // 0..WordCount, and every range stays inside Entries. Such entries are still
-  // decoded like any other; one that decodes to the empty word is never
-  // delivered as a word.
-  unsigned previousInitial = 'a' - 1;
-  unsigned currentInitial = 'a';
-  for (int32_t i = 0; i < WordCount; ++i) {
-    const std::string_view entry = Entries[i];
-    const uint8_t flag = FlagByte(entry);
-    if (flag & kFlag6Bit) ++Flag6Count;
-    if (flag & kFlag5Bit) ++Flag5Count;
-    if (flag & kFlag4Bit) ++Flag4Count;
-
-    const size_t shared = flag & kPrefixMask;
-    const size_t length = entry.empty() ? 0 : entry.size() - 1 + shared;
-    MaxWordLength = std::max(MaxWordLength, ClampedLength(length));
-
-    if (shared == 0 && entry.size() >= 2) {
-      const unsigned initial = static_cast<unsigned char>(entry[1]);
-      if (initial >= 'a' && initial <= 'z') currentInitial = initial;
-    }
-    if (currentInitial > previousInitial) {
-      for (unsigned slot = previousInitial + 1; slot <= currentInitial; ++slot) {
-        LetterStart[slot - 'a'] = i;
-      }
-      previousInitial = currentInitial;
-    }
+  EntrySummary summary;
+  if (loadSummary_) {
+    summary = *loadSummary_;
+  } else {
+    for (int32_t i = 0; i < Entries.Count(); ++i) summary.Add(Entries[i]);
   }
-  for (unsigned slot = previousInitial + 1; slot <= '{'; ++slot) {
-    LetterStart[slot - 'a'] = WordCount;
-  }
-  lookupIndex_.Build(Entries, LetterStart);
+  MaxWordLength = summary.MaxWordLength();
+  Flag6Count = summary.Flag6Count();
+  Flag5Count = summary.Flag5Count();
+  Flag4Count = summary.Flag4Count();
+  WordCount = summary.Count();
+  // Such entries as EntrySummary describes belong to the initial before them;
+  // they are still decoded like any other, and one that decodes to the empty
+  // word is never delivered as a word.
+  LetterStart = summary.LetterStarts();
+  lookupIndex_.Reset(LetterStart);
   IndexStale = false;
 }
 
@@ -146,14 +120,14 @@ bool TDic::Lookup(std::string_view word, Flags* flags) {
   const auto lengthByte = static_cast<uint8_t>(w.size() & 0xFF);
   SelectRange(w[0], lengthByte, w[0], lengthByte);
   bool found;
-  if (!IndexStale && lookupIndex_.Covers(w[0])) {
+  if (!IndexStale && lookupIndex_.Covers(Entries, w[0])) {
     const LookupIndex::Place place = lookupIndex_.Locate(Entries, w);
     found = lookupIndex_.Holds(Entries, w, place);
     if (flags == nullptr) {
       pending_ = {true, place, std::move(w)};
     } else {
-      const LookupIndex::Stop stop = lookupIndex_.Finish(Entries, w, static_cast<int64_t>(w.size()),
-                                                         place, previousWord_, currentWord_);
+      const LookupIndex::Stop stop =
+          lookupIndex_.Finish(Entries, w, place, previousWord_, currentWord_);
       position_ = stop.position;
       if (stop.decodedAny) {
         flags->flag6 = (stop.flagByte & kFlag6Bit) != 0;
@@ -181,14 +155,14 @@ bool TDic::LookupByForwardDecode(const std::string& word, bool& flag6, bool& fla
 void TDic::SettleCursor() const {
   if (!pending_.active) return;
   pending_.active = false;
-  position_ = lookupIndex_
-                  .Finish(Entries, pending_.word, static_cast<int64_t>(pending_.word.size()),
-                          pending_.place, previousWord_, currentWord_)
-                  .position;
+  position_ =
+      lookupIndex_.Finish(Entries, pending_.word, pending_.place, previousWord_, currentWord_)
+          .position;
 }
 
 void TDic::BeforeEntriesChange() {
   SettleCursor();
+  loadSummary_.reset();
   lookupIndex_.Invalidate();
 }
 

@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "entry_list.h"
+#include "entry_summary.h"
 #include "lookup_index.h"
 
 namespace vantrel {
@@ -155,6 +157,10 @@ class TDic {
   // Works out the cursor that a lookup by IsWord left pending.
   void SettleCursor() const;
   void BeforeEntriesChange();
+
+  // What the packed load gathered about the entries it read, while they stay
+  // unchanged; spares RebuildLetterIndex its pass.
+  std::optional<EntrySummary> loadSummary_;
 
   // Rebuilt with the letter index; lets lookups skip most of an initial.
   LookupIndex lookupIndex_;

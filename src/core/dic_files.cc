@@ -169,7 +169,11 @@ void TDic::OpenDictionaryFile(const std::string& fileName, bool fromSettings) {
   FileName = name;
 }
 
-void TDic::LoadPacked(InputFile& file) { Entries = SplitPackedLines(ReadToEnd(file)); }
+void TDic::LoadPacked(InputFile& file) {
+  EntrySummary summary;
+  Entries = ReadPackedLines(file, &summary);
+  loadSummary_ = summary;
+}
 
 void TDic::ImportPlainText(InputFile& file) {
   PlainTextImportOptions options;

@@ -5,12 +5,14 @@
 #include <utility>
 
 namespace vantrel {
+
 EntryList::EntryList(const EntryList& other) : bytes_(other.bytes_), offsets_(other.offsets_) {}
 
 EntryList::EntryList(EntryList&& other) noexcept {
   other.BeforeChange();
-  bytes_.swap(other.bytes_);
-  offsets_.swap(other.offsets_);
+  bytes_.Swap(other.bytes_);
+  offsets_ = std::move(other.offsets_);
+  other.Reset();
 }
 
 EntryList& EntryList::operator=(const EntryList& other) {
@@ -26,36 +28,39 @@ EntryList& EntryList::operator=(EntryList&& other) noexcept {
   if (this != &other) {
     BeforeChange();
     other.BeforeChange();
-    bytes_.clear();
-    offsets_.assign(1, 0);
-    bytes_.swap(other.bytes_);
-    offsets_.swap(other.offsets_);
+    bytes_ = std::move(other.bytes_);
+    offsets_ = std::move(other.offsets_);
+    other.Reset();
   }
   return *this;
 }
 
+void EntryList::Reset() {
+  bytes_.Release();
+  offsets_.Clear();
+  offsets_.Push(0);
+}
+
 void EntryList::Clear() {
   BeforeChange();
-  bytes_.clear();
-  offsets_.assign(1, 0);
+  Reset();
 }
 
 void EntryList::Add(std::string_view entry) {
-  if (entry.size() > std::numeric_limits<uint32_t>::max() - bytes_.size()) {
-    throw std::length_error(kEntriesTooLarge);
+  if (entry.size() > std::numeric_limits<uint32_t>::max() - bytes_.Size()) {
+    throw std::length_error("Dictionary entries exceed 4 GiB");
   }
-  if (Count() == std::numeric_limits<int32_t>::max()) throw std::length_error(kTooManyEntries);
+  if (Count() == std::numeric_limits<int32_t>::max()) {
+    throw std::length_error("Dictionary entries exceed 2147483647");
+  }
   BeforeChange();
-  bytes_.append(entry);
-  offsets_.push_back(static_cast<uint32_t>(bytes_.size()));
+  bytes_.Append(entry.data(), entry.size());
+  offsets_.Push(static_cast<uint32_t>(bytes_.Size()));
 }
 
-void EntryList::Assign(std::string bytes, std::vector<uint32_t> offsets) {
-  if (bytes.size() > std::numeric_limits<uint32_t>::max()) {
-    throw std::length_error(kEntriesTooLarge);
-  }
-  if (offsets.size() - 1 > static_cast<size_t>(std::numeric_limits<int32_t>::max())) {
-    throw std::length_error(kTooManyEntries);
+void EntryList::Assign(PodBuffer<char> bytes, CompactOffsets offsets) {
+  if (bytes.Size() > std::numeric_limits<uint32_t>::max()) {
+    throw std::length_error("Dictionary entries exceed 4 GiB");
   }
   BeforeChange();
   bytes_ = std::move(bytes);
@@ -63,13 +68,13 @@ void EntryList::Assign(std::string bytes, std::vector<uint32_t> offsets) {
 }
 
 void EntryList::Reserve(size_t entries, size_t bytes) {
-  offsets_.reserve(offsets_.size() + entries);
-  bytes_.reserve(bytes_.size() + bytes);
+  offsets_.Reserve(offsets_.Size() + entries);
+  bytes_.Reserve(bytes_.Size() + bytes);
 }
 
 void EntryList::ShrinkToFit() {
-  bytes_.shrink_to_fit();
-  offsets_.shrink_to_fit();
+  bytes_.ShrinkToFit();
+  offsets_.ShrinkToFit();
 }
 
 std::string_view EntryList::At(int32_t index) const {
@@ -79,8 +84,6 @@ std::string_view EntryList::At(int32_t index) const {
   return (*this)[index];
 }
 
-size_t EntryList::HeapBytes() const {
-  return bytes_.capacity() + offsets_.capacity() * sizeof(uint32_t);
-}
+size_t EntryList::HeapBytes() const { return bytes_.Capacity() + offsets_.HeapBytes(); }
 
 }  // namespace vantrel

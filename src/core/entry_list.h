@@ -5,7 +5,9 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "compact_offsets.h"
+#include "pod_buffer.h"
 
 namespace vantrel {
 
@@ -13,11 +15,12 @@ namespace vantrel {
 //
 // All strings live back to back in one buffer; offsets_ holds Count() + 1
 // ascending positions, entry i being bytes_[offsets_[i], offsets_[i + 1]).
-// Half a million short entries thus cost their bytes plus four bytes each,
-// instead of one heap string each. The buffer holds at most 4 GiB.
+// Short entries thus cost their bytes plus about 1.25 bytes each (see
+// CompactOffsets), instead of one heap string each. The buffer holds at most
+// 4 GiB, and the list at most 2^31 - 1 entries.
 class EntryList {
  public:
-  EntryList() = default;
+  EntryList() { offsets_.Push(0); }
   // Copies and moves take the entries, not the hook (see CallBeforeChange).
   EntryList(const EntryList& other);
   EntryList(EntryList&& other) noexcept;
@@ -29,17 +32,13 @@ class EntryList {
   // keeps state derived from the entries settle or drop it first.
   void CallBeforeChange(std::function<void()> hook) { beforeChange_ = std::move(hook); }
 
-  // The messages of the std::length_error that Add and Assign throw.
-  static constexpr const char* kEntriesTooLarge = "the entries exceed 4 GiB";
-  static constexpr const char* kTooManyEntries = "more than 2147483647 entries";
-
   void Clear();
-  int32_t Count() const { return static_cast<int32_t>(offsets_.size() - 1); }
-  bool Empty() const { return offsets_.size() == 1; }
+  int32_t Count() const { return static_cast<int32_t>(offsets_.Size() - 1); }
+  bool Empty() const { return offsets_.Size() == 1; }
 
   // Appends a copy of `entry` at the end; rejects and merges nothing.
-  // Throws std::length_error when the buffer would pass 4 GiB or the count
-  // 2147483647.
+  // Throws std::length_error when the buffer would pass 4 GiB or the list
+  // 2^31 - 1 entries.
   void Add(std::string_view entry);
 
   // Makes room for `entries` more entries of `bytes` bytes in all.
@@ -49,9 +48,9 @@ class EntryList {
   void ShrinkToFit();
 
   // Replaces the whole list: entry i becomes bytes[offsets[i], offsets[i + 1]).
-  // Requires offsets to start at 0, ascend and end at bytes.size(); throws
-  // std::length_error when bytes passes 4 GiB or the count 2147483647.
-  void Assign(std::string bytes, std::vector<uint32_t> offsets);
+  // Requires offsets to start at 0, ascend, end at bytes.Size() and number
+  // at most 2^31; throws std::length_error when bytes passes 4 GiB.
+  void Assign(PodBuffer<char> bytes, CompactOffsets offsets);
 
   // The entry at `index`; throws std::out_of_range with the message
   // "List index out of bounds (index)" outside 0 to Count() - 1.
@@ -60,11 +59,26 @@ class EntryList {
 
   // The same without the bounds check, for callers that have checked.
   std::string_view operator[](int32_t index) const {
-    return std::string_view(bytes_.data() + offsets_[index], offsets_[index + 1] - offsets_[index]);
+    const auto i = static_cast<size_t>(index);
+    const uint32_t begin = offsets_[i];
+    return std::string_view(bytes_.Data() + begin, offsets_[i + 1] - begin);
+  }
+
+  // Calls f(index, entry) for the entries from `begin` to `end` in order,
+  // until f returns false; cheaper per entry than operator[]. Requires
+  // 0 <= begin <= end <= Count().
+  template <typename F>
+  void ForEach(int32_t begin, int32_t end, F&& f) const {
+    uint32_t from = offsets_[static_cast<size_t>(begin)];
+    for (int32_t i = begin; i < end; ++i) {
+      const uint32_t to = offsets_[static_cast<size_t>(i) + 1];
+      if (!f(i, std::string_view(bytes_.Data() + from, to - from))) return;
+      from = to;
+    }
   }
 
   // All entry bytes, back to back, without separators.
-  std::string_view Bytes() const { return bytes_; }
+  std::string_view Bytes() const { return std::string_view(bytes_.Data(), bytes_.Size()); }
 
   // Bytes held on the heap by the buffer and the offsets.
   size_t HeapBytes() const;
@@ -74,8 +88,10 @@ class EntryList {
     if (beforeChange_) beforeChange_();
   }
 
-  std::string bytes_;
-  std::vector<uint32_t> offsets_{0};
+  void Reset();
+
+  PodBuffer<char> bytes_;
+  CompactOffsets offsets_;
   std::function<void()> beforeChange_;
 };
 

@@ -1,6 +1,7 @@
 #include "lookup_index.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "packed_entry.h"
@@ -9,6 +10,10 @@
 namespace vantrel {
 namespace {
 
+// A run long enough for its blocks to be worth a table by second byte.
+constexpr int32_t kBlocksForSecondByteTable = 8;
+constexpr size_t kBlocksPerGroup = 64;
+
 size_t SharedCount(std::string_view entry) { return FlagByte(entry) & kPrefixMask; }
 
 // An entry's own bytes, after its flag byte.
@@ -16,10 +21,8 @@ std::string_view Suffix(std::string_view entry) {
   return entry.empty() ? entry : std::string_view(entry.data() + 1, entry.size() - 1);
 }
 
-// The length of the word an entry holds in a well-formed initial.
-int64_t StoredLength(std::string_view entry) {
-  return static_cast<int64_t>(SharedCount(entry) + entry.size() - 1);
-}
+// The length of the word an entry holds inside a run.
+size_t StoredLength(std::string_view entry) { return SharedCount(entry) + entry.size() - 1; }
 
 size_t CommonPrefix(std::string_view a, std::string_view b) {
   const size_t n = std::min(a.size(), b.size());
@@ -37,117 +40,23 @@ bool OrdersBefore(std::string_view a, std::string_view b) {
          static_cast<unsigned char>(a[same]) < static_cast<unsigned char>(b[same]);
 }
 
-// Whether `entry`, decoded against `previous` (the word before it in an
-// initial, or "" before the first), gives a word of that initial that does
-// not order before `previous`. Entries written by this program take the
-// first branches; only files made elsewhere reach the full comparison.
-bool FollowsInOrder(std::string_view entry, std::string_view previous, char initial) {
+// Whether `entry`, decoded against `previous` (a non-empty word whose first
+// byte is `first`), continues its run: it gives a word with the same first
+// byte that does not order before `previous`, taking only bytes that
+// `previous` has. Entries written by this program take the first branches;
+// only files made elsewhere reach the full comparison.
+bool FollowsInOrder(std::string_view entry, std::string_view previous, char first) {
   if (entry.empty()) return false;
   const size_t shared = SharedCount(entry);
   const std::string_view own = Suffix(entry);
   if (shared > previous.size()) return false;
-  if (previous.empty()) return !own.empty() && own[0] == initial;
-  if (shared == previous.size()) return shared > 0 || own[0] == initial;  // extends `previous`
-  if (own.empty()) return false;  // a proper prefix of `previous`
-  const auto first = static_cast<unsigned char>(own[0]);
+  if (shared == previous.size()) return true;  // extends `previous`, or repeats it
+  if (own.empty()) return false;               // a proper prefix of `previous`
+  const auto next = static_cast<unsigned char>(own[0]);
   const auto old = static_cast<unsigned char>(previous[shared]);
-  if (first != old) return first > old && (shared > 0 || own[0] == initial);
-  return !OrdersBefore(own, previous.substr(shared)) && (shared > 0 || own[0] == initial);
+  if (next != old) return next > old && (shared > 0 || own[0] == first);
+  return !OrdersBefore(own, previous.substr(shared)) && (shared > 0 || own[0] == first);
 }
-
-}  // namespace
-
-int LookupIndex::SecondByteClass(std::string_view word) {
-  if (word.size() < 2) return 0;
-  const auto b = static_cast<unsigned char>(word[1]);
-  if (b < 'a') return 1;
-  if (b > 'z') return kSecondByteClasses - 1;
-  return 2 + (b - 'a');
-}
-
-void LookupIndex::Build(const EntryList& entries, const std::array<int32_t, 27>& letterStart) {
-  initials_ = {};
-  checkpointBytes_.clear();
-  checkpointOffsets_.assign(1, 0);
-  built_ = true;
-
-  std::string word;  // the word of the entry last read is word[0, length)
-  const char* const bytesEnd = entries.Bytes().data() + entries.Bytes().size();
-  for (int letter = 0; letter < 26; ++letter) {
-    Initial& initial = initials_[letter];
-    const int32_t start = letterStart[letter], end = letterStart[letter + 1];
-    initial.start = start;
-    initial.end = end;
-    initial.firstCheckpoint = static_cast<int32_t>(checkpointOffsets_.size() - 1);
-    const size_t bytesBefore = checkpointBytes_.size();
-
-    bool wellFormed = start <= end && end <= entries.Count();
-    size_t length = 0;
-    int32_t untilCheckpoint = 1;
-    for (int32_t i = start; wellFormed && i < end; ++i) {
-      const std::string_view entry = entries[i];
-      wellFormed = FollowsInOrder(entry, std::string_view(word.data(), length),
-                                  static_cast<char>('a' + letter));
-      if (!wellFormed) break;
-      const size_t shared = SharedCount(entry);
-      length = shared + entry.size() - 1;
-      if (length + 16 > word.size()) word.resize(std::max(length + 16, 2 * word.size()));
-      CopySmall(word.data() + shared, entry.data() + 1, entry.size() - 1, bytesEnd);
-      if (--untilCheckpoint == 0) {
-        checkpointBytes_.append(word, 0, length);
-        checkpointOffsets_.push_back(static_cast<uint32_t>(checkpointBytes_.size()));
-        untilCheckpoint = kStride;
-      }
-    }
-    if (!wellFormed) {
-      checkpointBytes_.resize(bytesBefore);
-      checkpointOffsets_.resize(static_cast<size_t>(initial.firstCheckpoint) + 1);
-    }
-    initial.wellFormed = wellFormed;
-
-    const auto count =
-        static_cast<int32_t>(checkpointOffsets_.size() - 1) - initial.firstCheckpoint;
-    int32_t block = 0;
-    for (int cls = 0; cls <= kSecondByteClasses; ++cls) {
-      while (block < count && SecondByteClass(Checkpoint(initial, block)) < cls) ++block;
-      initial.bySecondByte[cls] = block;
-    }
-  }
-  checkpointBytes_.shrink_to_fit();
-  checkpointOffsets_.shrink_to_fit();
-}
-
-std::string_view LookupIndex::Checkpoint(const Initial& initial, int32_t block) const {
-  const auto index = static_cast<size_t>(initial.firstCheckpoint + block);
-  return std::string_view(checkpointBytes_)
-      .substr(checkpointOffsets_[index], checkpointOffsets_[index + 1] - checkpointOffsets_[index]);
-}
-
-void LookupIndex::Spell(const EntryList& entries, const Initial& initial, int32_t index,
-                        std::string_view knownPrefix, std::string& word) const {
-  word.resize(static_cast<size_t>(StoredLength(entries[index])));
-  size_t missing = word.size();  // word[0, missing) is still to be filled
-  const int32_t block = (index - initial.start) / kStride;
-  const int32_t checkpoint = initial.start + block * kStride;
-  for (int32_t i = index;; --i) {
-    if (missing <= knownPrefix.size()) {
-      CopyExact(word.data(), knownPrefix.data(), missing);
-      return;
-    }
-    if (i == checkpoint) {
-      CopyExact(word.data(), Checkpoint(initial, block).data(), missing);
-      return;
-    }
-    const std::string_view entry = entries[i];
-    const size_t shared = SharedCount(entry);
-    if (shared < missing) {
-      CopyExact(word.data() + shared, entry.data() + 1, missing - shared);
-      missing = shared;
-    }
-  }
-}
-
-namespace {
 
 // c(i) for an entry i from c(i - 1), `common`, reading only the entry's own
 // bytes: an entry that shares more than `common` bytes with the word before
@@ -168,37 +77,235 @@ size_t CommonAfter(std::string_view entry, std::string_view word, size_t common,
 
 }  // namespace
 
-LookupIndex::Place LookupIndex::Locate(const EntryList& entries, std::string_view word) const {
-  const Initial& initial = initials_[word[0] - 'a'];
-  Place place{initial.start, 0, 0};
-  if (initial.start == initial.end) return place;
+int LookupIndex::SecondByteClass(std::string_view word) {
+  if (word.size() < 2) return 0;
+  const auto b = static_cast<unsigned char>(word[1]);
+  if (b < 'a') return 1;
+  if (b > 'z') return kSecondByteClasses - 1;
+  return 2 + (b - 'a');
+}
 
-  // The first checkpoint that does not order before `word`.
-  const int cls = SecondByteClass(word);
-  int32_t low = initial.bySecondByte[cls], high = initial.bySecondByte[cls + 1];
+void LookupIndex::Reset(const std::array<int32_t, 27>& letterStart) {
+  for (int letter = 0; letter < 26; ++letter) {
+    initials_[letter] = Initial{};
+    initials_[letter].start = letterStart[letter];
+    initials_[letter].end = letterStart[letter + 1];
+  }
+  valid_ = true;
+}
+
+void LookupIndex::IndexInitial(const EntryList& entries, Initial& initial) {
+  initial.indexed = true;
+  // An initial cut into more runs than it has blocks would take more memory
+  // for its index than for its entries; it is left to the forward decode.
+  const auto maxRuns =
+      static_cast<size_t>(std::max(kMinRunLimit, (initial.end - initial.start) / kStride));
+  const auto letter = static_cast<unsigned char>('a' + (&initial - initials_.data()));
+  std::string word(32, '\0');  // the word of the entry last read is word[0, length)
+  size_t length = 0;
+  const char* const bytesEnd = entries.Bytes().data() + entries.Bytes().size();
+  Kind kind = Kind::kEmpty;  // of the run being read
+  int32_t inBlock = 0;       // entries of the run's last block read so far
+  uint64_t mask = 0;         // the word lengths of that block
+  const auto endBlock = [&] {
+    if (!initial.lengthMasks.empty()) initial.lengthMasks.back() = mask;
+  };
+  entries.ForEach(initial.start, initial.end, [&](int32_t i, std::string_view entry) {
+    const bool continues =
+        !initial.runs.empty() &&
+        (kind == Kind::kEmpty
+             ? entry.size() <= 1  // decodes to the empty word again
+             : FollowsInOrder(entry, std::string_view(word.data(), length), word[0]));
+
+    // The word of entry i, as the forward decode gives it.
+    const size_t shared = std::min(SharedCount(entry), length);
+    const size_t own = entry.empty() ? 0 : entry.size() - 1;
+    length = shared + own;
+    if (length + 16 > word.size()) word.resize(std::max(length + 16, 2 * word.size()));
+    if (own > 0) CopySmall(word.data() + shared, entry.data() + 1, own, bytesEnd);
+
+    if (!continues) {
+      if (initial.runs.size() == maxRuns) {
+        initial.tooManyRuns = true;
+        return false;
+      }
+      if (!initial.runs.empty()) initial.runs.back().end = i;
+      Run& run = initial.runs.emplace_back();
+      run.start = i;
+      run.firstBlock = static_cast<int32_t>(initial.lengthMasks.size());
+      if (length == 0) {
+        run.kind = Kind::kEmpty;
+      } else {
+        const auto first = static_cast<unsigned char>(word[0]);
+        run.kind = first < letter ? Kind::kLower : first > letter ? Kind::kHigher : Kind::kSame;
+      }
+      kind = run.kind;
+      inBlock = 0;
+    }
+    if (kind == Kind::kEmpty) return true;
+    if (inBlock == 0) {  // a checkpoint
+      endBlock();
+      initial.checkpointBytes.append(word, 0, length);
+      initial.checkpointOffsets.push_back(static_cast<uint32_t>(initial.checkpointBytes.size()));
+      initial.lengthMasks.push_back(0);
+      ++initial.runs.back().blocks;
+      mask = 0;
+    }
+    if (++inBlock == kStride) inBlock = 0;
+    mask |= LengthBit(length);
+    // No lookup passes a word of a later initial: the rest is never read.
+    if (kind != Kind::kHigher) return true;
+    initial.runs.back().end = i + 1;
+    return false;
+  });
+  if (initial.tooManyRuns) {
+    const Initial bounds{
+        .indexed = true, .tooManyRuns = true, .start = initial.start, .end = initial.end};
+    initial = bounds;
+    return;
+  }
+  endBlock();
+  if (!initial.runs.empty() && initial.runs.back().kind != Kind::kHigher) {
+    initial.runs.back().end = initial.end;
+  }
+
+  initial.groupMasks.assign((initial.lengthMasks.size() + kBlocksPerGroup - 1) / kBlocksPerGroup,
+                            0);
+  for (size_t block = 0; block < initial.lengthMasks.size(); ++block) {
+    initial.groupMasks[block / kBlocksPerGroup] |= initial.lengthMasks[block];
+  }
+  for (Run& run : initial.runs) {
+    for (int32_t block = 0; block < run.blocks; ++block) {
+      run.lengths |= initial.lengthMasks[static_cast<size_t>(run.firstBlock + block)];
+    }
+    if (run.kind != Kind::kSame || run.blocks < kBlocksForSecondByteTable) continue;
+    run.secondByteTable = static_cast<int32_t>(initial.secondByteTables.size());
+    SecondByteTable& table = initial.secondByteTables.emplace_back();
+    int32_t block = 0;
+    for (int cls = 0; cls <= kSecondByteClasses; ++cls) {
+      while (block < run.blocks &&
+             SecondByteClass(Checkpoint(initial, run.firstBlock + block)) < cls) {
+        ++block;
+      }
+      table[cls] = block;
+    }
+  }
+  initial.checkpointBytes.shrink_to_fit();
+  initial.checkpointOffsets.shrink_to_fit();
+  initial.lengthMasks.shrink_to_fit();
+  initial.runs.shrink_to_fit();
+}
+
+std::string_view LookupIndex::Checkpoint(const Initial& initial, int32_t block) const {
+  const auto index = static_cast<size_t>(block);
+  return std::string_view(initial.checkpointBytes)
+      .substr(initial.checkpointOffsets[index],
+              initial.checkpointOffsets[index + 1] - initial.checkpointOffsets[index]);
+}
+
+size_t LookupIndex::WordLength(const EntryList& entries, const Initial& initial, const Run& run,
+                               int32_t index) const {
+  const int32_t inRun = index - run.start;
+  if (inRun % kStride == 0) return Checkpoint(initial, run.firstBlock + inRun / kStride).size();
+  return StoredLength(entries[index]);
+}
+
+int32_t LookupIndex::NextOfLength(const EntryList& entries, const Initial& initial, const Run& run,
+                                  int32_t from, size_t length) const {
+  const uint64_t bit = LengthBit(length);
+  const auto lastBlock = static_cast<size_t>(run.firstBlock + run.blocks);
+  for (auto block = static_cast<size_t>(run.firstBlock + (from - run.start) / kStride);
+       block < lastBlock;) {
+    if (initial.lengthMasks[block] & bit) {
+      const int32_t blockStart =
+          run.start + static_cast<int32_t>(block - static_cast<size_t>(run.firstBlock)) * kStride;
+      const int32_t blockEnd = std::min(blockStart + kStride, run.end);
+      for (int32_t i = std::max(from, blockStart); i < blockEnd; ++i) {
+        if (WordLength(entries, initial, run, i) == length) return i;
+      }
+    }
+    ++block;
+    // Skip whole groups of blocks that lack the length.
+    while (block % kBlocksPerGroup == 0 && block < lastBlock &&
+           (initial.groupMasks[block / kBlocksPerGroup] & bit) == 0) {
+      block += kBlocksPerGroup;
+    }
+  }
+  return run.end;
+}
+
+void LookupIndex::Spell(const EntryList& entries, const Initial& initial, int32_t index,
+                        std::string_view knownPrefix, std::string& word) const {
+  const auto run = std::prev(std::upper_bound(initial.runs.begin(), initial.runs.end(), index,
+                                              [](int32_t i, const Run& r) { return i < r.start; }));
+  if (run->kind == Kind::kEmpty) {
+    word.clear();
+    return;
+  }
+  const int32_t block = (index - run->start) / kStride;
+  const int32_t checkpoint = run->start + block * kStride;
+  const std::string_view checkpointWord = Checkpoint(initial, run->firstBlock + block);
+  if (index == checkpoint) {
+    word.assign(checkpointWord);
+    return;
+  }
+  word.resize(StoredLength(entries[index]));
+  size_t missing = word.size();  // word[0, missing) is still to be filled
+  for (int32_t i = index;; --i) {
+    if (missing <= knownPrefix.size()) {
+      CopyExact(word.data(), knownPrefix.data(), missing);
+      return;
+    }
+    if (i == checkpoint) {
+      CopyExact(word.data(), checkpointWord.data(), missing);
+      return;
+    }
+    const std::string_view entry = entries[i];
+    const size_t shared = SharedCount(entry);
+    if (shared < missing) {
+      CopyExact(word.data() + shared, entry.data() + 1, missing - shared);
+      missing = shared;
+    }
+  }
+}
+
+LookupIndex::Place LookupIndex::LocateInRun(const EntryList& entries, const Initial& initial,
+                                            int32_t runIndex, std::string_view word) const {
+  const Run& run = initial.runs[static_cast<size_t>(runIndex)];
+  Place place{runIndex, run.start, 0, 0};
+
+  // The first checkpoint of the run that does not order before `word`.
+  int32_t low = 0, high = run.blocks;
+  if (run.secondByteTable >= 0) {
+    const SecondByteTable& table =
+        initial.secondByteTables[static_cast<size_t>(run.secondByteTable)];
+    const int cls = SecondByteClass(word);
+    low = table[cls];
+    high = table[cls + 1];
+  }
   while (low < high) {
     const int32_t middle = low + (high - low) / 2;
-    if (OrdersBefore(Checkpoint(initial, middle), word)) {
+    if (OrdersBefore(Checkpoint(initial, run.firstBlock + middle), word)) {
       low = middle + 1;
     } else {
       high = middle;
     }
   }
   if (low == 0) {
-    place.common = CommonPrefix(Checkpoint(initial, 0), word);
+    place.common = CommonPrefix(Checkpoint(initial, run.firstBlock), word);
     return place;
   }
 
   // Walk from the checkpoint before it to the first word that does not
   // order before `word`.
-  place.at = initial.start + (low - 1) * kStride;
-  place.common = CommonPrefix(Checkpoint(initial, low - 1), word);
-  const int32_t blockEnd = std::min(place.at + kStride, initial.end);
+  place.at = run.start + (low - 1) * kStride;
+  place.common = CommonPrefix(Checkpoint(initial, run.firstBlock + low - 1), word);
+  const int32_t blockEnd = std::min(place.at + kStride, run.end);
   for (bool before = true; before;) {
     place.previousCommon = place.common;
-    if (++place.at == initial.end) return place;
+    if (++place.at == run.end) return place;
     if (place.at == blockEnd) {  // the next checkpoint does not order before `word`
-      place.common = CommonPrefix(Checkpoint(initial, low), word);
+      place.common = CommonPrefix(Checkpoint(initial, run.firstBlock + low), word);
       return place;
     }
     const std::string_view entry = entries[place.at];
@@ -209,15 +316,38 @@ LookupIndex::Place LookupIndex::Locate(const EntryList& entries, std::string_vie
   return place;
 }
 
+LookupIndex::Place LookupIndex::Locate(const EntryList& entries, std::string_view word) const {
+  const Initial& initial = InitialOf(word);
+  const auto runs = static_cast<int32_t>(initial.runs.size());
+  for (int32_t r = 0; r < runs; ++r) {
+    const Run& run = initial.runs[static_cast<size_t>(r)];
+    if (run.kind == Kind::kHigher) return Place{r, run.start, 0, 0};
+    // A run without a word of the sought length cannot stop the iteration:
+    // it goes on to the next run, or after the last to the initial's end.
+    if (run.kind != Kind::kSame || (run.lengths & LengthBit(word.size())) == 0) continue;
+    const Place place = LocateInRun(entries, initial, r, word);
+    // The iteration stops in this run when it holds a word of the sought
+    // length from `place` on; in the last run it stops there or at the end.
+    if (r == runs - 1 || Holds(entries, word, place) ||
+        NextOfLength(entries, initial, run, place.at, word.size()) < run.end) {
+      return place;
+    }
+  }
+  return Place{runs, initial.end, 0, 0};
+}
+
 bool LookupIndex::Holds(const EntryList& entries, std::string_view word, const Place& place) const {
-  return place.at < initials_[word[0] - 'a'].end && place.common == word.size() &&
-         StoredLength(entries[place.at]) == static_cast<int64_t>(word.size());
+  const Initial& initial = InitialOf(word);
+  if (place.run == static_cast<int32_t>(initial.runs.size())) return false;
+  const Run& run = initial.runs[static_cast<size_t>(place.run)];
+  return run.kind == Kind::kSame && place.at < run.end && place.common == word.size() &&
+         WordLength(entries, initial, run, place.at) == word.size();
 }
 
 LookupIndex::Stop LookupIndex::Finish(const EntryList& entries, std::string_view word,
-                                      int64_t length, Place place, std::string& previousWord,
+                                      const Place& place, std::string& previousWord,
                                       std::string& currentWord) const {
-  const Initial& initial = initials_[word[0] - 'a'];
+  const Initial& initial = InitialOf(word);
   Stop stop;
   previousWord.clear();
   currentWord.clear();
@@ -227,37 +357,65 @@ LookupIndex::Stop LookupIndex::Finish(const EntryList& entries, std::string_view
   }
   stop.decodedAny = true;
 
-  // Every word from `place` on does not order before `word`: the iteration
-  // stops at the first of them that has the sought length.
-  bool before;
-  while (place.at < initial.end && StoredLength(entries[place.at]) != length) {
-    place.previousCommon = place.common;
-    if (++place.at < initial.end) {
-      place.common = CommonAfter(entries[place.at], word, place.common, before);
-    }
+  int32_t at = initial.end;
+  std::string_view knownPrefix;
+  if (place.run < static_cast<int32_t>(initial.runs.size())) {
+    const Run& run = initial.runs[static_cast<size_t>(place.run)];
+    at = run.kind == Kind::kHigher ? run.start
+                                   : NextOfLength(entries, initial, run, place.at, word.size());
+    if (at == place.at) knownPrefix = word.substr(0, place.previousCommon);
+    if (at == run.end) at = initial.end;  // only the last run can end without a stop
   }
-  if (place.at > initial.start) {
-    Spell(entries, initial, place.at - 1, word.substr(0, place.previousCommon), previousWord);
+  if (at > initial.start) {
+    const bool sameRun =
+        at < initial.end && at > initial.runs[static_cast<size_t>(place.run)].start;
+    Spell(entries, initial, at - 1, sameRun ? knownPrefix : std::string_view(), previousWord);
   }
-  if (place.at == initial.end) {
+  if (at == initial.end) {
     stop.position = initial.end;
     stop.flagByte = FlagByte(entries[initial.end - 1]);
     return stop;
   }
-  const std::string_view entry = entries[place.at];
-  const size_t shared = SharedCount(entry);
-  const std::string_view own = Suffix(entry);
-  currentWord.resize(shared + own.size());
-  CopyExact(currentWord.data(), previousWord.data(), shared);
-  CopyExact(currentWord.data() + shared, own.data(), own.size());
-  stop.position = place.at;
-  stop.delivered = true;
+  const Run& run = initial.runs[static_cast<size_t>(place.run)];
+  const std::string_view entry = entries[at];
+  if ((at - run.start) % kStride == 0) {
+    currentWord.assign(Checkpoint(initial, run.firstBlock + (at - run.start) / kStride));
+  } else {
+    const size_t shared = SharedCount(entry);
+    const std::string_view own = Suffix(entry);
+    currentWord.resize(shared + own.size());
+    CopyExact(currentWord.data(), previousWord.data(), shared);
+    CopyExact(currentWord.data() + shared, own.data(), own.size());
+  }
+  stop.position = at;
   stop.flagByte = FlagByte(entry);
   return stop;
 }
 
+bool LookupIndex::Covers(const EntryList& entries, char initial) {
+  if (!valid_ || initial < 'a' || initial > 'z') return false;
+  Initial& in = initials_[initial - 'a'];
+  if (!in.indexed) IndexInitial(entries, in);
+  return !in.tooManyRuns;
+}
+
+std::vector<int32_t> LookupIndex::RunStarts(const EntryList& entries, char initial) {
+  Initial& in = initials_[initial - 'a'];
+  if (!in.indexed) IndexInitial(entries, in);
+  std::vector<int32_t> starts;
+  for (const Run& run : in.runs) starts.push_back(run.start);
+  return starts;
+}
+
 size_t LookupIndex::HeapBytes() const {
-  return checkpointBytes_.capacity() + checkpointOffsets_.capacity() * sizeof(uint32_t);
+  size_t bytes = 0;
+  for (const Initial& initial : initials_) {
+    bytes += initial.runs.capacity() * sizeof(Run) + initial.checkpointBytes.capacity() +
+             initial.checkpointOffsets.capacity() * sizeof(uint32_t) +
+             (initial.lengthMasks.capacity() + initial.groupMasks.capacity()) * sizeof(uint64_t) +
+             initial.secondByteTables.capacity() * sizeof(SecondByteTable);
+  }
+  return bytes;
 }
 
 }  // namespace vantrel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -12,100 +13,141 @@ namespace vantrel {
 
 // Checkpoints that let a lookup skip most of the entries of its initial.
 //
-// For each initial whose entries are well formed (below), the index keeps the
-// fully decoded word of every kStride-th entry of that initial, counted from
-// its first entry, and for each second byte the first checkpoint that has it.
-// A lookup binary-searches the checkpoints, walks forward at most kStride
-// entries to the first word that does not order before the one sought, and
-// then walks on to the first word of the sought length. The walk reads only
-// the bytes that each entry stores. The outcome is exactly that
-// of decoding forward from the initial's first entry, as TDic's range
-// iteration does: the same stopping entry, words and flags. Only the two
-// words at the stop are spelled out, backwards from their entries.
+// An initial is indexed on its first lookup, by one forward decode of its
+// entries from its first entry against the empty word, as TDic's range
+// iteration decodes them. The decode cuts the initial into runs: a run goes
+// on as long as each entry has a flag byte, takes no more shared bytes than
+// the word before it has, and gives a word with the same first byte that
+// does not order before the word before it. Entries written by this program
+// make one run per initial; an entry that breaks this (only packed files made
+// elsewhere hold one) starts a run of its own, and costs a lookup one more
+// run to search, not the whole initial.
 //
-// An initial is well formed when, decoded from its first entry against the
-// empty word, every entry has a flag byte, takes no more shared bytes than the
-// word before it has, and gives a word that begins with the initial and does
-// not order before the word before it. Only then does an entry's length alone
-// tell its word's length, and do the words ascend. Other initials (only packed
-// files made elsewhere break this) are left to the forward decode.
+// For each run the index keeps the fully decoded word of every kStride-th
+// entry, counted from the run's first entry, and for each block of kStride
+// entries a mask of the word lengths present. A lookup passes over the runs
+// that hold no word of the sought length, binary-searches the checkpoints of
+// a run, walks forward at most kStride entries to the first word that does
+// not order before the one sought, and then finds the first word of the
+// sought length through the masks. The walk reads only the bytes
+// that each entry stores. The outcome is exactly that of decoding forward
+// from the initial's first entry: the same stopping entry, words and flags.
+// Only the two words at the stop are spelled out, backwards from their
+// entries.
 class LookupIndex {
  public:
   static constexpr int32_t kStride = 32;
+  static constexpr int32_t kMinRunLimit = 64;
 
   // Where a lookup's iteration stops, as the forward decode would leave it.
   struct Stop {
     int32_t position = 0;     // the stopping entry, or the range's end
-    bool delivered = false;   // a word of the sought length was reached at `position`
     bool decodedAny = false;  // the range held at least one entry
     uint8_t flagByte = 0;     // of the last entry decoded, when decodedAny
   };
 
-  // Builds the checkpoints for `entries` with initial ranges
-  // [letterStart[c], letterStart[c + 1]).
-  void Build(const EntryList& entries, const std::array<int32_t, 27>& letterStart);
+  // Forgets every initial and takes the entry ranges of the initials to
+  // come: initial c is [letterStart[c], letterStart[c + 1]), and the ranges
+  // must ascend within the entries. Each initial is indexed on first use.
+  void Reset(const std::array<int32_t, 27>& letterStart);
 
-  // Marks the index as no longer describing the entries it was built from.
-  void Invalidate() { built_ = false; }
+  // Marks the index as no longer describing the entries; Reset revalidates.
+  void Invalidate() { valid_ = false; }
 
-  // True when the index is built and still valid, and `initial` ('a' to 'z')
-  // is well formed.
-  bool Covers(char initial) const {
-    return built_ && initial >= 'a' && initial <= 'z' && initials_[initial - 'a'].wellFormed;
-  }
+  // True when the index is valid, `initial` is 'a' to 'z' and its entries
+  // are cut into at most max(kMinRunLimit, its entries / kStride) runs;
+  // indexes the initial when it is not yet. An initial of more runs would
+  // take more memory for its index than for its entries, and its lookups are
+  // left to the forward decode.
+  bool Covers(const EntryList& entries, char initial);
 
-  // Where a lookup's walk reached the first word that does not order before
-  // the one sought. Say w for that word and c(i) for the length of the common
-  // prefix of w and the word of entry i.
+  // Where a lookup's search stopped. Say w for the word sought and c(i) for
+  // the length of the common prefix of w and the word of entry i.
   struct Place {
-    int32_t at = 0;             // that first word's entry, or the initial's end
-    size_t common = 0;          // c(at), when `at` is before the end
-    size_t previousCommon = 0;  // c(at - 1), when `at` is after the start
+    int32_t run = 0;            // the run where the iteration stops, or the run count
+    int32_t at = 0;             // the first entry of that run whose word does not order before w
+    size_t common = 0;          // c(at), when `at` is before the run's end
+    size_t previousCommon = 0;  // c(at - 1), when `at` is after the run's start
   };
 
-  // Requires Covers(entries, word[0]) and a non-empty `word`. Finds the first
-  // word of the initial that does not order before `word`.
+  // Requires Covers(entries, word[0]) and a non-empty `word`. Finds the run where the forward
+  // decode stops for `word` and the first word there that does not order before it.
   Place Locate(const EntryList& entries, std::string_view word) const;
 
-  // Whether the word found by Locate is `word` itself.
+  // Whether the forward decode delivers `word` itself at its stop.
   bool Holds(const EntryList& entries, std::string_view word, const Place& place) const;
 
   // Finds where the forward decode over the initial's entries stops for
-  // `word`, from the place Locate found: at the first word of `length` bytes
-  // that does not order before `word`, or at the end. `currentWord` becomes
-  // the word at the stop ("" at the end) and `previousWord` the word decoded
-  // before it ("" at the initial's start).
-  Stop Finish(const EntryList& entries, std::string_view word, int64_t length, Place place,
+  // `word`, from the place Locate found: at the first word of `word`'s
+  // length that does not order before `word`, at a word of a later initial,
+  // or at the end. `currentWord` becomes the word at the stop ("" at the end)
+  // and `previousWord` the word decoded before it ("" at the initial's start).
+  Stop Finish(const EntryList& entries, std::string_view word, const Place& place,
               std::string& previousWord, std::string& currentWord) const;
+
+  // The first entry of each run of `initial`, indexing it when it is not yet;
+  // none when the initial is left to the forward decode.
+  std::vector<int32_t> RunStarts(const EntryList& entries, char initial);
 
   size_t HeapBytes() const;
 
  private:
   // Bytes 0 to 255 of a word's second position, and its absence, in order.
   static constexpr int kSecondByteClasses = 29;
+  using SecondByteTable = std::array<int32_t, kSecondByteClasses + 1>;
 
-  struct Initial {
-    bool wellFormed = false;
+  // How a run's words compare with its initial by their first byte; a run
+  // of empty words is never delivered.
+  enum class Kind : uint8_t { kEmpty, kLower, kSame, kHigher };
+
+  struct Run {
     int32_t start = 0;
     int32_t end = 0;
-    int32_t firstCheckpoint = 0;  // into checkpointOffsets_
-    // For each class of second byte, the first checkpoint (counted within
-    // this initial) whose word's second byte is of that class or later.
-    std::array<int32_t, kSecondByteClasses + 1> bySecondByte{};
+    Kind kind = Kind::kEmpty;
+    int32_t firstBlock = 0;  // into the initial's checkpoints and masks
+    int32_t blocks = 0;
+    int32_t secondByteTable = -1;  // into the initial's tables, for long runs
+    uint64_t lengths = 0;          // its blocks' masks together
+  };
+
+  struct Initial {
+    bool indexed = false;
+    bool tooManyRuns = false;  // left to the forward decode
+    int32_t start = 0;
+    int32_t end = 0;
+    std::vector<Run> runs;  // cover [start, end), up to the first run of kHigher
+    std::string checkpointBytes;
+    std::vector<uint32_t> checkpointOffsets{0};
+    std::vector<uint64_t> lengthMasks;  // per block: bit min(length, 63) for each word
+    std::vector<uint64_t> groupMasks;   // per 64 blocks: their masks together
+    // For each class of second byte, the first block of a run whose
+    // checkpoint's second byte is of that class or later (counted in the run).
+    std::vector<SecondByteTable> secondByteTables;
   };
 
   static int SecondByteClass(std::string_view word);
+  static uint64_t LengthBit(size_t length) { return uint64_t{1} << std::min<size_t>(length, 63); }
+
+  void IndexInitial(const EntryList& entries, Initial& initial);
+  const Initial& InitialOf(std::string_view word) const { return initials_[word[0] - 'a']; }
   std::string_view Checkpoint(const Initial& initial, int32_t block) const;
-  // Writes the word of entry `index` of `initial` into `word`, which is
-  // known to begin with `knownPrefix`: its other bytes are taken from the
-  // latest entry that stores each, back to a checkpoint at the most.
+  // The length of the word of entry `index` of `run`.
+  size_t WordLength(const EntryList& entries, const Initial& initial, const Run& run,
+                    int32_t index) const;
+  // The first entry of `run` from `from` on whose word has `length` bytes,
+  // or the run's end.
+  int32_t NextOfLength(const EntryList& entries, const Initial& initial, const Run& run,
+                       int32_t from, size_t length) const;
+  Place LocateInRun(const EntryList& entries, const Initial& initial, int32_t run,
+                    std::string_view word) const;
+  // Writes the word of entry `index` of `initial` into `word`, given that it
+  // begins with `knownPrefix`: its other bytes are taken from the latest
+  // entry that stores each, back to a checkpoint at the most.
   void Spell(const EntryList& entries, const Initial& initial, int32_t index,
              std::string_view knownPrefix, std::string& word) const;
 
   std::array<Initial, 26> initials_{};
-  std::string checkpointBytes_;
-  std::vector<uint32_t> checkpointOffsets_{0};
-  bool built_ = false;
+  bool valid_ = false;
 };
 
 }  // namespace vantrel

@@ -9,6 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "compact_offsets.h"
+#include "entry_summary.h"
+#include "file_util.h"
+#include "input_file.h"
+#include "pod_buffer.h"
 #include "small_copy.h"
 
 #if defined(__SSE2__)
@@ -53,77 +58,147 @@ BreakMasks MasksAt(const char* p, size_t n) {
 // The CRs and the LFs that end lines in the block of `n` bytes at `p`: an LF
 // right after a CR belongs to the CR's break. `crBefore` tells whether the
 // byte before the block is a CR, and is set for the next block.
-uint64_t LineEnds(const char* p, size_t n, bool& crBefore, uint64_t& breaks) {
+uint64_t LineEnds(const char* p, size_t n, bool& crBefore) {
   const BreakMasks m = MasksAt(p, n);
   const uint64_t pairedLf = m.lf & ((m.cr << 1) | static_cast<uint64_t>(crBefore));
   crBefore = (m.cr >> (n - 1)) & 1;
-  breaks = m.lf | m.cr;
   return (m.lf & ~pairedLf) | m.cr;
 }
 
-// Calls `each(begin, end)` for every line of `text`, in order. Lines are a
-// few bytes long, so the breaks are found 64 bytes at a time.
-template <typename Each>
-void ForEachLine(std::string_view text, Each&& each) {
-  size_t lineStart = 0;
-  bool crBefore = false;
-  uint64_t breaks;
-  for (size_t block = 0; block < text.size(); block += 64) {
-    const size_t n = std::min<size_t>(64, text.size() - block);
-    for (uint64_t ends = LineEnds(text.data() + block, n, crBefore, breaks); ends != 0;
-         ends &= ends - 1) {
-      const size_t at = block + static_cast<size_t>(std::countr_zero(ends));
-      each(lineStart, at);
-      lineStart = at + 1 + (at + 1 < text.size() && text[at] == '\r' && text[at + 1] == '\n');
+// Splits text handed over in pieces into entries, writing each line's bytes
+// straight into the final buffer: a line may span pieces, and a CR at the end
+// of one piece pairs with an LF at the start of the next.
+class LineSplitter {
+ public:
+  LineSplitter(size_t sizeHint, int64_t maxEntries, EntrySummary* summary)
+      : maxEntries_(maxEntries), summary_(summary) {
+    // Room for the largest list the text can hold; it costs memory only
+    // where it is written, and the rest is given back at the end.
+    bytes_.Reserve(sizeHint + 16);
+    offsets_.Reserve(sizeHint / 2 + 2);
+    offsets_.Push(0);
+  }
+
+  // Takes the next piece, which must be followed by 16 readable bytes.
+  // Returns false once the text has ended at a byte 0, or when it holds more
+  // than maxEntries lines; nothing more is taken then.
+  bool Feed(std::string_view piece) {
+    const size_t zero = piece.find('\0');
+    const bool ended = zero != std::string_view::npos;
+    piece = piece.substr(0, zero);
+    if (piece.empty()) return !ended;
+    // Room for the whole piece, so that the loop below need not check. The
+    // loop keeps its state in locals: every byte it writes might otherwise
+    // change the members, as far as the compiler knows.
+    bytes_.ReserveMore(piece.size() + 16);
+    char* const out = bytes_.Data();
+    size_t size = bytes_.Size();
+    const char* const in = piece.data();
+    const char* const pieceEnd = in + piece.size() + 16;
+    size_t lineStart = lfPending_ && in[0] == '\n';
+    lfPending_ = false;
+    uint32_t lineEnds[64];  // where the lines that end in a block end in bytes_
+    for (size_t block = 0; block < piece.size(); block += 64) {
+      const size_t n = std::min<size_t>(64, piece.size() - block);
+      size_t count = 0;
+      for (uint64_t ends = LineEnds(in + block, n, crBefore_); ends != 0; ends &= ends - 1) {
+        const size_t at = block + static_cast<size_t>(std::countr_zero(ends));
+        CopySmall(out + size, in + lineStart, at - lineStart, pieceEnd);
+        size += at - lineStart;
+        lineEnds[count++] = static_cast<uint32_t>(size);
+        lineStart = at + 1;
+        if (in[at] == '\r') {
+          if (at + 1 < piece.size()) {
+            lineStart += in[at + 1] == '\n';
+          } else {
+            lfPending_ = true;
+          }
+        }
+      }
+      CheckSize(size);
+      bytes_.SetSize(size);
+      if (count > 0 && !EndLines(lineEnds, count)) return false;
+    }
+    if (lineStart < piece.size()) {
+      CopySmall(out + size, in + lineStart, piece.size() - lineStart, pieceEnd);
+      size += piece.size() - lineStart;
+      CheckSize(size);
+      bytes_.SetSize(size);
+    }
+    return !ended;
+  }
+
+  bool TooMany() const { return tooMany_; }
+
+  // Ends the text: a last line without a break counts too.
+  void End() {
+    const auto end = static_cast<uint32_t>(bytes_.Size());
+    if (end > lineBegin_) EndLines(&end, 1);
+  }
+
+  // The entries read; requires End() and !TooMany().
+  EntryList Finish() {
+    bytes_.ShrinkToFit();
+    offsets_.ShrinkToFit();
+    EntryList entries;
+    entries.Assign(std::move(bytes_), std::move(offsets_));
+    return entries;
+  }
+
+ private:
+  static void CheckSize(size_t size) {
+    if (size > std::numeric_limits<uint32_t>::max()) {
+      throw std::length_error("Dictionary entries exceed 4 GiB");
     }
   }
-  if (lineStart < text.size()) each(lineStart, text.size());
-}
 
-// The number of lines of `text` and of the bytes in them.
-void CountLines(std::string_view text, size_t& lines, size_t& bytesInLines) {
-  lines = 0;
-  size_t breakBytes = 0;
-  bool crBefore = false;
-  uint64_t breaks;
-  for (size_t block = 0; block < text.size(); block += 64) {
-    const size_t n = std::min<size_t>(64, text.size() - block);
-    lines += static_cast<size_t>(std::popcount(LineEnds(text.data() + block, n, crBefore, breaks)));
-    breakBytes += static_cast<size_t>(std::popcount(breaks));
+  // Ends the `count` lines that end at `ends` in bytes_; false when that
+  // makes more than maxEntries, and then ends only those up to the limit.
+  bool EndLines(const uint32_t* ends, size_t count) {
+    const auto room = static_cast<size_t>(maxEntries_ - static_cast<int64_t>(offsets_.Size() - 1));
+    const size_t taken = std::min(count, room);
+    if (summary_ != nullptr) summary_->AddAll(bytes_.Data(), lineBegin_, ends, taken);
+    offsets_.Append(ends, taken);
+    if (taken > 0) lineBegin_ = ends[taken - 1];
+    tooMany_ = taken < count;
+    return !tooMany_;
   }
-  if (!text.empty() && text.back() != '\n' && text.back() != '\r') ++lines;
-  bytesInLines = text.size() - breakBytes;
-}
+
+  int64_t maxEntries_;
+  EntrySummary* summary_;
+  PodBuffer<char> bytes_;
+  CompactOffsets offsets_;
+  uint32_t lineBegin_ = 0;  // where the line being read starts in bytes_
+  bool crBefore_ = false;
+  bool lfPending_ = false;  // the last piece ended in a CR that ended a line
+  bool tooMany_ = false;
+};
 
 }  // namespace
 
-EntryList SplitPackedLines(std::string_view text) {
-  text = text.substr(0, text.find('\0'));
-
-  // A first pass counts the lines and their bytes, so that the entries take
-  // exactly the memory they need.
-  size_t lines, bytesInLines;
-  CountLines(text, lines, bytesInLines);
-  // Entries are counted in int32_t.
-  if (lines > static_cast<size_t>(std::numeric_limits<int32_t>::max())) {
-    throw std::length_error(EntryList::kTooManyEntries);
+EntryList ReadPackedLines(InputFile& file, EntrySummary* summary, int32_t maxEntries) {
+  constexpr size_t kPiece = size_t{1} << 16;
+  std::vector<char> piece(kPiece + 16);
+  LineSplitter splitter(static_cast<size_t>(file.SizeHint()), maxEntries, summary);
+  for (;;) {
+    const size_t got = file.Read(piece.data(), kPiece);
+    if (got == 0 || !splitter.Feed(std::string_view(piece.data(), got))) break;
   }
+  if (!splitter.TooMany()) splitter.End();
+  if (splitter.TooMany()) {
+    throw FileError("Cannot read file " + file.Name() + ": more than " +
+                    std::to_string(maxEntries) + " entries");
+  }
+  return splitter.Finish();
+}
 
-  // 16 bytes of room at the end let every line be copied in whole 16-byte moves.
-  std::string bytes(bytesInLines + 16, '\0');
-  std::vector<uint32_t> offsets(lines + 1, 0);
-  size_t written = 0, line = 0;
-  const char* const textEnd = text.data() + text.size();
-  ForEachLine(text, [&](size_t begin, size_t end) {
-    CopySmall(bytes.data() + written, text.data() + begin, end - begin, textEnd);
-    written += end - begin;
-    offsets[++line] = static_cast<uint32_t>(written);
-  });
-  bytes.resize(bytesInLines);
-
-  EntryList entries;
-  entries.Assign(std::move(bytes), std::move(offsets));
-  return entries;
+EntryList SplitPackedLines(std::string_view text) {
+  std::string copy(text);
+  copy.append(16, '\0');
+  LineSplitter splitter(text.size(), std::numeric_limits<int32_t>::max(), nullptr);
+  splitter.Feed(std::string_view(copy.data(), text.size()));
+  splitter.End();
+  return splitter.Finish();
 }
 
 }  // namespace vantrel

@@ -1,17 +1,27 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <string_view>
 
 #include "entry_list.h"
 
 namespace vantrel {
 
-// Splits the text of a packed dictionary file into its entries: a line ends
+class EntrySummary;
+class InputFile;
+
+// Reads the rest of a packed dictionary file into its entries: a line ends
 // at CR LF, a lone CR or a lone LF, every line is an entry (an empty one
 // too), and so is a last line without a break. The text ends at its first
-// byte 0. The entries take exactly the memory their bytes need. Throws
-// std::length_error (EntryList's messages) for more than 2147483647 lines
-// or more than 4 GiB in them, before making room for them.
+// byte 0. The file is read in pieces straight into the entries, which take
+// about the memory their bytes need. Throws FileError, also "Cannot read file
+// NAME: more than MAX entries" when the file has more than `maxEntries` lines.
+// A `summary` given takes every entry read, in the same pass.
+EntryList ReadPackedLines(InputFile& file, EntrySummary* summary = nullptr,
+                          int32_t maxEntries = std::numeric_limits<int32_t>::max());
+
+// The same for a text in memory.
 EntryList SplitPackedLines(std::string_view text);
 
 }  // namespace vantrel

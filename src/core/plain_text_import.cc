@@ -35,9 +35,11 @@
 #include <emmintrin.h>
 #endif
 
+#include "compact_offsets.h"
 #include "file_util.h"
 #include "input_file.h"
 #include "packed_entry.h"
+#include "pod_buffer.h"
 #include "word_set.h"
 
 namespace vantrel {
@@ -398,16 +400,17 @@ EntryList PackBuckets(const std::vector<std::vector<KeyedWord>>& sorted, size_t 
     totalEntries += sizes[b].size();
   }
   if (totalBytes > std::numeric_limits<uint32_t>::max()) {
-    throw std::length_error(EntryList::kEntriesTooLarge);
+    throw std::length_error("The entries exceed 4 GiB");
   }
-  std::string all;
-  all.reserve(totalBytes);
-  std::vector<uint32_t> offsets;
-  offsets.reserve(totalEntries + 1);
-  offsets.push_back(0);
+  PodBuffer<char> all;
+  all.Reserve(totalBytes);
+  CompactOffsets offsets;
+  offsets.Reserve(totalEntries + 1);
+  uint32_t end = 0;
+  offsets.Push(end);
   for (size_t b = 0; b < kBuckets; ++b) {
-    all += bytes[b];
-    for (uint32_t size : sizes[b]) offsets.push_back(offsets.back() + size);
+    all.Append(bytes[b].data(), bytes[b].size());
+    for (uint32_t size : sizes[b]) offsets.Push(end += size);
     std::string().swap(bytes[b]);
   }
   EntryList entries;

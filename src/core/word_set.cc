@@ -87,7 +87,7 @@ void WordSet::Insert(std::string_view word, uint64_t hash) {
     Slot& slot = slots_[i];
     if (slot.length == 0) {
       if (word.size() > std::numeric_limits<uint32_t>::max() - bytes_.size()) {
-        throw std::length_error("the words of the text exceed 4 GiB");
+        throw std::length_error("The words of the text exceed 4 GiB");
       }
       slot = {static_cast<uint32_t>(bytes_.size()), static_cast<uint32_t>(word.size())};
       bytes_.append(word);

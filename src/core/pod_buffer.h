@@ -1,0 +1,112 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <type_traits>
+#include <utility>
+
+namespace vantrel {
+
+// A growable array of trivially copyable values in one block from malloc.
+//
+// Unlike std::vector it grows and shrinks with realloc, which moves a large
+// block by remapping its pages instead of copying them, and it leaves
+// reserved room untouched: a large reservation costs address space, not
+// memory, until it is written. A loader can thus reserve for the largest
+// input it may meet and give the rest back at the end without ever holding
+// two copies.
+template <typename T>
+class PodBuffer {
+  static_assert(std::is_trivially_copyable_v<T>);
+
+ public:
+  PodBuffer() = default;
+  PodBuffer(const PodBuffer& other) { Append(other.data_, other.size_); }
+  PodBuffer(PodBuffer&& other) noexcept { Swap(other); }
+  PodBuffer& operator=(const PodBuffer& other) {
+    if (this != &other) {
+      size_ = 0;
+      Append(other.data_, other.size_);
+    }
+    return *this;
+  }
+  PodBuffer& operator=(PodBuffer&& other) noexcept {
+    PodBuffer(std::move(other)).Swap(*this);
+    return *this;
+  }
+  ~PodBuffer() { std::free(data_); }
+
+  void Swap(PodBuffer& other) noexcept {
+    std::swap(data_, other.data_);
+    std::swap(size_, other.size_);
+    std::swap(capacity_, other.capacity_);
+  }
+
+  size_t Size() const { return size_; }
+  size_t Capacity() const { return capacity_; }
+  T* Data() { return data_; }
+  const T* Data() const { return data_; }
+  T& operator[](size_t i) { return data_[i]; }
+  const T& operator[](size_t i) const { return data_[i]; }
+
+  // Makes room for `capacity` values in all. Throws std::bad_alloc.
+  void Reserve(size_t capacity) {
+    if (capacity > capacity_) Reallocate(capacity);
+  }
+
+  // Makes room for `more` values beyond Size(), growing geometrically.
+  void ReserveMore(size_t more) {
+    if (more > capacity_ - size_) Reallocate(std::max(size_ + more, capacity_ + capacity_ / 2));
+  }
+
+  void Push(T value) {
+    ReserveMore(1);
+    data_[size_++] = value;
+  }
+
+  // Push for a caller that has made room; requires Size() < Capacity().
+  void PushWithinCapacity(T value) { data_[size_++] = value; }
+
+  void Append(const T* values, size_t count) {
+    ReserveMore(count);
+    if (count > 0) std::memcpy(data_ + size_, values, count * sizeof(T));
+    size_ += count;
+  }
+
+  // Sets the size; values past the old size are left unset. Requires
+  // `size` <= Capacity().
+  void SetSize(size_t size) { size_ = size; }
+
+  // Empties the buffer and gives its memory back.
+  void Release() {
+    std::free(data_);
+    data_ = nullptr;
+    size_ = capacity_ = 0;
+  }
+
+  // Gives back the room beyond Size().
+  void ShrinkToFit() {
+    if (size_ == 0) {
+      Release();
+    } else if (capacity_ > size_) {
+      Reallocate(size_);
+    }
+  }
+
+ private:
+  void Reallocate(size_t capacity) {
+    void* grown = std::realloc(data_, capacity * sizeof(T));
+    if (grown == nullptr) throw std::bad_alloc();
+    data_ = static_cast<T*>(grown);
+    capacity_ = capacity;
+  }
+
+  T* data_ = nullptr;
+  size_t size_ = 0;
+  size_t capacity_ = 0;
+};
+
+}  // namespace vantrel
