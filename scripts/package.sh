@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Builds a Release copy of Vantrel for /usr in build-package/, with Debian's
-# compiler and linker flags (all hardening included), and makes the Debian
-# package vantrel_VERSION_ARCH.deb there with cpack; prints the package's path.
+# Installs what is missing, builds a Release copy of Vantrel for /usr in
+# build-package/ with Debian's compiler and linker flags (all hardening on),
+# and makes the Debian package vantrel_VERSION_ARCH.deb there with cpack;
+# prints the package's path.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/setup.sh >&2
 dir=build-package
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DVANTREL_TESTS=OFF \
