@@ -14,8 +14,8 @@ row first, that together use all 25 cells once.
 The window lists every word of the dictionary that the rows can spell and
 every set of five of them that covers the grid. An English dictionary comes
 with the program, and any word list or text file can serve instead.
-vantrel-cli solves the puzzle without a display and packs, looks up and
-describes dictionary files.")
+vantrel-cli solves the puzzle without a display, makes new puzzles with
+exactly one solution, and packs, looks up and describes dictionary files.")
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

@@ -12,6 +12,7 @@ packages=(
   xvfb xauth
   librsvg2-bin
   dpkg-dev file desktop-file-utils appstream lintian
+  groff-base
   "$@"
 )
 

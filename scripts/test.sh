@@ -54,7 +54,8 @@ if installed dpkg-shlibdeps "building and checking the package"; then
     exit 1
   fi
   # The desktop entry's program and icon are in the package, the program
-  # finds its dictionary through the link and solves as the tested build does.
+  # finds its dictionary through the link and solves as the tested build does,
+  # and the manual page is vantrel-cli's.
   entry="$root/usr/share/applications/vantrel.desktop"
   program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
   icon=$(sed -n 's/^Icon=//p' "$entry")
@@ -65,6 +66,16 @@ if installed dpkg-shlibdeps "building and checking the package"; then
     { echo "FAIL: no 256-pixel icon $icon"; exit 1; }
   if ! cmp <("$root/usr/bin/vantrel-cli" solve) <(build/bin/vantrel-cli solve); then
     echo "FAIL: the packaged vantrel-cli solves differently"
+    exit 1
+  fi
+  # The answer words lie beside the programs: generate finds them there.
+  generate=(generate --seed 7 --count 2 --answers)
+  if ! cmp <("$root/usr/bin/vantrel-cli" "${generate[@]}") <(build/bin/vantrel-cli "${generate[@]}"); then
+    echo "FAIL: the packaged vantrel-cli generates differently"
+    exit 1
+  fi
+  if ! zcat "$root/usr/share/man/man1/vantrel-cli.1.gz" | cmp - docs/vantrel-cli.1; then
+    echo "FAIL: the package's manual page is not docs/vantrel-cli.1"
     exit 1
   fi
   echo "package contents: as expected"

@@ -7,12 +7,14 @@
 #include <sys/wait.h>
 
 #include <filesystem>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "file_util.h"
 #include "temp_dir.h"
+#include "version.h"
 
 extern char** environ;
 
@@ -219,6 +221,108 @@ TEST(CliTest, SolveWithoutADictionaryFollowsTheSettingsOrNamesTheMissingFile) {
   Outcome configured = RunProgram(cli, {"solve"});
   EXPECT_EQ(configured.exitCode, 0) << configured.err;
   EXPECT_EQ(configured.out, "BAAIE\nThe \"Possible words\" list has 1 words\n");
+}
+
+TEST(CliTest, VersionGoesToStandardOutput) {
+  Outcome run = Cli({"--version"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out, std::string("vantrel-cli ") + kVersion + "\n");
+  EXPECT_EQ(run.err, "");
+}
+
+Strings LinesOf(const std::string& text) {
+  Strings lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST(CliTest, GeneratePrintsPuzzlesTheirAnswersAndTheSameAgainForTheSameSeed) {
+  TempDir temp;
+  const std::string dic = temp.Write("five.txt", "cider flask hound mango zebra apple");
+  const std::string words = temp.Write("answers.txt", "cider\nflask\nhound\nmango\nzebra\n");
+  const Strings generate = {"generate", "--dict", dic, "--words", words, "--seed", "7"};
+
+  Strings withAnswers = generate;
+  withAnswers.insert(withAnswers.end(), {"--count", "3", "--answers"});
+  Outcome answered = Cli(withAnswers);
+  EXPECT_EQ(answered.exitCode, 0) << answered.err;
+  EXPECT_EQ(answered.err, "");
+  const Strings lines = LinesOf(answered.out);
+  ASSERT_EQ(lines.size(), 3u) << answered.out;
+  const std::regex form("CFHMZ(,[A-Z]{5}){4}\tCIDER FLASK HOUND MANGO ZEBRA\t5");
+  for (const std::string& line : lines) EXPECT_TRUE(std::regex_match(line, form)) << line;
+  EXPECT_EQ(Cli(withAnswers).out, answered.out);
+
+  // Without --count one puzzle, without --answers the rows alone: the first of the three.
+  Outcome one = Cli(generate);
+  EXPECT_EQ(one.exitCode, 0) << one.err;
+  EXPECT_EQ(one.out, lines[0].substr(0, lines[0].find('\t')) + "\n");
+
+  // The largest seed is a seed too.
+  Strings largest = generate;
+  largest[6] = "18446744073709551615";
+  EXPECT_EQ(Cli(largest).exitCode, 0);
+}
+
+TEST(CliTest, GenerateWithoutASeedPrintsTheSeedThatRemakesIt) {
+  Outcome random = Cli({"generate", "--count", "2"});
+  ASSERT_EQ(random.exitCode, 0) << random.err;
+  std::smatch seed;
+  ASSERT_TRUE(std::regex_match(random.err, seed, std::regex("seed: ([0-9]+)\n"))) << random.err;
+  Outcome again = Cli({"generate", "--count", "2", "--seed", seed[1]});
+  EXPECT_EQ(again.out, random.out);
+  EXPECT_EQ(again.err, "");
+}
+
+TEST(CliTest, GeneratedPuzzlesSolveToTheirAnswerAlone) {
+  Outcome run = Cli({"generate", "--seed", "7", "--count", "5", "--answers"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const Strings lines = LinesOf(run.out);
+  ASSERT_EQ(lines.size(), 5u) << run.out;
+  for (const std::string& line : lines) {
+    const size_t tab = line.find('\t');
+    std::string words = line.substr(tab + 1, line.rfind('\t') - tab - 1);
+    std::replace(words.begin(), words.end(), ' ', '\n');
+    Outcome solved = Cli({"solve", "--rows", line.substr(0, tab)});
+    const size_t blocks = solved.out.find("\nSolution!");
+    ASSERT_NE(blocks, std::string::npos) << line;
+    EXPECT_EQ(solved.out.substr(blocks), "\nSolution!\n" + words + "\n") << line;
+  }
+}
+
+TEST(CliTest, GenerateFailsWithoutAPuzzleOfOneSolution) {
+  TempDir temp;
+  // The built-in puzzle's words: every draw of the five answers has two solutions.
+  const std::string dic = temp.Write("two.txt", "apple blain brain glass grass tulip watch");
+  const std::string twoWays = temp.Write("two-ways", "apple\nblain\ngrass\ntulip\nwatch\n");
+  Outcome none = Cli({"generate", "--dict", dic, "--words", twoWays, "--seed", "1"});
+  EXPECT_EQ(none.exitCode, 1);
+  EXPECT_EQ(none.out, "");
+  EXPECT_EQ(none.err, "vantrel-cli: no puzzle with exactly one solution turned up in 2000 draws\n");
+
+  const std::string missing = temp.Path("missing");
+  Outcome unread = Cli({"generate", "--dict", dic, "--words", missing, "--seed", "1"});
+  EXPECT_EQ(unread.exitCode, 1);
+  EXPECT_EQ(unread.err.rfind("vantrel-cli: Cannot open file " + missing + ": ", 0), 0u)
+      << unread.err;
+}
+
+TEST(CliTest, GenerateRejectsBadOptions) {
+  const Strings cases[] = {
+      {"generate", "--seed"},       {"generate", "--seed", "-1"},
+      {"generate", "--seed", "+1"}, {"generate", "--seed", "18446744073709551616"},
+      {"generate", "--seed", "7x"}, {"generate", "--seed", ""},
+      {"generate", "--count", "0"}, {"generate", "--count", "two"},
+      {"generate", "--words"},      {"generate", "--bogus"},
+  };
+  for (const Strings& args : cases) {
+    Outcome run = Cli(args);
+    const std::string shown = args.back();
+    EXPECT_EQ(run.exitCode, 2) << shown;
+    EXPECT_EQ(run.out, "") << shown;
+    EXPECT_NE(run.err.find("usage: vantrel-cli"), std::string::npos) << shown;
+  }
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
-# cmake --install puts the programs, the bundled dictionary and the about page
-# together in <prefix>/lib/vantrel/, where the programs look for them, with
-# links to both programs in <prefix>/bin/; and under <prefix>/share/ the
-# desktop entry, the icons, the AppStream metadata, the copyright notice and
-# the changelog. The same rules make the Debian package (cmake/packaging.cmake).
+# cmake --install puts the programs, the bundled dictionary, the answer words
+# and the about page together in <prefix>/lib/vantrel/, where the programs look
+# for them, with links to both programs in <prefix>/bin/; and under
+# <prefix>/share/ the desktop entry, the icons, the AppStream metadata,
+# vantrel-cli's manual page, the copyright notice and the changelog. The same rules make the Debian package (cmake/packaging.cmake).
 include(GNUInstallDirs)
 
 # Not CMAKE_INSTALL_LIBDIR, which is lib/<multiarch> for /usr on Debian: the
@@ -11,8 +11,8 @@ set(VANTREL_INSTALL_DIR lib/vantrel)
 set(VANTREL_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/vantrel)
 
 install(TARGETS Vantrel vantrel-cli RUNTIME DESTINATION ${VANTREL_INSTALL_DIR})
-install(FILES ${CMAKE_BINARY_DIR}/bin/Full.Dic ${CMAKE_BINARY_DIR}/bin/about.html
-        DESTINATION ${VANTREL_INSTALL_DIR})
+install(FILES ${CMAKE_BINARY_DIR}/bin/Full.Dic ${CMAKE_BINARY_DIR}/bin/answers.txt
+              ${CMAKE_BINARY_DIR}/bin/about.html DESTINATION ${VANTREL_INSTALL_DIR})
 
 # Relative links, so that they hold under any prefix. A program started
 # through one still finds its files: its folder comes from /proc/self/exe,
@@ -43,9 +43,27 @@ add_custom_target(vantrel_icon ALL DEPENDS ${icon_png})
 install(FILES vantrel.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${icon_png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
 
+# vantrel_install_compressed(source destination): installs source as
+# <destination>/<name>.gz, compressed at build time without a name or a time
+# stamp so that every build gives the same bytes; Debian wants man pages and
+# changelogs so.
+find_program(GZIP gzip REQUIRED)
+function(vantrel_install_compressed source destination)
+  get_filename_component(name ${source} NAME)
+  set(copy ${CMAKE_CURRENT_BINARY_DIR}/compressed/${name})
+  add_custom_command(
+    OUTPUT ${copy}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${copy}
+    COMMAND ${GZIP} -9 --no-name --force ${copy}
+    DEPENDS ${source}
+    COMMENT "Compressing ${name}"
+    VERBATIM)
+  add_custom_target(compressed_${name} ALL DEPENDS ${copy}.gz)
+  install(FILES ${copy}.gz DESTINATION ${destination})
+endfunction()
+
 # The copyright notice in Debian's machine-readable format, with the texts of
-# LICENSE and of the word list's terms, and the changelog, compressed without
-# a time stamp so that every build gives the same bytes.
+# LICENSE and of the word list's terms.
 set(copyright ${CMAKE_CURRENT_BINARY_DIR}/copyright)
 add_custom_command(
   OUTPUT ${copyright}
@@ -56,15 +74,7 @@ add_custom_command(
           ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/data/COPYING.SCOWL
   COMMENT "Writing the copyright notice"
   VERBATIM)
-find_program(GZIP gzip REQUIRED)
-set(changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
-add_custom_command(
-  OUTPUT ${changelog}
-  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/packaging/changelog
-          ${CMAKE_CURRENT_BINARY_DIR}/changelog
-  COMMAND ${GZIP} -9 --no-name --force ${CMAKE_CURRENT_BINARY_DIR}/changelog
-  DEPENDS ${PROJECT_SOURCE_DIR}/packaging/changelog
-  COMMENT "Compressing the changelog"
-  VERBATIM)
-add_custom_target(vantrel_doc ALL DEPENDS ${copyright} ${changelog})
-install(FILES ${copyright} ${changelog} DESTINATION ${VANTREL_DOC_DIR})
+add_custom_target(copyright ALL DEPENDS ${copyright})
+install(FILES ${copyright} DESTINATION ${VANTREL_DOC_DIR})
+vantrel_install_compressed(${PROJECT_SOURCE_DIR}/packaging/changelog ${VANTREL_DOC_DIR})
+vantrel_install_compressed(${PROJECT_SOURCE_DIR}/docs/vantrel-cli.1 ${CMAKE_INSTALL_MANDIR}/man1)

@@ -1,8 +1,12 @@
 // vantrel-cli: opens, converts and queries dictionaries and solves the puzzle,
 // over the same core as the window, asking no questions.
 
+#include <array>
+#include <charconv>
+#include <cstdint>
 #include <iostream>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -11,7 +15,9 @@
 #include "file_util.h"
 #include "printing_solver_view.h"
 #include "puzzle.h"
+#include "puzzle_maker.h"
 #include "solver.h"
+#include "version.h"
 
 namespace vantrel {
 namespace {
@@ -21,7 +27,9 @@ constexpr const char* kUsage =
     "       vantrel-cli pack SOURCE DEST [--force]\n"
     "       vantrel-cli lookup DICT WORD...\n"
     "       vantrel-cli info DICT\n"
-    "       vantrel-cli --help\n"
+    "       vantrel-cli generate [--dict FILE] [--words FILE] [--seed N] [--count N]\n"
+    "                            [--answers]\n"
+    "       vantrel-cli --help | --version\n"
     "\n"
     "solve   prints the words that the puzzle rows spell, their count and every\n"
     "        solution; without --dict it opens the \"Large Dictionary\" of Dic.ini\n"
@@ -31,7 +39,12 @@ constexpr const char* kUsage =
     "lookup  prints each WORD, a tab and either yes, a tab and its flags 6, 5 and\n"
     "        4 as digits, or no; exits 1 unless every word is found\n"
     "info    prints the word count, the longest length, the flag counts and the\n"
-    "        start of each initial in the entries\n";
+    "        start of each initial in the entries\n"
+    "generate prints --count puzzles (default 1) with one solution each, one per\n"
+    "        line as R1,R2,R3,R4,R5, made from the answer words of --words (else\n"
+    "        answers.txt beside the program) over the dictionary as solve opens it;\n"
+    "        --answers adds a tab, the five words, a tab and the candidate count;\n"
+    "        without --seed a random seed is printed on standard error\n";
 
 constexpr int kFailed = 1;
 constexpr int kBadUsage = 2;
@@ -161,6 +174,90 @@ int Info(const std::vector<std::string>& args) {
   return 0;
 }
 
+// A whole decimal number that fits `Number`, else nullopt.
+template <typename Number>
+std::optional<Number> ParseDecimal(const std::string& text) {
+  Number value{};
+  const char* end = text.data() + text.size();
+  auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || stop != end) return std::nullopt;
+  return value;
+}
+
+// A seed for a run without --seed, from the system's entropy.
+uint64_t RandomSeed() {
+  std::random_device device;
+  return (uint64_t{device()} << 32) ^ device();
+}
+
+std::string Joined(const std::array<std::string, 5>& parts, char separator) {
+  std::string text = parts[0];
+  for (size_t i = 1; i < parts.size(); ++i) text += separator + parts[i];
+  return text;
+}
+
+int Generate(const std::vector<std::string>& args) {
+  std::optional<std::string> dictionary;
+  std::optional<std::string> answerFile;
+  std::optional<uint64_t> seed;
+  int count = 1;
+  bool showAnswers = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& option = args[i];
+    if (option == "--answers") {
+      showAnswers = true;
+      continue;
+    }
+    if (option != "--dict" && option != "--words" && option != "--seed" && option != "--count") {
+      throw UsageError{"unknown argument " + option};
+    }
+    if (i + 1 == args.size()) throw UsageError{option + " needs a value"};
+    const std::string& value = args[++i];
+    if (option == "--dict") {
+      dictionary = value;
+    } else if (option == "--words") {
+      answerFile = value;
+    } else if (option == "--seed") {
+      seed = ParseDecimal<uint64_t>(value);
+      if (!seed) throw UsageError{"--seed needs a whole number from 0 to 2^64-1, not " + value};
+    } else {
+      std::optional<int> parsed = ParseDecimal<int>(value);
+      if (!parsed || *parsed < 1) {
+        throw UsageError{"--count needs a whole number above 0, not " + value};
+      }
+      count = *parsed;
+    }
+  }
+  if (!seed) {
+    seed = RandomSeed();
+    std::cerr << "seed: " << *seed << std::endl;
+  }
+
+  CliPrompts prompts(false);
+  TDic dic(false);
+  if (dictionary) {
+    dic.OpenDictionary(*dictionary);
+  } else {
+    dic.OpenLargeDictionary();
+  }
+  PuzzleMaker maker(dic, ReadAnswerWords(answerFile.value_or(dic.ProgramDir + kAnswerWordsFile)),
+                    *seed);
+  for (int made = 0; made < count; ++made) {
+    std::optional<MadePuzzle> puzzle = maker.Make();
+    if (!puzzle) {
+      std::cerr << "vantrel-cli: no puzzle with exactly one solution turned up in "
+                << PuzzleMaker::kMaxDraws << " draws\n";
+      return kFailed;
+    }
+    std::cout << Joined(puzzle->rows, ',');
+    if (showAnswers) {
+      std::cout << '\t' << Joined(puzzle->answer, ' ') << '\t' << puzzle->candidates;
+    }
+    std::cout << std::endl;
+  }
+  return 0;
+}
+
 int Run(const std::vector<std::string>& args) {
   if (args.empty()) throw UsageError{};
   const std::string& command = args[0];
@@ -169,10 +266,15 @@ int Run(const std::vector<std::string>& args) {
     std::cout << kUsage;
     return 0;
   }
+  if (command == "--version") {
+    std::cout << "vantrel-cli " << kVersion << "\n";
+    return 0;
+  }
   if (command == "solve") return Solve(rest);
   if (command == "pack") return Pack(rest);
   if (command == "lookup") return Lookup(rest);
   if (command == "info") return Info(rest);
+  if (command == "generate") return Generate(rest);
   throw UsageError{"unknown command " + command};
 }
 

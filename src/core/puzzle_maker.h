@@ -7,6 +7,7 @@
 
 #include "dic.h"
 #include "puzzle.h"
+#include "seeded_random.h"
 
 namespace vantrel {
 
@@ -33,21 +34,29 @@ class PuzzleMaker {
 
   // `dic` must stay alive and loaded while the maker is used; its range is
   // selected again by each Make. `answerWords` are five-letter words in any
-  // case; the others, and those `dic` does not hold, are left out.
+  // case; the others, and those `dic` does not hold, are left out. Their
+  // order and repeats make no difference.
   PuzzleMaker(TDic& dic, const std::vector<std::string>& answerWords, uint64_t seed);
 
   // The next puzzle with one solution, or nullopt after kMaxDraws draws
-  // without one (or when fewer than five usable answer words have five
-  // different initials).
+  // without one (at once when fewer than five usable answer words have five
+  // different initials). Each call goes on from where the last one stopped.
   std::optional<MadePuzzle> Make();
 
  private:
+  // Five answer words with five different initials, sorted.
+  std::vector<std::string> DrawWords();
+  // The rows that `words` (sorted) make, rows 2 to 5 shuffled.
+  tgrid RowsOf(const std::vector<std::string>& words);
+
   TDic& dic_;
-  std::vector<std::string> answers_;
-  uint64_t seed_;
+  std::vector<std::string> answers_;  // usable, lower case, sorted, each once
+  std::vector<size_t> order_;         // indexes of answers_, shuffled as words are drawn
+  bool enoughInitials_ = false;
+  SeededRandom random_;
 };
 
-// The words of `fileName`, one per line (CR LF or LF), blank lines skipped.
+// The words of `fileName`, one per line (CR LF or LF), empty lines skipped.
 // Throws FileError.
 std::vector<std::string> ReadAnswerWords(const std::string& fileName);
 
