@@ -55,7 +55,7 @@ if installed dpkg-shlibdeps "building and checking the package"; then
   fi
   # The desktop entry's program and icon are in the package, the program
   # finds its dictionary through the link and solves as the tested build does,
-  # and the manual page is vantrel-cli's.
+  # and the manual pages are those in docs/.
   entry="$root/usr/share/applications/vantrel.desktop"
   program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
   icon=$(sed -n 's/^Icon=//p' "$entry")
@@ -74,10 +74,12 @@ if installed dpkg-shlibdeps "building and checking the package"; then
     echo "FAIL: the packaged vantrel-cli generates differently"
     exit 1
   fi
-  if ! zcat "$root/usr/share/man/man1/vantrel-cli.1.gz" | cmp - docs/vantrel-cli.1; then
-    echo "FAIL: the package's manual page is not docs/vantrel-cli.1"
-    exit 1
-  fi
+  for page in vantrel vantrel-cli; do
+    if ! zcat "$root/usr/share/man/man1/$page.1.gz" | cmp - "docs/$page.1"; then
+      echo "FAIL: the package's manual page $page.1 is not docs/$page.1"
+      exit 1
+    fi
+  done
   echo "package contents: as expected"
   if installed appstreamcli "checking the package's AppStream files"; then
     appstreamcli validate-tree --no-net "$root"

@@ -1,8 +1,9 @@
 # cmake --install puts the programs, the bundled dictionary, the answer words
 # and the about page together in <prefix>/lib/vantrel/, where the programs look
 # for them, with links to both programs in <prefix>/bin/; and under
-# <prefix>/share/ the desktop entry, the icons, the AppStream metadata,
-# vantrel-cli's manual page, the copyright notice and the changelog. The same rules make the Debian package (cmake/packaging.cmake).
+# <prefix>/share/ the desktop entry, the icons, the AppStream metadata, the
+# manual pages, the copyright notice and the changelog. The same rules make the
+# Debian package (cmake/packaging.cmake).
 include(GNUInstallDirs)
 
 # Not CMAKE_INSTALL_LIBDIR, which is lib/<multiarch> for /usr on Debian: the
@@ -77,4 +78,6 @@ add_custom_command(
 add_custom_target(copyright ALL DEPENDS ${copyright})
 install(FILES ${copyright} DESTINATION ${VANTREL_DOC_DIR})
 vantrel_install_compressed(${PROJECT_SOURCE_DIR}/packaging/changelog ${VANTREL_DOC_DIR})
-vantrel_install_compressed(${PROJECT_SOURCE_DIR}/docs/vantrel-cli.1 ${CMAKE_INSTALL_MANDIR}/man1)
+foreach(page vantrel vantrel-cli)
+  vantrel_install_compressed(${PROJECT_SOURCE_DIR}/docs/${page}.1 ${CMAKE_INSTALL_MANDIR}/man1)
+endforeach()
