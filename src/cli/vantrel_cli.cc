@@ -94,6 +94,8 @@ int Solve(const std::vector<std::string>& args) {
 
   CliPrompts prompts(false);
   TDic dic(false);
+  // Names on the command line may be any stream: a FIFO, /dev/stdin.
+  dic.AcceptStreams = true;
   if (dictionary) {
     dic.OpenDictionary(*dictionary);
   } else {
@@ -124,6 +126,8 @@ int Pack(const std::vector<std::string>& args) {
 
   CliPrompts prompts(force);
   TDic dic(false);
+  // Names on the command line may be any stream: a FIFO, /dev/stdin.
+  dic.AcceptStreams = true;
   dic.OpenDictionary(files[0]);
   try {
     dic.WriteDictionary(files[1]);
@@ -139,6 +143,8 @@ int Lookup(const std::vector<std::string>& args) {
   if (args.size() < 2) throw UsageError{"lookup needs DICT and at least one WORD"};
   CliPrompts prompts(false);
   TDic dic(false);
+  // Names on the command line may be any stream: a FIFO, /dev/stdin.
+  dic.AcceptStreams = true;
   dic.OpenDictionary(args[0]);
 
   bool allFound = true;
@@ -159,6 +165,8 @@ int Info(const std::vector<std::string>& args) {
   if (args.size() != 1) throw UsageError{"info needs DICT"};
   CliPrompts prompts(false);
   TDic dic(false);
+  // Names on the command line may be any stream: a FIFO, /dev/stdin.
+  dic.AcceptStreams = true;
   dic.OpenDictionary(args[0]);
 
   std::cout << "words: " << dic.WordCount << "\n"
@@ -235,6 +243,8 @@ int Generate(const std::vector<std::string>& args) {
 
   CliPrompts prompts(false);
   TDic dic(false);
+  // Names on the command line may be any stream: a FIFO, /dev/stdin.
+  dic.AcceptStreams = true;
   if (dictionary) {
     dic.OpenDictionary(*dictionary);
   } else {

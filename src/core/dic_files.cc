@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <new>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -14,18 +16,19 @@
 #include "ascii.h"
 #include "dic.h"
 #include "file_util.h"
+#include "file_writer.h"
 #include "ini_file.h"
 #include "input_file.h"
 #include "packed_entry.h"
 #include "packed_lines.h"
 #include "prompts.h"
+#include "settings_location.h"
 #include "text_file_reader.h"
 #include "word_set.h"
 
 namespace vantrel {
 namespace {
 
-constexpr const char* kSettingsFile = "Dic.ini";
 constexpr const char* kFilesSection = "Files";
 constexpr const char* kLargeDictionaryKey = "Large Dictionary";
 constexpr const char* kLargeDictionaryDefault = "Full.Dic";
@@ -86,6 +89,24 @@ void ForEachLetterRun(std::string& line, Each&& each) {
   if (inRun) each(start, line.size());
 }
 
+// The settings as LocateSettings places them: each key from the user's file,
+// or, when that lacks it, from the file beside the program.
+class Settings {
+ public:
+  explicit Settings(const SettingsLocation& location)
+      : file_(location.file), besideProgram_(location.besideProgram) {}
+
+  std::string Read(const char* key, const std::string& defaultValue) const {
+    if (std::optional<std::string> value = file_.Read(kFilesSection, key)) return *value;
+    if (besideProgram_.Path().empty()) return defaultValue;
+    return besideProgram_.ReadString(kFilesSection, key, defaultValue);
+  }
+
+ private:
+  IniFile file_;
+  IniFile besideProgram_;
+};
+
 // Shows the hourglass while it lives and then puts back the cursor it found,
 // also when an error ends the operation.
 class HourGlass {
@@ -138,9 +159,13 @@ TDic::TDic(bool allowAnyForm, std::string programDir)
 }
 
 void TDic::ReadSettings() {
-  IniFile settings(ProgramDir + kSettingsFile);
+  // MainDic and SecondDic run this before main, where an escaping error would
+  // abort the program. It cannot happen here: a settings file is read only
+  // when it is a regular file, and one that cannot be read, also for want of
+  // memory, counts as missing, so that the defaults apply.
+  const Settings settings(LocateSettings(ProgramDir));
   auto read = [&](const char* key, const char* defaultName) {
-    std::string path = settings.ReadString(kFilesSection, key, ProgramDir + defaultName);
+    std::string path = settings.Read(key, ProgramDir + defaultName);
     if (!FileExists(path)) path.clear();
     return path;
   };
@@ -168,15 +193,20 @@ void TDic::OpenDictionary(const std::string& fileName) {
     return;
   }
 
-  InputFile file(name, false);
-  bool packed = IsPackedFile(file);
-  HourGlass hourGlass(prompts);
-  if (packed) {
-    LoadPacked(file);
-  } else {
-    ImportPlainText(file);
+  try {
+    InputFile file(name, !AcceptStreams);
+    bool packed = IsPackedFile(file);
+    HourGlass hourGlass(prompts);
+    if (packed) {
+      LoadPacked(file);
+    } else {
+      ImportPlainText(file);
+    }
+    RebuildLetterIndex();
+  } catch (const std::bad_alloc&) {
+    Entries.Clear();
+    throw FileError("Cannot read file " + name + ": not enough memory");
   }
-  RebuildLetterIndex();
   Loaded = true;
   Modified = false;
   FileName = name;
@@ -203,9 +233,8 @@ void TDic::ImportPlainText(InputFile& file) {
 }
 
 void TDic::OpenLargeDictionary() {
-  IniFile settings(ProgramDir + kSettingsFile);
-  LargeDicPath =
-      settings.ReadString(kFilesSection, kLargeDictionaryKey, ProgramDir + kLargeDictionaryDefault);
+  LargeDicPath = Settings(LocateSettings(ProgramDir))
+                     .Read(kLargeDictionaryKey, ProgramDir + kLargeDictionaryDefault);
   if (!FileExists(LargeDicPath)) {
     Prompts& prompts = CurrentPrompts();
     TOpenDialog& dialog = prompts.OpenDialog1();
@@ -220,7 +249,12 @@ void TDic::OpenLargeDictionary() {
 }
 
 void TDic::StoreLargeDictionary(const std::string& fileName) {
-  IniFile(ProgramDir + kSettingsFile).WriteString(kFilesSection, kLargeDictionaryKey, fileName);
+  if (fileName.find_first_of("\r\n") != std::string::npos) {
+    throw FileError("File names with line breaks cannot be stored in Dic.ini");
+  }
+  const SettingsLocation location = LocateSettings(ProgramDir);
+  CreateSettingsFolders(location);
+  IniFile(location.file).WriteString(kFilesSection, kLargeDictionaryKey, fileName);
 }
 
 int TDic::AskToSave() {
