@@ -30,17 +30,8 @@ install(FILES vantrel.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES org.vantrel.Vantrel.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The icon, scalable and as the 256-pixel picture that menus without an SVG
-# loader need.
-find_program(RSVG_CONVERT rsvg-convert REQUIRED)
-set(icon_png ${CMAKE_CURRENT_BINARY_DIR}/vantrel.png)
-add_custom_command(
-  OUTPUT ${icon_png}
-  COMMAND ${RSVG_CONVERT} --width=256 --height=256 --output=${icon_png}
-          ${CMAKE_CURRENT_SOURCE_DIR}/vantrel.svg
-  DEPENDS vantrel.svg
-  COMMENT "Drawing the 256-pixel icon"
-  VERBATIM)
-add_custom_target(vantrel_icon ALL DEPENDS ${icon_png})
+# loader need: the same PNG that the window carries (icon_png, drawn in
+# CMakeLists.txt).
 install(FILES vantrel.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${icon_png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
 

@@ -11,7 +11,8 @@ inline constexpr char kAboutPageName[] = "about.html";
 
 QUrl LinkAddress();
 
-// The link label's text: the notice, then the address.
+// The link label's text: the notice and the page's name, the same wherever
+// the program is installed.
 QString LinkText();
 
 }  // namespace vantrel

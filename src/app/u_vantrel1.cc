@@ -1,16 +1,25 @@
 #include "u_vantrel1.h"
 
+#include <QAction>
 #include <QDesktopServices>
 #include <QEvent>
+#include <QIcon>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <optional>
+#include <utility>
 
+#include "choose_dictionary.h"
 #include "error_guard.h"
 #include "instructions.h"
 #include "link.h"
+#include "new_puzzle.h"
 #include "obrisk_utils.h"
 #include "prompts.h"
+#include "puzzle_dialog.h"
+#include "refocus_after_dialogs.h"
+#include "scroll_into_view.h"
 
 namespace vantrel {
 namespace {
@@ -25,6 +34,8 @@ const QRect kStringGrid1Geometry(496, 16, 249, 249);
 const QRect kPossiblesBtnGeometry(480, 368, 273, 25);
 const QRect kMemo3Geometry(32, 16, 441, 513);
 const QColor kMemo3Color(255, 255, 221);
+const QStringList kMemo1Lines = {QStringLiteral("Solution "), QStringLiteral("word sets")};
+const QStringList kMemo2Lines = {QStringLiteral("Possible "), QStringLiteral("words")};
 
 QFont PixelFont(const QString& family, int pixelSize, bool bold = false, bool underline = false) {
   QFont font(family);
@@ -43,8 +54,8 @@ TMemo* NewMemo(QWidget* parent, const QRect& geometry, const QStringList& lines)
   return memo;
 }
 
-QPushButton* NewButton(QWidget* parent, const QRect& geometry, const QString& caption) {
-  auto* button = new QPushButton(caption, parent);
+TButton* NewButton(QWidget* parent, const QRect& geometry, const QString& caption) {
+  auto* button = new TButton(caption, parent);
   button->setGeometry(geometry);
   return button;
 }
@@ -60,8 +71,11 @@ TForm1::TForm1(TDic& dic, QWidget* parent) : QWidget(parent), dic_(dic) {
   move(kOuterGeometry.topLeft());
   resize(kOuterGeometry.size());
 
-  // The controls keep their places; the window scrolls when it is smaller
-  // than they need, and the link label follows the bottom edge at full width.
+  setWindowIcon(QIcon(QStringLiteral(":/vantrel.png")));
+
+  // The controls keep their places, and the link label follows the bottom
+  // edge at full width. A window smaller than they need scrolls them all,
+  // the label below them, with its scroll bars along the window's edges.
   scrollArea_ = new QScrollArea(this);
   scrollArea_->setFrameShape(QFrame::NoFrame);
   scrollArea_->setWidgetResizable(true);
@@ -69,10 +83,9 @@ TForm1::TForm1(TDic& dic, QWidget* parent) : QWidget(parent), dic_(dic) {
   scrollArea_->setFocusPolicy(Qt::NoFocus);
   auto* canvas = new QWidget;
   createControls(canvas);
-  canvas->setMinimumSize(canvas->childrenRect().right() + 1, canvas->childrenRect().bottom() + 1);
-  scrollArea_->setWidget(canvas);
+  const QRect controls = canvas->childrenRect();
 
-  StaticText1 = new TStaticText(LinkText(), this);
+  StaticText1 = new TStaticText(LinkText(), canvas);
   StaticText1->setFont(PixelFont(QStringLiteral("Arial"), 17, true, true));
   QPalette linkPalette = StaticText1->palette();
   linkPalette.setColor(QPalette::WindowText, Qt::blue);
@@ -82,11 +95,20 @@ TForm1::TForm1(TDic& dic, QWidget* parent) : QWidget(parent), dic_(dic) {
   StaticText1->setFocusPolicy(Qt::NoFocus);
   StaticText1->setFixedHeight(StaticText1->fontMetrics().height() + 4);
 
+  auto* canvasLayout = new QVBoxLayout(canvas);
+  canvasLayout->setContentsMargins(0, 0, 0, 0);
+  canvasLayout->addStretch(1);
+  canvasLayout->addWidget(StaticText1);
+  canvas->setMinimumSize(controls.right() + 1, controls.bottom() + 1 + StaticText1->height());
+  scrollArea_->setWidget(canvas);
+  KeepFocusInView(scrollArea_);
+
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(scrollArea_, 1);
-  layout->addWidget(StaticText1);
+  layout->addWidget(scrollArea_);
+
+  PuzzleMenu1 = new PuzzleMenu(StringGrid1);
+  RefocusAfterDialogs(this);
 
   setupTabOrder();
   Memo1->setFocus();
@@ -95,19 +117,22 @@ TForm1::TForm1(TDic& dic, QWidget* parent) : QWidget(parent), dic_(dic) {
   connect(SearchBtn, &QPushButton::clicked, this, &TForm1::SearchBtnClick);
   connect(StringGrid1, &TStringGrid::drawCell, this, &TForm1::StringGrid1DrawCell);
   connect(StaticText1, &TStaticText::clicked, this, &TForm1::StaticText1Click);
+  connect(PuzzleMenu1->EnterPuzzle, &QAction::triggered, this, &TForm1::EnterPuzzleClick);
+  connect(PuzzleMenu1->NewPuzzle, &QAction::triggered, this, &TForm1::NewPuzzleClick);
+  connect(PuzzleMenu1->BuiltInPuzzle, &QAction::triggered, this, &TForm1::BuiltInPuzzleClick);
+  connect(PuzzleMenu1->ChooseDictionary, &QAction::triggered, this, &TForm1::ChooseDictionaryClick);
 }
 
 void TForm1::createControls(QWidget* canvas) {
   const QFont memoFont = PixelFont(QStringLiteral("Courier New"), 20, true);
 
-  Memo1 =
-      NewMemo(canvas, kMemo1Geometry, {QStringLiteral("Solution "), QStringLiteral("word sets")});
+  Memo1 = NewMemo(canvas, kMemo1Geometry, kMemo1Lines);
   Memo1->setFont(memoFont);
 
   SearchBtn = NewButton(canvas, kSearchBtnGeometry, QStringLiteral("Search for solutions"));
   SearchBtn->setEnabled(false);
 
-  Memo2 = NewMemo(canvas, kMemo2Geometry, {QStringLiteral("Possible "), QStringLiteral("words")});
+  Memo2 = NewMemo(canvas, kMemo2Geometry, kMemo2Lines);
   Memo2->setFont(memoFont);
   Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
@@ -171,15 +196,55 @@ bool TForm1::event(QEvent* event) {
 // there, so that the grid and the candidate list are always set up.
 void TForm1::FormActivate(QObject* /*Sender*/) {
   RunGuarded(this, [this] { dic_.OpenLargeDictionary(); });
-  RunGuarded(this, [this] {
-    dic_.SelectRange('a', 5, 'z', 5);
-    Solver.Reset();
-    for (int row = 0; row < TStringGrid::RowCount; ++row) {
-      for (int col = 0; col < TStringGrid::ColCount; ++col) {
-        StringGrid1->SetCell(col, row, QString(QLatin1Char(Solver.Grid[row][col])));
-      }
+  RunGuarded(this, [this] { setUpPuzzle(); });
+}
+
+void TForm1::setUpPuzzle() {
+  dic_.SelectRange('a', 5, 'z', 5);
+  Solver.Reset();
+  for (int row = 0; row < TStringGrid::RowCount; ++row) {
+    for (int col = 0; col < TStringGrid::ColCount; ++col) {
+      StringGrid1->SetCell(col, row, QString(QLatin1Char(Solver.Grid[row][col])));
     }
-  });
+  }
+}
+
+void TForm1::startPuzzle(const tgrid& puzzle) {
+  Solver.SetPuzzle(puzzle);
+  restart();
+}
+
+void TForm1::restart() {
+  RunGuarded(this, [this] { setUpPuzzle(); });
+  for (auto [memo, lines] : {std::pair{Memo1, kMemo1Lines}, std::pair{Memo2, kMemo2Lines}}) {
+    memo->ClearLines();
+    for (const QString& line : lines) memo->AddLine(line);
+  }
+  SearchBtn->setEnabled(false);
+}
+
+void TForm1::EnterPuzzleClick() {
+  if (std::optional<tgrid> puzzle = PuzzleDialog::Ask(this)) startPuzzle(*puzzle);
+}
+
+void TForm1::NewPuzzleClick() {
+  std::optional<tgrid> puzzle;
+  RunGuarded(this, [&] { puzzle = MakeNewPuzzle(dic_); });
+  if (puzzle) {
+    startPuzzle(*puzzle);
+  } else {
+    dic_.SelectRange('a', 5, 'z', 5);  // the maker selected ranges of its own
+  }
+}
+
+void TForm1::BuiltInPuzzleClick() { startPuzzle(PuzzleRows); }
+
+// The dictionary is opened as the start-up opens it, and the window set up
+// again whatever that open reported; only a cancelled dialog changes nothing.
+void TForm1::ChooseDictionaryClick() {
+  bool chosen = true;
+  RunGuarded(this, [&] { chosen = ChooseDictionary(dic_); });
+  if (chosen) restart();
 }
 
 void TForm1::PossiblesBtnClick() {

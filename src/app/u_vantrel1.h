@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QPushButton>
 #include <QWidget>
 
+#include "button.h"
 #include "dic.h"
 #include "memo.h"
+#include "puzzle_menu.h"
 #include "solver.h"
 #include "static_text.h"
 #include "string_grid.h"
@@ -24,13 +25,14 @@ class TForm1 : public QWidget, private SolverView {
   explicit TForm1(TDic& dic, QWidget* parent = nullptr);
 
   TMemo* Memo1;
-  QPushButton* SearchBtn;
+  TButton* SearchBtn;
   TMemo* Memo2;
   TStringGrid* StringGrid1;
-  QPushButton* PossiblesBtn;
+  TButton* PossiblesBtn;
   TMemo* Memo3;
   TStaticText* StaticText1;
   TPuzzleSolver Solver;
+  PuzzleMenu* PuzzleMenu1;  // the grid's right-click menu and shortcuts
 
   // True once the first activation has run.
   bool Activated() const { return activated_; }
@@ -41,6 +43,10 @@ class TForm1 : public QWidget, private SolverView {
   void StringGrid1DrawCell(QObject* Sender, int ACol, int ARow, QRect Rect, TGridDrawState State);
   void PossiblesBtnClick();
   void StaticText1Click();
+  void EnterPuzzleClick();
+  void NewPuzzleClick();
+  void BuiltInPuzzleClick();
+  void ChooseDictionaryClick();
 
  protected:
   bool event(QEvent* event) override;
@@ -50,7 +56,12 @@ class TForm1 : public QWidget, private SolverView {
   void createControls(QWidget* canvas);
   void setupTabOrder();
   void fitOuterGeometry();
-  void activateOnce();
+  // The range of 5-letter words, the solver's puzzle in Grid and the grid
+  // display, and no candidates.
+  void setUpPuzzle();
+  // Makes `puzzle` the solver's puzzle, then the state right after start-up.
+  void startPuzzle(const tgrid& puzzle);
+  void restart();
 
   // SolverView
   void ClearPossibleWords() override;

@@ -16,6 +16,7 @@
 #include "printing_solver_view.h"
 #include "puzzle.h"
 #include "puzzle_maker.h"
+#include "puzzle_rows.h"
 #include "solver.h"
 #include "version.h"
 
@@ -53,23 +54,6 @@ constexpr int kBadUsage = 2;
 struct UsageError {
   std::string message;
 };
-
-// Five comma-separated rows of five capitals A to Z, else nullopt.
-std::optional<tgrid> ParseRows(const std::string& text) {
-  tgrid rows;
-  size_t begin = 0;
-  for (size_t i = 0; i < rows.size(); ++i) {
-    size_t end = i + 1 < rows.size() ? text.find(',', begin) : text.size();
-    if (end == std::string::npos) return std::nullopt;
-    rows[i] = text.substr(begin, end - begin);
-    if (rows[i].size() != 5) return std::nullopt;
-    for (char c : rows[i]) {
-      if (c < 'A' || c > 'Z') return std::nullopt;
-    }
-    begin = end + 1;
-  }
-  return rows;
-}
 
 int Solve(const std::vector<std::string>& args) {
   std::optional<std::string> dictionary;

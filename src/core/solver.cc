@@ -1,6 +1,7 @@
 #include "solver.h"
 
 #include "prompts.h"
+#include "solution_search.h"
 
 namespace vantrel {
 namespace {
@@ -63,41 +64,7 @@ void TPuzzleSolver::SearchForSolutions(SolverView& view) {
 }
 
 void TPuzzleSolver::ForEachSolution(const std::function<bool(const TSolutionWords&)>& found) {
-  std::string CurrentCandidate;
-  bool stopped = false;
-
-  // Level n (1 to 5) tries the candidates that begin with the n-th letter of
-  // the top row, marking with a blank the cells each one uses in rows 2 to 5;
-  // level 6 reports the five words chosen. `grid` is handed back unchanged.
-  auto SolveLevel = [&](auto& self, tgrid& grid, int n) -> void {
-    if (n == kRows + 1) {
-      stopped = !found(SolutionWords);
-      return;
-    }
-    const tgrid entryCopy = grid;
-    const char initial = grid[0][n - 1];
-    int32_t i = 0;
-    while (i < Candidates.Count() && Candidates[i][0] != initial) ++i;
-    for (; !stopped && i < Candidates.Count() && Candidates[i][0] == initial; ++i) {
-      CurrentCandidate = Candidates[i];
-      grid = entryCopy;
-      bool accepted = true;
-      for (int row = 1; row < kRows && accepted; ++row) {
-        const size_t cell = grid[row].find(CurrentCandidate[row]);
-        if (cell == std::string::npos) {
-          accepted = false;
-        } else {
-          grid[row][cell] = ' ';
-        }
-      }
-      if (accepted) {
-        SolutionWords[n - 1] = CurrentCandidate;
-        self(self, grid, n + 1);
-      }
-    }
-    grid = entryCopy;
-  };
-  SolveLevel(SolveLevel, Grid, 1);
+  ListSolutions(Grid, Candidates, SolutionWords, found);
 }
 
 }  // namespace vantrel

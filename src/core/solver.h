@@ -50,7 +50,8 @@ class TPuzzleSolver {
 
   // Calls `found` with the five words of each block that SearchForSolutions
   // lists, in the same order, and stops early once `found` returns false.
-  // Leaves SolutionWords as the last block found and Grid the same.
+  // Entry n of SolutionWords is left as the candidate that level n accepted
+  // last (the last block after an early stop); Grid is the same.
   void ForEachSolution(const std::function<bool(const TSolutionWords&)>& found);
 
   tgrid Grid;

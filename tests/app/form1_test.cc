@@ -125,6 +125,16 @@ TEST_F(Form1Test, StartsWithThePuzzleTheHeadingsAndTheFocusInMemo1) {
   EXPECT_EQ(QApplication::focusWidget(), form->SearchBtn);
 }
 
+// The icon drawn from vantrel.svg, in the program itself rather than beside it.
+TEST_F(Form1Test, TheWindowHasItsOwnIcon) {
+  Write("Full.Dic", kWords);
+  Create();
+  const QImage icon = form->windowIcon().pixmap(QSize(32, 32)).toImage();
+  ASSERT_FALSE(icon.isNull());
+  EXPECT_EQ(icon.size(), QSize(32, 32));
+  EXPECT_NE(icon.pixel(16, 16), icon.pixel(0, 0)) << "a blank icon";
+}
+
 TEST_F(Form1Test, ControlsTakeTheirPlacesSizesAndFonts) {
   Write("Full.Dic", kWords);
   Create();
@@ -170,13 +180,16 @@ TEST_F(Form1Test, ControlsTakeTheirPlacesSizesAndFonts) {
 }
 
 // The link label follows the bottom edge at full width; the other controls
-// stay; a window smaller than its controls scrolls.
+// stay; a window smaller than its controls scrolls them and the label below
+// them, with the scroll bars along the window's edges.
 TEST_F(Form1Test, ResizingMovesOnlyTheLinkAndScrollsWhenSmall) {
   Write("Full.Dic", kWords);
   Create();
   form->show();
   auto* scrollArea = form->findChild<QScrollArea*>();
   ASSERT_NE(scrollArea, nullptr);
+  // Memo1's right edge and Memo3's bottom edge.
+  const QSize controls(1121, 529);
   struct Case {
     QSize size;
     bool scrolls;
@@ -186,11 +199,44 @@ TEST_F(Form1Test, ResizingMovesOnlyTheLinkAndScrollsWhenSmall) {
     form->resize(c.size);
     QCoreApplication::processEvents();
     const TStaticText* link = form->StaticText1;
+    const QSize scrolled =
+        c.scrolls ? QSize(controls.width(), controls.height() + link->height()) : c.size;
     EXPECT_EQ(link->geometry(),
-              QRect(0, c.size.height() - link->height(), c.size.width(), link->height()));
+              QRect(0, scrolled.height() - link->height(), scrolled.width(), link->height()));
     EXPECT_EQ(scrollArea->horizontalScrollBar()->isVisible(), c.scrolls);
     EXPECT_EQ(scrollArea->verticalScrollBar()->isVisible(), c.scrolls);
     EXPECT_EQ(form->Memo1->geometry().topLeft(), QPoint(960, 16));
+    if (c.scrolls) {
+      const QScrollBar* across = scrollArea->horizontalScrollBar();
+      const QScrollBar* down = scrollArea->verticalScrollBar();
+      EXPECT_EQ(across->mapTo(form.get(), QPoint(0, across->height())).y(), c.size.height());
+      EXPECT_EQ(down->mapTo(form.get(), QPoint(down->width(), 0)).x(), c.size.width());
+      EXPECT_EQ(down->mapTo(form.get(), QPoint(0, 0)).y(), 0);
+    }
+  }
+}
+
+// In a small window, each control that the Tab key reaches comes into view.
+TEST_F(Form1Test, TabbingScrollsTheFocusedControlIntoView) {
+  Write("Full.Dic", kWords);
+  Create();
+  ShowAndActivate();
+  form->resize(400, 300);
+  QCoreApplication::processEvents();
+  auto* scrollArea = form->findChild<QScrollArea*>();
+  const QRect view(QPoint(0, 0), scrollArea->viewport()->size());
+  form->Memo3->setFocus();
+  for (int i = 0; i < 5; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    QWidget* focus = QApplication::focusWidget();
+    const QRect shown(focus->mapTo(scrollArea->viewport(), QPoint(0, 0)), focus->size());
+    // As much of it as the view can hold.
+    const QRect visible = view.intersected(shown);
+    EXPECT_EQ(visible.width(), std::min(shown.width(), view.width()))
+        << focus->metaObject()->className() << " at " << shown.x() << "," << shown.y();
+    EXPECT_EQ(visible.height(), std::min(shown.height(), view.height()))
+        << focus->metaObject()->className() << " at " << shown.x() << "," << shown.y();
   }
 }
 
@@ -380,7 +426,7 @@ TEST_F(Form1Test, LinkOpensTheAboutPageBesideTheProgram) {
   EXPECT_EQ(recorder.opened[0], LinkAddress());
   EXPECT_TRUE(QFileInfo(recorder.opened[0].toLocalFile()).isFile()) << "about page missing";
   EXPECT_TRUE(form->StaticText1->text().startsWith("\u00A9 2026 The Vantrel authors"));
-  EXPECT_TRUE(form->StaticText1->text().endsWith(LinkAddress().toString()));
+  EXPECT_FALSE(form->StaticText1->text().contains(QCoreApplication::applicationDirPath()));
   EXPECT_EQ(form->Memo1->toPlainText(), before);
 }
 

@@ -1,21 +1,38 @@
-// Opens the window with the bundled dictionary, clicks "Find possible solution
-// words" (closing its message box) and "Search for solutions", and saves a
-// picture of the window to the file named by the first argument.
+// Opens the window with the bundled dictionary and saves two pictures of it.
+// The first, OUTPUT with "-menu" before its extension, shows the grid's
+// right-click menu over the built-in puzzle. Then it picks "Enter a puzzle…",
+// types the first puzzle that `vantrel-cli generate --seed 7` makes, clicks
+// "Find possible solution words" (closing its message box) and "Search for
+// solutions", and saves the window to OUTPUT.
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
+#include <optional>
 
+#include "puzzle_dialog.h"
+#include "puzzle_maker.h"
 #include "qt_prompts.h"
 #include "u_vantrel1.h"
 #include "udict.h"
 
 namespace {
 
-// Accepts every modal box as soon as it runs, as a user pressing Enter.
-class AcceptBoxes : public QObject {
+// Answers every modal box as soon as it runs, as a user would: the puzzle
+// dialog gets `rows` typed in, every box is accepted.
+class AnswerBoxes : public QObject {
+ public:
+  vantrel::tgrid rows;
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     auto* dialog = qobject_cast<QDialog*>(watched);
@@ -23,14 +40,33 @@ class AcceptBoxes : public QObject {
       QPointer<QDialog> guard(dialog);
       QMetaObject::invokeMethod(
           dialog,
-          [guard] {
-            if (guard) guard->accept();
+          [this, guard] {
+            if (!guard) return;
+            if (auto* puzzle = qobject_cast<vantrel::PuzzleDialog*>(guard.data())) {
+              for (int i = 0; i < 5; ++i) {
+                QTest::keyClicks(puzzle->Row(i), QString::fromStdString(rows[i]));
+              }
+            }
+            guard->accept();
           },
           Qt::QueuedConnection);
     }
     return QObject::eventFilter(watched, event);
   }
 };
+
+QString MenuPictureName(const QString& output) {
+  const QFileInfo info(output);
+  return info.dir().filePath(info.completeBaseName() + QStringLiteral("-menu.") + info.suffix());
+}
+
+// The window with `menu`, a popup of its own, drawn where it shows.
+QImage WindowWithMenu(QWidget& window, QMenu& menu) {
+  QImage picture = window.grab().toImage();
+  QPainter painter(&picture);
+  painter.drawPixmap(menu.pos() - window.mapToGlobal(QPoint(0, 0)), menu.grab());
+  return picture;
+}
 
 }  // namespace
 
@@ -41,11 +77,12 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "usage: vantrel_screenshot OUTPUT.png\n");
     return 2;
   }
+  const QString output = QString::fromLocal8Bit(argv[1]);
   vantrel::TForm1 form(vantrel::MainDic);
   vantrel::QtPrompts prompts(&form);
   vantrel::InstallPrompts(&prompts);
-  AcceptBoxes acceptBoxes;
-  app.installEventFilter(&acceptBoxes);
+  AnswerBoxes answerBoxes;
+  app.installEventFilter(&answerBoxes);
 
   form.show();
   form.activateWindow();
@@ -55,10 +92,38 @@ int main(int argc, char* argv[]) {
   }
   while (form.StringGrid1->Cell(0, 0).isEmpty()) QCoreApplication::processEvents();
 
+  vantrel::PuzzleMaker maker(
+      vantrel::MainDic,
+      vantrel::ReadAnswerWords(vantrel::MainDic.ProgramDir + vantrel::kAnswerWordsFile), 7);
+  const std::optional<vantrel::MadePuzzle> made = maker.Make();
+  if (!made) {
+    std::fprintf(stderr, "no puzzle was made\n");
+    return 1;
+  }
+  answerBoxes.rows = made->rows;
+
+  bool menuSaved = false;
+  QTimer::singleShot(200, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) return;
+    menu->setActiveAction(form.PuzzleMenu1->EnterPuzzle);
+    QCoreApplication::processEvents();
+    menuSaved = WindowWithMenu(form, *menu).save(MenuPictureName(output));
+    QTest::keyClick(menu, Qt::Key_Return);
+  });
+  const QPoint at(form.StringGrid1->width() * 3 / 5, form.StringGrid1->height() / 2);
+  QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, form.StringGrid1->mapToGlobal(at));
+  QApplication::sendEvent(form.StringGrid1, &rightClick);
+  QCoreApplication::processEvents();
+  if (!menuSaved || form.Solver.Puzzle() != made->rows) {
+    std::fprintf(stderr, "the menu did not open, or the puzzle was not entered\n");
+    return 1;
+  }
+
   QTest::mouseClick(form.PossiblesBtn, Qt::LeftButton);
   QTest::mouseClick(form.SearchBtn, Qt::LeftButton);
   QCoreApplication::processEvents();
-  if (!form.grab().save(QString::fromLocal8Bit(argv[1]))) {
+  if (!form.grab().save(output)) {
     std::fprintf(stderr, "cannot write %s\n", argv[1]);
     return 1;
   }

@@ -1,0 +1,67 @@
+#include "start_options.h"
+
+#include <gtest/gtest.h>
+
+#include "modal_script.h"
+#include "qt_prompts.h"
+
+namespace vantrel {
+namespace {
+
+TEST(StartOptionsTest, ReadsVersionAndRowsAndLeavesTheRestToQt) {
+  const struct {
+    std::vector<std::string> arguments;
+    bool version;
+    std::optional<std::string> rows;
+  } cases[] = {
+      {{"Vantrel"}, false, std::nullopt},
+      {{"Vantrel", "--version"}, true, std::nullopt},
+      {{"Vantrel", "-iconic", "--rows", "ABGTW,UARLP,APTLA,SIILC,PESHN"},
+       false,
+       "ABGTW,UARLP,APTLA,SIILC,PESHN"},
+      {{"Vantrel", "--rows", "--version"}, false, "--version"},
+      {{"Vantrel", "--rows"}, false, ""},
+      {{"Vantrel", "--rows", "A", "--rows", "B"}, false, "B"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.arguments));
+    const StartOptions options = ParseStartOptions(c.arguments);
+    EXPECT_EQ(options.version, c.version);
+    EXPECT_EQ(options.rows, c.rows);
+  }
+}
+
+TEST(StartOptionsTest, BadRowsAreReportedAndGiveTheBuiltInPuzzle) {
+  QtPrompts prompts(nullptr);
+  Prompts* previous = InstallPrompts(&prompts);
+  const struct {
+    std::optional<std::string> rows;
+    tgrid puzzle;
+    bool reported;
+  } cases[] = {
+      {std::nullopt, PuzzleRows, false},
+      {"CHMZF,IOAEL,DUNBA,ENGRS,RDOAK", {"CHMZF", "IOAEL", "DUNBA", "ENGRS", "RDOAK"}, false},
+      {"CHMZF,IOAEL,DUNBA,ENGRS", PuzzleRows, true},
+      {"chmzf,ioael,dunba,engrs,rdoak", PuzzleRows, true},
+      {"CHMZF IOAEL DUNBA ENGRS RDOAK", PuzzleRows, true},
+      {"", PuzzleRows, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rows.value_or("(none)"));
+    ModalScript script;
+    if (c.reported) script.Then(Click(QMessageBox::Ok));
+    EXPECT_EQ(StartPuzzle(StartOptions{false, c.rows}), c.puzzle);
+    ASSERT_EQ(script.shown.size(), c.reported ? 1u : 0u);
+    if (c.reported) {
+      EXPECT_EQ(script.shown[0].kind, "message box");
+      EXPECT_TRUE(script.shown[0].text.startsWith(
+          QString::fromStdString("The rows \"" + *c.rows + "\" are not a puzzle")))
+          << script.shown[0].text.toStdString();
+      EXPECT_TRUE(script.shown[0].text.endsWith("Vantrel starts with the built-in puzzle."));
+    }
+  }
+  InstallPrompts(previous);
+}
+
+}  // namespace
+}  // namespace vantrel

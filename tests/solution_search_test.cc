@@ -1,0 +1,203 @@
+#include "solution_search.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace vantrel {
+namespace {
+
+using Blocks = std::vector<TSolutionWords>;
+
+// What a search gives: its blocks, and the words it leaves behind.
+struct Outcome {
+  Blocks blocks;
+  TSolutionWords after;
+  bool operator==(const Outcome&) const = default;
+};
+
+void PrintTo(const Outcome& outcome, std::ostream* out) {
+  *out << outcome.blocks.size() << " blocks, first";
+  for (const std::string& word : outcome.blocks.empty() ? TSolutionWords{} : outcome.blocks[0]) {
+    *out << ' ' << word;
+  }
+  *out << ", words after";
+  for (const std::string& word : outcome.after) *out << ' ' << word;
+}
+
+// Words that no level accepts, so that an entry left alone shows.
+const TSolutionWords kUntouched = {"one", "two", "three", "four", "five"};
+
+// The straightforward search that ListSolutions must agree with: every level
+// scans the list from its start for its initial's run, marks the cells a word
+// uses with a blank in a copy of the grid, and records each word it accepts.
+Outcome StraightforwardSolutions(const tgrid& puzzle, const SortedStringList& candidates) {
+  Blocks blocks;
+  TSolutionWords chosen = kUntouched;
+  tgrid grid = puzzle;
+  auto solveLevel = [&](auto& self, int n) -> void {
+    if (n == 5) {
+      blocks.push_back(chosen);
+      return;
+    }
+    const tgrid entryCopy = grid;
+    const char initial = grid[0][n];
+    int32_t i = 0;
+    while (i < candidates.Count() && candidates[i][0] != initial) ++i;
+    for (; i < candidates.Count() && candidates[i][0] == initial; ++i) {
+      const std::string& word = candidates[i];
+      grid = entryCopy;
+      bool accepted = true;
+      for (int row = 1; row < 5 && accepted; ++row) {
+        const size_t cell = grid[row].find(word[row]);
+        if (cell == std::string::npos) {
+          accepted = false;
+        } else {
+          grid[row][cell] = ' ';
+        }
+      }
+      if (accepted) {
+        chosen[n] = word;
+        self(self, n + 1);
+      }
+    }
+    grid = entryCopy;
+  };
+  solveLevel(solveLevel, 0);
+  return {blocks, chosen};
+}
+
+Outcome FastSolutions(const tgrid& grid, const SortedStringList& candidates, size_t stopAfter = 0) {
+  Outcome outcome{{}, kUntouched};
+  ListSolutions(grid, candidates, outcome.after, [&](const TSolutionWords& block) {
+    outcome.blocks.push_back(block);
+    return outcome.blocks.size() != stopAfter;
+  });
+  return outcome;
+}
+
+// Random puzzles whose rows draw from a few letters, so that letters repeat
+// in every row (the top row included, which gives levels the same initial),
+// and candidate lists that mix words the rows spell with words they do not
+// and with words too short to be accepted.
+struct Shape {
+  const char* name;
+  int letters;    // the rows draw from the first `letters` of the alphabet
+  int spellable;  // words drawn one letter from each row
+  int arbitrary;  // words drawn from the letters in any place, or short
+  int puzzles;
+  const char* rows = nullptr;  // a fixed grid, R1,R2,R3,R4,R5, instead of random ones
+  char unused = 0;             // a letter that no word has after its initial
+};
+
+tgrid RandomGrid(std::mt19937& random, int letters) {
+  std::uniform_int_distribution<int> letter(0, letters - 1);
+  tgrid grid;
+  for (std::string& row : grid) {
+    row.clear();
+    for (int column = 0; column < 5; ++column) row += static_cast<char>('A' + letter(random));
+  }
+  return grid;
+}
+
+tgrid GridOf(const Shape& shape, std::mt19937& random) {
+  if (shape.rows == nullptr) return RandomGrid(random, shape.letters);
+  tgrid grid;
+  for (size_t row = 0; row < grid.size(); ++row) grid[row] = std::string(shape.rows + row * 6, 5);
+  return grid;
+}
+
+SortedStringList RandomCandidates(std::mt19937& random, const tgrid& grid, const Shape& shape) {
+  std::uniform_int_distribution<int> column(0, 4);
+  std::uniform_int_distribution<int> letter(0, shape.letters);
+  std::uniform_int_distribution<int> length(1, 6);
+  SortedStringList candidates;
+  for (int i = 0; i < shape.spellable; ++i) {
+    std::string word;
+    for (const std::string& row : grid) word += row[column(random)];
+    if (word.find(shape.unused, 1) == std::string::npos) candidates.Add(word);
+  }
+  for (int i = 0; i < shape.arbitrary; ++i) {
+    std::string word(static_cast<size_t>(length(random)), ' ');
+    word[0] = grid[0][column(random)];
+    for (size_t k = 1; k < word.size(); ++k) word[k] = static_cast<char>('A' + letter(random));
+    if (word.find(shape.unused, 1) == std::string::npos) candidates.Add(word);
+  }
+  return candidates;
+}
+
+TEST(SolutionSearchTest, ListsTheSameBlocksAsTheStraightforwardSearch) {
+  const Shape shapes[] = {
+      {"wide alphabet, sparse", 12, 60, 20, 150},
+      {"few letters, dense", 3, 60, 20, 50},
+      // Runs of more than 64 candidates for one initial.
+      {"long runs", 5, 150, 250, 8},
+      {"one letter", 1, 1, 1, 3},
+      {"two letters", 2, 40, 10, 60},
+      // The grids of the solve benchmarks, with part of the words they spell:
+      // many blocks and five levels of one initial; the same without a word
+      // for the Q, so without a block; a wide grid.
+      {"built-in puzzle", 26, 150, 30, 10, "ABGTW,UARLP,APTLA,SIILC,PESHN"},
+      {"one initial, dense", 26, 70, 30, 5, "BBBBB,OIEUA,NOLRT,TGNDL,ISAYE"},
+      {"one initial, no block", 26, 120, 30, 4, "BBBBB,OIEUA,NQLRT,TGNDL,ISAYE", 'Q'},
+      {"many candidates", 26, 150, 30, 10, "SCMDT,IOAEU,RNMLT,IALOE,NSAER"},
+  };
+  std::mt19937 random(20261222);
+  size_t blocksSeen = 0;
+  for (const Shape& shape : shapes) {
+    for (int puzzle = 0; puzzle < shape.puzzles; ++puzzle) {
+      const tgrid grid = GridOf(shape, random);
+      const SortedStringList candidates = RandomCandidates(random, grid, shape);
+      SCOPED_TRACE(std::string(shape.name) + ": " + grid[0] + "," + grid[1] + "," + grid[2] + "," +
+                   grid[3] + "," + grid[4] + " with " + std::to_string(candidates.Count()) +
+                   " candidates");
+      const Outcome expected = StraightforwardSolutions(grid, candidates);
+      ASSERT_EQ(FastSolutions(grid, candidates), expected);
+      blocksSeen += expected.blocks.size();
+    }
+  }
+  // The shapes must reach grids with solutions, not only empty lists.
+  EXPECT_GT(blocksSeen, 1000u);
+}
+
+TEST(SolutionSearchTest, AnEarlyStopGivesTheFirstBlocksOfTheFullList) {
+  std::mt19937 random(7);
+  const Shape dense = {"dense", 3, 120, 0, 1};
+  int puzzlesWithManyBlocks = 0;
+  while (puzzlesWithManyBlocks < 20) {
+    const tgrid grid = RandomGrid(random, dense.letters);
+    const SortedStringList candidates = RandomCandidates(random, grid, dense);
+    const Blocks all = StraightforwardSolutions(grid, candidates).blocks;
+    if (all.size() < 10) continue;
+    ++puzzlesWithManyBlocks;
+    for (size_t stopAfter : {size_t{1}, size_t{2}, size_t{9}, all.size()}) {
+      SCOPED_TRACE(grid[0] + "," + grid[1] + "," + grid[2] + "," + grid[3] + "," + grid[4] +
+                   " stopped after " + std::to_string(stopAfter));
+      const Outcome stopped = FastSolutions(grid, candidates, stopAfter);
+      EXPECT_EQ(stopped.blocks,
+                Blocks(all.begin(), all.begin() + static_cast<ptrdiff_t>(stopAfter)));
+      EXPECT_EQ(stopped.after, all[stopAfter - 1]);
+    }
+  }
+}
+
+// Without a block, the words still show what each level accepted last, and
+// the levels that accepted nothing keep their entries.
+TEST(SolutionSearchTest, WordsHoldTheLastAcceptedWithoutABlock) {
+  SortedStringList candidates;
+  candidates.Add("AUASP");  // level 1 accepts it
+  candidates.Add("BAPIE");  // and then level 2 this
+  candidates.Add("GUTSS");  // level 3 finds no second S in row 4
+  TSolutionWords words = kUntouched;
+  size_t blocks = 0;
+  ListSolutions(PuzzleRows, candidates, words,
+                [&](const TSolutionWords&) { return ++blocks, true; });
+  EXPECT_EQ(blocks, 0u);
+  EXPECT_EQ(words, (TSolutionWords{"AUASP", "BAPIE", "three", "four", "five"}));
+}
+
+}  // namespace
+}  // namespace vantrel
