@@ -63,11 +63,16 @@ struct UserFolder {
   }
   std::string Path(const std::string& name) const { return temp.Path(name); }
 
-  // Every entry of the folder with its bytes; "(folder)" for a folder.
+  // Every entry of the folder with its bytes; "(folder)" for a folder, and
+  // "-> TARGET" for a symbolic link.
   std::map<std::string, std::string> Snapshot() const {
     std::map<std::string, std::string> files;
     for (const std::string& name : temp.Names()) {
-      files[name] = std::filesystem::is_directory(temp.Path(name)) ? "(folder)" : temp.Read(name);
+      const std::string path = temp.Path(name);
+      files[name] = std::filesystem::is_symlink(path)
+                        ? "-> " + std::filesystem::read_symlink(path).string()
+                    : std::filesystem::is_directory(path) ? "(folder)"
+                                                          : temp.Read(name);
     }
     return files;
   }
@@ -306,13 +311,21 @@ TEST(FaultTest, SettingsThatCannotBeWrittenAreReportedAndChangeNoFile) {
          return nullptr;
        },
        "Cannot write file @Dic.ini: Is a directory"},
-      // Writing on would lose the lines that could not be read.
-      {"the settings file cannot be read", "",
+      // Settings are a regular file; anything else is neither read nor written.
+      {"the settings file is a socket", "",
        [](UserFolder& f) {
          std::filesystem::remove(f.Path("Dic.ini"));
          return std::make_unique<BoundSocket>(f.Path("Dic.ini"));
        },
        "Cannot write file @Dic.ini: not a regular file"},
+      // Writing on would lose the lines that could not be read.
+      {"the settings file cannot be read", "",
+       [](UserFolder& f) {
+         std::filesystem::remove(f.Path("Dic.ini"));
+         std::filesystem::create_symlink("/proc/self/mem", f.Path("Dic.ini"));
+         return nullptr;
+       },
+       "Cannot read file @Dic.ini: Input/output error"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,29 +1,350 @@
 #include "file_writer.h"
 
+#include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <thread>
 
 #include "temp_dir.h"
 
 namespace vantrel {
 namespace {
 
-TEST(FileWriterTest, ReplaceFileCreatesAndReplacesKeepingPermissions) {
-  TempDir temp;
-  std::string name = temp.Path("Full.Dic");
-  ReplaceFile(name, "first");
-  EXPECT_EQ(temp.Read("Full.Dic"), "first");
+constexpr uid_t kRoot = 0;
+constexpr uid_t kNobody = 65534;   // and its group, nogroup
+constexpr uid_t kStranger = 1234;  // an owner and group nobody here runs as
 
-  ASSERT_EQ(chmod(name.c_str(), 0640), 0);
-  ReplaceFile(name, "second, longer");
-  EXPECT_EQ(temp.Read("Full.Dic"), "second, longer");
-  struct stat info;
-  ASSERT_EQ(stat(name.c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 0777, 0640u);
-  EXPECT_EQ(temp.Names(), std::set<std::string>{"Full.Dic"});
+const std::string kOld = "old content\n";
+const std::string kNew = "the new content, longer than the old\n";
+
+void Chown(const std::string& path, uid_t owner) {
+  ASSERT_EQ(lchown(path.c_str(), owner, owner), 0) << path << ": " << std::strerror(errno);
 }
 
+void Chmod(const std::string& path, mode_t mode) {
+  ASSERT_EQ(chmod(path.c_str(), mode), 0) << path << ": " << std::strerror(errno);
+}
+
+// Runs ReplaceFile(name, kNew) in a child process as `user`, under a
+// file-size limit of `sizeLimit` bytes, and returns its error message ("" when
+// it succeeded). A child keeps the user and the limit away from this process.
+std::string ReplaceInChild(const std::string& name, uid_t user, rlim_t sizeLimit) {
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) return "pipe failed";
+  pid_t child = fork();
+  if (child == 0) {
+    close(pipeFds[0]);
+    std::string message;
+    rlimit limit{sizeLimit, sizeLimit};
+    if (sizeLimit != RLIM_INFINITY && setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+      message = "setrlimit failed";
+    } else if (user != kRoot && (setgroups(0, nullptr) != 0 || setresgid(user, user, user) != 0 ||
+                                 setresuid(user, user, user) != 0)) {
+      message = "cannot switch user";
+    } else {
+      try {
+        ReplaceFile(name, kNew);
+      } catch (const FileError& error) {
+        message = error.what();
+      }
+    }
+    (void)!write(pipeFds[1], message.data(), message.size());
+    _exit(0);
+  }
+  close(pipeFds[1]);
+  std::string message;
+  char buffer[4096];
+  for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) message.append(buffer, n);
+  close(pipeFds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status)) return "child died with signal " + std::to_string(WTERMSIG(status));
+  return message;
+}
+
+// Reads a FIFO to its end on its own thread, as a reader at its other end.
+class FifoReader {
+ public:
+  explicit FifoReader(const std::string& path)
+      : thread_([this, path] {
+          int fd = open(path.c_str(), O_RDONLY);
+          for (ssize_t n; fd >= 0 && (n = read(fd, buffer_, sizeof buffer_)) > 0;) {
+            received_.append(buffer_, n);
+          }
+          if (fd >= 0) close(fd);
+        }) {}
+  std::string Received() {
+    thread_.join();
+    return received_;
+  }
+
+ private:
+  char buffer_[4096];
+  std::string received_;
+  std::thread thread_;
+};
+
+enum class Inode { kAny, kKept };
+
+TEST(FileWriterTest, EachKindOfTargetIsWrittenAsThePlatformWould) {
+  const std::string longName(250, 'n');
+  const struct {
+    const char* what;
+    // Makes the folder's files; the written name is "target" unless `name` says.
+    std::function<void(const TempDir&)> prepare;
+    std::string name = "target";
+    std::string file = "target";  // the file that holds the content afterwards
+    bool link = false;            // the written name stays a symbolic link
+    uid_t user = kRoot;
+    rlim_t sizeLimit = RLIM_INFINITY;
+    std::string error = "";  // "@" stands for the written name's full path
+    // The file afterwards:
+    mode_t type = S_IFREG;
+    mode_t mode = 0644;
+    uid_t owner = kRoot;
+    Inode inode = Inode::kAny;
+    std::string content = kNew;
+    std::set<std::string> names = {"target"};
+  } cases[] = {
+      {.what = "a new file takes the mode a new file gets", .prepare = [](const TempDir&) {}},
+      {.what = "a file keeps its mode",
+       .prepare = [](const TempDir& t) { Chmod(t.Write("target", kOld), 0640); },
+       .mode = 0640},
+      {.what = "a link stays a link and its file gets the content",
+       .prepare =
+           [](const TempDir& t) {
+             t.Write("file", kOld);
+             std::filesystem::create_symlink("file", t.Path("target"));
+           },
+       .file = "file",
+       .link = true,
+       .names = {"target", "file"}},
+      {.what = "a dangling link creates the file it names",
+       .prepare =
+           [](const TempDir& t) { std::filesystem::create_symlink("file", t.Path("target")); },
+       .file = "file",
+       .link = true,
+       .names = {"target", "file"}},
+      {.what = "a chain of links, one relative to a subfolder, leads to the file",
+       .prepare =
+           [](const TempDir& t) {
+             std::filesystem::create_directory(t.Path("sub"));
+             t.Write("file", kOld);
+             std::filesystem::create_symlink("../file", t.Path("sub/link"));
+             std::filesystem::create_symlink("sub/link", t.Path("target"));
+           },
+       .file = "file",
+       .link = true,
+       .names = {"target", "sub", "file"}},
+      {.what = "a read-only file is written by root, as the shell would",
+       .prepare = [](const TempDir& t) { Chmod(t.Write("target", kOld), 0444); },
+       .mode = 0444},
+      {.what = "a read-only file is refused to its owner",
+       .prepare =
+           [](const TempDir& t) {
+             Chmod(t.Write("target", kOld), 0444);
+             Chown(t.Path("target"), kNobody);
+           },
+       .user = kNobody,
+       .error = "Cannot create file @: Permission denied",
+       .mode = 0444,
+       .owner = kNobody,
+       .inode = Inode::kKept,
+       .content = kOld},
+      {.what = "a set-user-ID file of another owner keeps owner, group and mode",
+       .prepare =
+           [](const TempDir& t) {
+             t.Write("target", kOld);
+             Chown(t.Path("target"), kStranger);
+             Chmod(t.Path("target"), 04755);
+           },
+       .mode = 04755,
+       .owner = kStranger},
+      {.what = "a file whose owner cannot be kept is written in place",
+       .prepare =
+           [](const TempDir& t) {
+             t.Write("target", kOld);
+             Chown(t.Path("target"), kStranger);
+             Chmod(t.Path("target"), 0666);
+             Chmod(t.Dir(), 0777);  // so that only the owner stops a replace
+           },
+       .user = kNobody,
+       .mode = 0666,
+       .owner = kStranger,
+       .inode = Inode::kKept},
+      {.what = "a hard-linked file is written in place, so both names see it",
+       .prepare =
+           [](const TempDir& t) {
+             t.Write("target", kOld);
+             std::filesystem::create_hard_link(t.Path("target"), t.Path("other"));
+           },
+       .file = "other",
+       .inode = Inode::kKept,
+       .names = {"target", "other"}},
+      {.what = "a file in a folder that cannot be written is written in place",
+       .prepare =
+           [](const TempDir& t) {
+             Chmod(t.Write("target", kOld), 0666);
+             Chmod(t.Dir(), 0555);
+           },
+       .user = kNobody,
+       .mode = 0666,
+       .inode = Inode::kKept},
+      {.what = "a new file in a folder that cannot be written is refused",
+       .prepare = [](const TempDir& t) { Chmod(t.Dir(), 0555); },
+       .user = kNobody,
+       .error = "Cannot create file @: Permission denied",
+       .type = 0,
+       .names = {}},
+      {.what = "a new file with a 250-byte name",
+       .prepare = [](const TempDir&) {},
+       .name = longName,
+       .file = longName,
+       .names = {longName}},
+      {.what = "a file with a 250-byte name",
+       .prepare = [&](const TempDir& t) { t.Write(longName, kOld); },
+       .name = longName,
+       .file = longName,
+       .names = {longName}},
+      {.what = "a size limit keeps the old file",
+       .prepare = [](const TempDir& t) { t.Write("target", kOld); },
+       .sizeLimit = 16,
+       .error = "Cannot write file @: File too large",
+       .content = kOld},
+      {.what = "a size limit on an in-place write puts the old content back",
+       .prepare =
+           [](const TempDir& t) {
+             t.Write("target", kOld);
+             std::filesystem::create_hard_link(t.Path("target"), t.Path("other"));
+           },
+       .sizeLimit = 16,
+       .error = "Cannot write file @: File too large (the old content was restored)",
+       .inode = Inode::kKept,
+       .content = kOld,
+       .names = {"target", "other"}},
+  };
+  umask(022);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir temp;
+    Chmod(temp.Dir(), 0755);  // so that nobody may enter it
+    c.prepare(temp);
+    struct stat before {};
+    const bool existed = stat(temp.Path(c.file).c_str(), &before) == 0;
+
+    std::string error = c.error;
+    if (!error.empty()) error.replace(error.find('@'), 1, temp.Path(c.name));
+    EXPECT_EQ(ReplaceInChild(temp.Path(c.name), c.user, c.sizeLimit), error);
+
+    Chmod(temp.Dir(), 0755);
+    EXPECT_EQ(temp.Names(), c.names);
+    EXPECT_EQ(std::filesystem::is_symlink(temp.Path(c.name)), c.link);
+    struct stat after {};
+    if (c.type == 0) {
+      EXPECT_NE(stat(temp.Path(c.file).c_str(), &after), 0);
+      continue;
+    }
+    ASSERT_EQ(stat(temp.Path(c.file).c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode & S_IFMT, c.type);
+    EXPECT_EQ(after.st_mode & 07777, c.mode);
+    EXPECT_EQ(after.st_uid, c.owner);
+    EXPECT_EQ(after.st_gid, c.owner);
+    if (c.inode == Inode::kKept) {
+      ASSERT_TRUE(existed);
+      EXPECT_EQ(after.st_ino, before.st_ino);
+    }
+    EXPECT_EQ(temp.Read(c.file), c.content);
+  }
+}
+
+// Files that are no regular files are opened and written, never replaced.
+TEST(FileWriterTest, ADeviceOrAFifoIsWrittenToAndStaysWhatItIs) {
+  TempDir temp;
+  const std::string fifo = temp.Path("fifo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  struct stat before {};
+  ASSERT_EQ(stat(fifo.c_str(), &before), 0);
+  FifoReader reader(fifo);
+  ReplaceFile(fifo, kNew);
+  EXPECT_EQ(reader.Received(), kNew);
+  struct stat after {};
+  ASSERT_EQ(lstat(fifo.c_str(), &after), 0);
+  EXPECT_TRUE(S_ISFIFO(after.st_mode));
+  EXPECT_EQ(after.st_ino, before.st_ino);
+
+  // A link to an open descriptor, as /dev/stdout is, writes to what it stands
+  // for even where that has no name.
+  int pipeFds[2];
+  ASSERT_EQ(pipe(pipeFds), 0);
+  const std::string link = temp.Path("stdout");
+  std::filesystem::create_symlink("/proc/self/fd/" + std::to_string(pipeFds[1]), link);
+  ReplaceFile(link, kNew);
+  close(pipeFds[1]);
+  std::string piped(kNew.size() + 1, '\0');
+  piped.resize(
+      static_cast<size_t>(std::max<ssize_t>(0, read(pipeFds[0], piped.data(), piped.size()))));
+  close(pipeFds[0]);
+  EXPECT_EQ(piped, kNew);
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  std::filesystem::remove(link);
+
+  // The null device, made here where the system allows it.
+  const std::string device = temp.Path("null");
+  if (mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+    EXPECT_EQ(temp.Names(), std::set<std::string>{"fifo"});
+    GTEST_SKIP() << "mknod: " << std::strerror(errno);
+  }
+  ReplaceFile(device, kNew);
+  ASSERT_EQ(lstat(device.c_str(), &after), 0);
+  EXPECT_TRUE(S_ISCHR(after.st_mode));
+  EXPECT_EQ(after.st_rdev, makedev(1, 3));
+  EXPECT_EQ(temp.Names(), (std::set<std::string>{"fifo", "null"}));
+}
+
+// An in-place write that fails half-way puts the old bytes back, and says so;
+// when even that fails, the message says that too.
+TEST(FileWriterTest, AFailedInPlaceWriteReportsWhetherTheOldContentWasRestored) {
+  const struct {
+    WriteFault fault;
+    const char* outcome;
+    bool restored;
+  } cases[] = {
+      {{5, EIO}, "(the old content was restored)", true},
+      {{5, ENOSPC, 2}, "(the old content could not be restored)", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.outcome);
+    TempDir temp;
+    const std::string name = temp.Write("target", kOld);
+    std::filesystem::create_hard_link(name, temp.Path("other"));
+    SetWriteFault(c.fault);
+    try {
+      ReplaceFile(name, kNew);
+      ADD_FAILURE() << "no error";
+    } catch (const FileError& error) {
+      EXPECT_EQ(std::string(error.what()), "Cannot write file " + name + ": " +
+                                               std::strerror(c.fault.error) + " " + c.outcome);
+    }
+    SetWriteFault(std::nullopt);
+    EXPECT_EQ(temp.Read("target") == kOld, c.restored) << temp.Read("target");
+    EXPECT_EQ(temp.Names(), (std::set<std::string>{"target", "other"}));
+  }
+}
+
+// Atomic writes fail before the old file is touched.
 TEST(FileWriterTest, FailedReplaceLeavesTheOldFileAndNoTemporary) {
   const struct {
     size_t bytesWritten;

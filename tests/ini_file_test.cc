@@ -152,6 +152,32 @@ TEST(IniFileTest, WrittenValuesReadBackAsGivenAndKeepTheMark) {
   }
 }
 
+// Runs of blank lines are passed over in bulk; they must count exactly as the
+// lines one by one would: not as keys, not as the end of a section, and a
+// lone CR is text, not a blank.
+TEST(IniFileTest, BlankLinesOfEveryFormAreSkippedAsSingleLinesWouldBe) {
+  const struct {
+    std::string gap;       // between the header and the key, and after the key
+    std::string lastLine;  // the section's last non-blank line
+  } cases[] = {
+      {"\n\n", "a=1"},    {"\n\r\n  \r\n\t\n", "a=1"}, {"   ", "a=1   "},
+      {"\n \r\n", "a=1"}, {"\n\r\n\r \n", "\r "},      {"\n\r\r\n", "\r"},
+  };
+  for (const auto& c : cases) {
+    const std::string text = "[Files]" + c.gap + "\na=1" + c.gap + "\n[Other]\nb=2\n";
+    TempDir temp;
+    IniFile ini(temp.Write("Dic.ini", text));
+    EXPECT_EQ(ini.ReadString("Files", "a", ""), "1") << testing::PrintToString(c.gap);
+    EXPECT_EQ(ini.ReadString("Files", "b", "none"), "none") << testing::PrintToString(c.gap);
+    ini.WriteString("Files", "c", "3");
+    const std::string written = temp.Read("Dic.ini");
+    const size_t last = text.rfind(c.lastLine, text.find("[Other]"));
+    const size_t lineEnd = text.find('\n', last + c.lastLine.size()) + 1;
+    EXPECT_EQ(written, text.substr(0, lineEnd) + "c=3\n" + text.substr(lineEnd))
+        << testing::PrintToString(c.gap);
+  }
+}
+
 TEST(IniFileTest, AValueWithALineBreakIsRefusedAndChangesNothing) {
   for (const char* value : {"/a\nSmall Dictionary=/forged", "/a\r", "\n"}) {
     TempDir temp;

@@ -83,9 +83,9 @@ class TDic {
   // Loads `fileName` (the file dialog's choice when empty), after asking to
   // save unsaved changes. Packed files are recognised by content; any other
   // file is imported as plain text. The file must be a regular file unless
-  // AcceptStreams. Throws FileError when the file cannot be read, also for
-  // want of memory ("Cannot read file NAME: not enough memory"); Entries is
-  // then empty.
+  // AcceptStreams is set and `fileName` is not empty. Throws FileError when
+  // the file cannot be read, also for want of memory ("Cannot read file
+  // NAME: not enough memory"); Entries is then empty.
   void OpenDictionary(const std::string& fileName);
   // Opens the file that the setting "Large Dictionary" names, asking for one
   // and storing the choice when that file does not exist.
@@ -121,7 +121,8 @@ class TDic {
   int32_t MaxWordLength = 0;
   bool Loaded = false;
   // OpenDictionary also reads FIFOs, devices and other streams to their end;
-  // for names given on a command line, not for names from settings or dialogs.
+  // for names given on a command line. Names from the settings and the
+  // dialogs must be regular files all the same.
   bool AcceptStreams = false;
   std::string FileName;
   std::string SmallDicPath;
@@ -135,6 +136,9 @@ class TDic {
                   bool& flag4);
   void ReadSettings();
   // Fill Entries from `file`, whose kind OpenDictionary has told.
+  // OpenDictionary, with `fileName` a name from the settings or a dialog
+  // when `fromSettings`.
+  void OpenDictionaryFile(const std::string& fileName, bool fromSettings);
   void LoadPacked(InputFile& file);
   void ImportPlainText(InputFile& file);
   void ExportWordList(const std::string& fileName);

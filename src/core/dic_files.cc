@@ -174,7 +174,9 @@ void TDic::ReadSettings() {
   LargeDicPath = read(kLargeDictionaryKey, kLargeDictionaryDefault);
 }
 
-void TDic::OpenDictionary(const std::string& fileName) {
+void TDic::OpenDictionary(const std::string& fileName) { OpenDictionaryFile(fileName, false); }
+
+void TDic::OpenDictionaryFile(const std::string& fileName, bool fromSettings) {
   if (Loaded && Modified && AskToSave() == mrCancel) return;
   Entries.Clear();
 
@@ -194,7 +196,9 @@ void TDic::OpenDictionary(const std::string& fileName) {
   }
 
   try {
-    InputFile file(name, !AcceptStreams);
+    // A name from a dialog (an empty `fileName`) or the settings must be a
+    // regular file, so that a FIFO there cannot stop the program.
+    InputFile file(name, fromSettings || fileName.empty() || !AcceptStreams);
     bool packed = IsPackedFile(file);
     HourGlass hourGlass(prompts);
     if (packed) {
@@ -245,7 +249,7 @@ void TDic::OpenLargeDictionary() {
       StoreLargeDictionary(LargeDicPath);
     }
   }
-  OpenDictionary(LargeDicPath);
+  OpenDictionaryFile(LargeDicPath, true);
 }
 
 void TDic::StoreLargeDictionary(const std::string& fileName) {

@@ -65,7 +65,10 @@ std::string FolderOf(const std::string& path) { return path.substr(0, path.rfind
 
 // The name that `name` finally leads to once every symbolic link in its last
 // part is followed. A name that is no link, or does not exist, is its own end.
-std::string FollowLinks(const std::string& name) {
+// nullopt for a chain into /proc, such as /dev/stdout: those links stand for
+// open descriptors, which only the kernel can follow, and what they name may
+// not be a path at all ("pipe:[1234]").
+std::optional<std::string> FollowLinks(const std::string& name) {
   std::string path = name;
   std::string target(4096, '\0');
   for (int followed = 0; followed < kMaxLinksFollowed; ++followed) {
@@ -73,6 +76,7 @@ std::string FollowLinks(const std::string& name) {
     if (n < 0) return path;
     if (static_cast<size_t>(n) == target.size()) Fail("create", name, ENAMETOOLONG);
     std::string next(target.data(), static_cast<size_t>(n));
+    if (next.starts_with("/proc/")) return std::nullopt;
     path = next.front() == '/' ? next : FolderOf(path) + next;
   }
   Fail("create", name, ELOOP);
@@ -170,10 +174,15 @@ bool WriteAtomically(const std::string& name, const std::string& path, const str
     if (old) return false;
     Fail("create", name, errno);
   }
-  // The owner first: a change of owner clears the set-user-ID bit.
-  if (old && (::fchown(temp.Get(), old->st_uid, old->st_gid) != 0 ||
-              ::fchmod(temp.Get(), old->st_mode & 07777) != 0)) {
-    return false;
+  // The owner first: a change of owner clears the set-user-ID bit. The kernel
+  // may also drop set-group-ID silently, so the result is checked.
+  if (old) {
+    struct stat now;
+    if (::fchown(temp.Get(), old->st_uid, old->st_gid) != 0 ||
+        ::fchmod(temp.Get(), old->st_mode & 07777) != 0 || ::fstat(temp.Get(), &now) != 0 ||
+        now.st_uid != old->st_uid || now.st_gid != old->st_gid || now.st_mode != old->st_mode) {
+      return false;
+    }
   }
   if (WriteAll(temp.Get(), content, FaultAfterWriting()) < content.size() ||
       ::fsync(temp.Get()) != 0 || !temp.MoveTo(path)) {
@@ -237,7 +246,8 @@ void ReplaceFile(const std::string& name, std::string_view content) {
   // here, so ignoring it for good changes nothing else.
   ::signal(SIGXFSZ, SIG_IGN);
 
-  const std::string path = FollowLinks(name);
+  const std::optional<std::string> followed = FollowLinks(name);
+  const std::string& path = followed ? *followed : name;
   struct stat info;
   if (::stat(path.c_str(), &info) != 0) {
     if (errno != ENOENT) Fail("create", name, errno);
@@ -246,7 +256,7 @@ void ReplaceFile(const std::string& name, std::string_view content) {
   }
   // Opening is the permission check, as for any other program. A regular file
   // is also opened for reading where allowed, to keep its old content.
-  const int flags = O_NOFOLLOW | O_CLOEXEC;
+  const int flags = O_CLOEXEC | (followed ? O_NOFOLLOW : 0);
   int fd = S_ISREG(info.st_mode) ? ::open(path.c_str(), O_RDWR | flags) : -1;
   if (fd < 0) fd = ::open(path.c_str(), O_WRONLY | flags);
   // A folder in the file's place is a write that cannot be done, not a refusal.
@@ -256,7 +266,7 @@ void ReplaceFile(const std::string& name, std::string_view content) {
 
   const bool regular = S_ISREG(info.st_mode);
   // flistxattr gives -1 where the file system has no extended attributes.
-  if (regular && info.st_nlink == 1 && ::flistxattr(fd, nullptr, 0) <= 0 &&
+  if (followed && regular && info.st_nlink == 1 && ::flistxattr(fd, nullptr, 0) <= 0 &&
       WriteAtomically(name, path, &info, content)) {
     return;
   }

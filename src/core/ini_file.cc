@@ -83,12 +83,31 @@ struct Place {
   std::optional<Line> lastSectionLine;
 };
 
+// The start of the first line from `from` (a line's start) on that is not
+// blank, or the text's size. Blank lines hold blanks and tabs only, so a
+// stretch of them is passed byte by byte, without cutting out each line.
+size_t NextNonBlankLine(std::string_view text, size_t from) {
+  size_t pos = from;
+  while (pos < text.size()) {
+    const char c = text[pos];
+    if (IsBlank(c) || c == '\n') {
+      ++pos;
+    } else if (c == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') {
+      pos += 2;  // the break of a CR LF line
+    } else {
+      const size_t lf = text.rfind('\n', pos);
+      return lf == std::string_view::npos || lf < from ? from : lf + 1;
+    }
+  }
+  return text.size();
+}
+
 // One pass over the lines up to the key, or to the end of its section.
 Place Locate(std::string_view text, std::string_view section, std::string_view key) {
   Place place;
-  for (size_t begin = 0; begin < text.size();) {
+  for (size_t begin = NextNonBlankLine(text, 0); begin < text.size();) {
     const Line line = LineAt(text, begin);
-    begin = line.next;
+    begin = NextNonBlankLine(text, line.next);
     const std::string_view content = text.substr(line.begin, line.end - line.begin);
     const std::string_view trimmed = Trim(content);
     if (trimmed.empty()) continue;
