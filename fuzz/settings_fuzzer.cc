@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fuzz_support.h"
@@ -18,6 +19,7 @@ namespace vantrel::fuzz {
 namespace {
 
 constexpr const char* kSection = "Files";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr const char* kKeys[] = {"Small Dictionary", "Medium Dictionary", "Large Dictionary"};
 
 // The lines of a profile text: each ends at LF, and a CR before that LF is
@@ -47,6 +49,14 @@ std::string UsableValue(std::string value) {
   while (!value.empty() && blank(value.back())) value.pop_back();
   while (!value.empty() && blank(value.front())) value.erase(0, 1);
   return value;
+}
+
+// `value` as the line holds it: in double quotes when it is in a pair of
+// quotes already, which a read drops.
+std::string StoredForm(const std::string& value) {
+  const bool quoted = value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+                      value.back() == value.front();
+  return quoted ? '"' + value + '"' : value;
 }
 
 // True when `after` is `before` with one line replaced by `entry`, or with
@@ -92,8 +102,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int i = 0; i < 2; ++i) {
     FUZZ_CHECK(settings.ReadString(kSection, kKeys[i], "(default)") == before[i]);
   }
-  const std::string written = ReadBytes(path);
-  FUZZ_CHECK(
-      OnlyTheEntryChanged(LinesOf(text), LinesOf(written), std::string(kKeys[2]) + "=" + value));
+  // A byte-order mark stays at the start and is no part of the first line.
+  std::string written = ReadBytes(path);
+  std::string textLines = text;
+  if (textLines.starts_with(kByteOrderMark)) {
+    FUZZ_CHECK(written.starts_with(kByteOrderMark));
+    textLines.erase(0, kByteOrderMark.size());
+    written.erase(0, kByteOrderMark.size());
+  }
+  FUZZ_CHECK(OnlyTheEntryChanged(LinesOf(textLines), LinesOf(written),
+                                 std::string(kKeys[2]) + "=" + StoredForm(value)));
   return 0;
 }

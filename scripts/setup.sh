@@ -11,6 +11,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth
   librsvg2-bin
+  dpkg-dev file desktop-file-utils appstream lintian
   groff-base
   "$@"
 )

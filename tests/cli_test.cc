@@ -4,12 +4,16 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "file_util.h"
@@ -221,6 +225,56 @@ TEST(CliTest, SolveWithoutADictionaryFollowsTheSettingsOrNamesTheMissingFile) {
   Outcome configured = RunProgram(cli, {"solve"});
   EXPECT_EQ(configured.exitCode, 0) << configured.err;
   EXPECT_EQ(configured.out, "BAAIE\nThe \"Possible words\" list has 1 words\n");
+}
+
+// A FIFO or a device where a regular file belongs neither blocks nor streams
+// without end: Dic.ini reads as missing, a dictionary it names is refused.
+TEST(CliTest, SpecialFilesInTheSettingsNeitherHangNorAbort) {
+  TempDir temp;
+  const std::string cli = temp.Path("vantrel-cli");
+  std::filesystem::copy_file(kCli, cli);
+  const std::string dic = temp.Write("other.dic", kFlaggedCatalog);
+  ASSERT_EQ(::mkfifo(temp.Path("fifo").c_str(), 0600), 0);
+
+  std::filesystem::create_symlink(temp.Path("fifo"), temp.Path("Dic.ini"));
+  EXPECT_EQ(RunProgram(cli, {"info", dic}).exitCode, 0) << "Dic.ini a FIFO";
+  std::filesystem::remove(temp.Path("Dic.ini"));
+  std::filesystem::create_symlink("/dev/zero", temp.Path("Dic.ini"));
+  EXPECT_EQ(RunProgram(cli, {"info", dic}).exitCode, 0) << "Dic.ini a link to /dev/zero";
+
+  std::filesystem::remove(temp.Path("Dic.ini"));
+  temp.Write("Dic.ini", "[Files]\nLarge Dictionary=" + temp.Path("fifo") + "\n");
+  const Outcome solve = RunProgram(cli, {"solve"});
+  EXPECT_EQ(solve.exitCode, 1);
+  EXPECT_EQ(solve.err,
+            "vantrel-cli: Cannot open file " + temp.Path("fifo") + ": not a regular file\n");
+}
+
+TEST(CliTest, ANameOnTheCommandLineMayBeAStream) {
+  TempDir temp;
+  ASSERT_EQ(::mkfifo(temp.Path("fifo").c_str(), 0600), 0);
+  std::thread writer([&] { std::ofstream(temp.Path("fifo"), std::ios::binary) << "cat dog\n"; });
+  const Outcome run = Cli({"lookup", temp.Path("fifo"), "dog"});
+  writer.join();
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, "dog\tyes\t000\n");
+}
+
+TEST(CliTest, RunningOutOfMemoryNamesTheFile) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer reserves address space of its own";
+#else
+  if (!FileExists("/usr/bin/prlimit")) GTEST_SKIP() << "prlimit is missing";
+  // A packed file is held whole: a sparse one of 1 GiB does not fit in 256 MiB.
+  TempDir temp;
+  const std::string big = temp.Write("big.dic",
+                                     "\x80"
+                                     "a\r\n");
+  ASSERT_EQ(::truncate(big.c_str(), off_t{1} << 30), 0);
+  const Outcome run = RunProgram("/usr/bin/prlimit", {"--as=268435456", kCli, "info", big});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err, "vantrel-cli: Cannot read file " + big + ": not enough memory\n");
+#endif
 }
 
 TEST(CliTest, VersionGoesToStandardOutput) {

@@ -2,10 +2,18 @@
 // with real files in a fresh folder and the prompts answered from a script.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "dic.h"
@@ -177,16 +185,16 @@ TEST(DicSettingsTest, AFailedSettingsWriteOpensNothing) {
   EXPECT_FALSE(FileExists(temp.Path("Dic.ini")));
 }
 
-// A line break in the setting would end its line and forge a key after it.
-TEST(DicSettingsTest, AChosenNameWithALineBreakIsNotStored) {
-  for (const char* name : {"bad\nLarge Dictionary=/etc/x.dic", "bad\r.dic"}) {
-    SCOPED_TRACE(name);
+// A line break would end the setting's line and let the rest of the name
+// stand as a key of its own.
+TEST(DicSettingsTest, ANameWithALineBreakIsRefusedBeforeTheSettingsAreTouched) {
+  for (const char* name : {"@x\nSmall Dictionary=@forged.dic", "@x\r.dic"}) {
     TempDir temp;
-    const std::string settings = "[Files]\nLarge Dictionary=" + temp.Path("old.dic") + "\n";
+    const std::string chosen = InDir(temp, name);
+    const std::string settings = InDir(temp, "[Files]\nLarge Dictionary=@gone.dic\n");
     temp.Write("Dic.ini", settings);
-    temp.Write(name, kPackedCatalog);
     ScriptedPrompts prompts;
-    prompts.choices.push_back(temp.Path(name));
+    prompts.choices.push_back(chosen);
     TDic dic(false, temp.Dir());
     try {
       dic.OpenLargeDictionary();
@@ -194,8 +202,8 @@ TEST(DicSettingsTest, AChosenNameWithALineBreakIsNotStored) {
     } catch (const FileError& error) {
       EXPECT_STREQ(error.what(), "File names with line breaks cannot be stored in Dic.ini");
     }
-    EXPECT_FALSE(dic.Loaded);
     EXPECT_EQ(temp.Read("Dic.ini"), settings);
+    EXPECT_FALSE(dic.Loaded);
   }
 }
 
@@ -449,6 +457,70 @@ TEST(DicOpenTest, AReadErrorEmptiesTheEntriesAndKeepsTheRest) {
   EXPECT_TRUE(dic.Modified);
   EXPECT_EQ(dic.FileName, "earlier.dic");
   EXPECT_EQ(prompts.cursor, crDefault);
+}
+
+// Names from the settings and the dialogs must be regular files, so that a
+// FIFO cannot stop the program; names from a command line may be streams.
+TEST(DicOpenTest, OnlyRegularFilesUnlessStreamsAreAccepted) {
+  TempDir temp;
+  ASSERT_EQ(::mkfifo(temp.Path("fifo").c_str(), 0600), 0);
+  ScriptedPrompts prompts;
+  for (const char* name : {"/dev/null", "@fifo"}) {
+    TDic dic(false, temp.Dir());
+    const std::string path = InDir(temp, name);
+    try {
+      dic.OpenDictionary(path);
+      ADD_FAILURE() << "no error for " << path;
+    } catch (const FileError& error) {
+      EXPECT_EQ(error.what(), "Cannot open file " + path + ": not a regular file");
+    }
+    EXPECT_FALSE(dic.Loaded);
+  }
+
+  TDic dic(false, temp.Dir());
+  dic.AcceptStreams = true;
+  std::thread writer([&] { std::ofstream(temp.Path("fifo"), std::ios::binary) << "cat dog\n"; });
+  dic.OpenDictionary(temp.Path("fifo"));
+  writer.join();
+  EXPECT_EQ(WordsOf(dic), (Strings{"cat", "dog"}));
+  dic.OpenDictionary("/dev/null");
+  EXPECT_TRUE(dic.Loaded);
+  EXPECT_TRUE(dic.Entries.Empty());
+}
+
+// In a child whose address space leaves no room for the file, the load ends
+// in a file error, not an abort. A packed file is held whole, so a sparse one
+// of 1 GiB needs that much; a plain-text import needs memory for its words
+// only and might well succeed.
+TEST(DicOpenTest, RunningOutOfMemoryIsAFileErrorNamingTheFile) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer reserves address space of its own";
+#else
+  constexpr off_t kSize = off_t{1} << 30;
+  {
+    TempDir temp;
+    const std::string path = temp.Write("big.dic", "\x80a\r\n");
+    ASSERT_EQ(::truncate(path.c_str(), kSize), 0);
+    auto load = [&] {
+      long pages = 0;
+      std::ifstream("/proc/self/statm") >> pages;
+      const rlim_t room = static_cast<rlim_t>(pages) * ::sysconf(_SC_PAGESIZE) + (rlim_t{64} << 20);
+      const rlimit limit{room, room};
+      if (::setrlimit(RLIMIT_AS, &limit) != 0) std::_Exit(2);
+      ScriptedPrompts prompts;
+      TDic dic(false, temp.Dir());
+      try {
+        dic.OpenDictionary(path);
+      } catch (const FileError& error) {
+        std::fprintf(stderr, "%s|%d\n", error.what(), dic.Entries.Empty() ? 1 : 0);
+        std::_Exit(0);
+      }
+      std::_Exit(1);
+    };
+    EXPECT_EXIT(load(), testing::ExitedWithCode(0),
+                "Cannot read file " + path + ": not enough memory\\|1");
+  }
+#endif
 }
 
 TEST(DicOpenTest, UnsavedChangesAreOfferedForSavingFirst) {

@@ -24,6 +24,7 @@
 #include "file_util.h"
 #include "file_writer.h"
 #include "packed_entry.h"
+#include "scoped_environment.h"
 #include "scripted_prompts.h"
 #include "temp_dir.h"
 
@@ -322,12 +323,14 @@ TEST(FaultTest, SettingsThatCannotBeWrittenAreReportedAndChangeNoFile) {
     std::function<std::unique_ptr<BoundSocket>(UserFolder&)> prepare;
     const char* error;  // "@" stands for the user's folder
   } cases[] = {
-      {"the program's folder is a file", "a-file/",
+      // The program's folder cannot be written, so the settings go to the
+      // user's configuration folder, which cannot be made either.
+      {"the user's settings folder cannot be made", "a-file/",
        [](UserFolder& f) {
          f.temp.Write("a-file", "not a folder");
          return nullptr;
        },
-       "Cannot create file @a-file/Dic.ini: Not a directory"},
+       "Cannot create folder @a-file/vantrel: Not a directory"},
       {"the settings file is a folder", "",
        [](UserFolder& f) {
          std::filesystem::remove(f.Path("Dic.ini"));
@@ -356,6 +359,7 @@ TEST(FaultTest, SettingsThatCannotBeWrittenAreReportedAndChangeNoFile) {
     UserFolder folder;
     std::filesystem::remove(folder.Path("Full.Dic"));  // so the dialog asks for one
     const auto obstacle = c.prepare(folder);
+    const ScopedEnvironment config("XDG_CONFIG_HOME", folder.Path("a-file"));
     ScriptedPrompts prompts;
     prompts.choices = {folder.Path("other.dic")};
     TDic dic(false, folder.Path(c.programFolder));

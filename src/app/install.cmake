@@ -1,33 +1,74 @@
-# cmake --install puts the programs, the bundled dictionary and the about page
-# together in <prefix>/lib/vantrel/, where the settings file Dic.ini is also
-# written (so the prefix must be writable by the user, e.g. ~/.local), plus a
-# desktop entry and an icon under <prefix>/share/.
+# cmake --install puts the programs, the bundled dictionary, the answer words
+# and the about page together in <prefix>/lib/vantrel/, where the programs look
+# for them, with links to both programs in <prefix>/bin/; and under
+# <prefix>/share/ the desktop entry, the icons, the AppStream metadata, the
+# manual pages, the copyright notice and the changelog. The same rules make the
+# Debian package (cmake/packaging.cmake).
+include(GNUInstallDirs)
+
+# Not CMAKE_INSTALL_LIBDIR, which is lib/<multiarch> for /usr on Debian: the
+# programs' folder is the same under every prefix.
 set(VANTREL_INSTALL_DIR lib/vantrel)
+set(VANTREL_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/vantrel)
 
-install(TARGETS Vantrel RUNTIME DESTINATION ${VANTREL_INSTALL_DIR})
-if(TARGET vantrel-cli)
-  install(TARGETS vantrel-cli RUNTIME DESTINATION ${VANTREL_INSTALL_DIR})
-endif()
-install(FILES ${CMAKE_BINARY_DIR}/bin/Full.Dic ${CMAKE_BINARY_DIR}/bin/about.html
-        DESTINATION ${VANTREL_INSTALL_DIR})
-install(FILES ${CMAKE_BINARY_DIR}/bin/answers.txt DESTINATION ${VANTREL_INSTALL_DIR})
-install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/vantrel.svg
-        DESTINATION share/icons/hicolor/scalable/apps)
+install(TARGETS Vantrel vantrel-cli RUNTIME DESTINATION ${VANTREL_INSTALL_DIR})
+install(FILES ${CMAKE_BINARY_DIR}/bin/Full.Dic ${CMAKE_BINARY_DIR}/bin/answers.txt
+              ${CMAKE_BINARY_DIR}/bin/about.html DESTINATION ${VANTREL_INSTALL_DIR})
 
-# The desktop entry names the program by its full path, known only once the
-# prefix of the install is.
-install(CODE "
-  set(dir \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/share/applications\")
-  file(MAKE_DIRECTORY \"\${dir}\")
-  file(WRITE \"\${dir}/vantrel.desktop\" \"[Desktop Entry]
-Type=Application
-Name=Vantrel
-Comment=Solve the 5 x 5 letter grid puzzle
-Exec=\${CMAKE_INSTALL_PREFIX}/${VANTREL_INSTALL_DIR}/Vantrel
-Icon=vantrel
-Terminal=false
-Categories=Game;LogicGame;
-StartupWMClass=Vantrel
-\")
-  message(STATUS \"Installing: \${dir}/vantrel.desktop\")
-")
+# Relative links, so that they hold under any prefix. A program started
+# through one still finds its files: its folder comes from /proc/self/exe,
+# which names the link's target.
+file(RELATIVE_PATH bin_to_programs /${CMAKE_INSTALL_BINDIR} /${VANTREL_INSTALL_DIR})
+set(links ${CMAKE_CURRENT_BINARY_DIR}/links)
+file(MAKE_DIRECTORY ${links})
+file(CREATE_LINK ${bin_to_programs}/Vantrel ${links}/vantrel SYMBOLIC)
+file(CREATE_LINK ${bin_to_programs}/vantrel-cli ${links}/vantrel-cli SYMBOLIC)
+install(FILES ${links}/vantrel ${links}/vantrel-cli DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# The desktop entry starts "vantrel" from the PATH.
+install(FILES vantrel.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES org.vantrel.Vantrel.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The icon, scalable and as the 256-pixel picture that menus without an SVG
+# loader need: the same PNG that the window carries (icon_png, drawn in
+# CMakeLists.txt).
+install(FILES vantrel.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${icon_png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
+
+# vantrel_install_compressed(source destination): installs source as
+# <destination>/<name>.gz, compressed at build time without a name or a time
+# stamp so that every build gives the same bytes; Debian wants man pages and
+# changelogs so.
+find_program(GZIP gzip REQUIRED)
+function(vantrel_install_compressed source destination)
+  get_filename_component(name ${source} NAME)
+  set(copy ${CMAKE_CURRENT_BINARY_DIR}/compressed/${name})
+  add_custom_command(
+    OUTPUT ${copy}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${copy}
+    COMMAND ${GZIP} -9 --no-name --force ${copy}
+    DEPENDS ${source}
+    COMMENT "Compressing ${name}"
+    VERBATIM)
+  add_custom_target(compressed_${name} ALL DEPENDS ${copy}.gz)
+  install(FILES ${copy}.gz DESTINATION ${destination})
+endfunction()
+
+# The copyright notice in Debian's machine-readable format, with the texts of
+# LICENSE and of the word list's terms.
+set(copyright ${CMAKE_CURRENT_BINARY_DIR}/copyright)
+add_custom_command(
+  OUTPUT ${copyright}
+  COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${PROJECT_SOURCE_DIR}/packaging/copyright.in
+          -DMIT=${PROJECT_SOURCE_DIR}/LICENSE -DSCOWL=${PROJECT_SOURCE_DIR}/data/COPYING.SCOWL
+          -DOUTPUT=${copyright} -P ${PROJECT_SOURCE_DIR}/packaging/copyright.cmake
+  DEPENDS ${PROJECT_SOURCE_DIR}/packaging/copyright.in ${PROJECT_SOURCE_DIR}/packaging/copyright.cmake
+          ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/data/COPYING.SCOWL
+  COMMENT "Writing the copyright notice"
+  VERBATIM)
+add_custom_target(copyright ALL DEPENDS ${copyright})
+install(FILES ${copyright} DESTINATION ${VANTREL_DOC_DIR})
+vantrel_install_compressed(${PROJECT_SOURCE_DIR}/packaging/changelog ${VANTREL_DOC_DIR})
+foreach(page vantrel vantrel-cli)
+  vantrel_install_compressed(${PROJECT_SOURCE_DIR}/docs/${page}.1 ${CMAKE_INSTALL_MANDIR}/man1)
+endforeach()

@@ -37,7 +37,8 @@ constexpr const char* kUsage =
     "\n"
     "solve   prints the words that the puzzle rows spell, their count and every\n"
     "        solution; without --dict it opens the \"Large Dictionary\" of Dic.ini\n"
-    "        beside the program; --rows gives five rows of five capitals A to Z\n"
+    "        beside the program (or in ~/.config/vantrel when that folder cannot\n"
+    "        be written); --rows gives five rows of five capitals A to Z\n"
     "pack    opens SOURCE (packed or plain text) and writes DEST: a word list when\n"
     "        DEST ends in .txt, else a packed dictionary; --force replaces DEST\n"
     "lookup  prints each WORD, a tab and either yes, a tab and its flags 6, 5 and\n"
@@ -81,6 +82,8 @@ int Solve(const std::vector<std::string>& args) {
 
   CliPrompts prompts(false);
   TDic dic(false);
+  // Names on the command line may be any stream: a FIFO, /dev/stdin.
+  dic.AcceptStreams = true;
   if (dictionary) {
     dic.OpenDictionary(*dictionary);
   } else {
@@ -111,6 +114,8 @@ int Pack(const std::vector<std::string>& args) {
 
   PackProgress prompts(force, STDERR_FILENO);
   TDic dic(false);
+  // Names on the command line may be any stream: a FIFO, /dev/stdin.
+  dic.AcceptStreams = true;
   dic.OpenDictionary(files[0]);
   try {
     prompts.Writing(files[1]);
@@ -128,6 +133,8 @@ int Lookup(const std::vector<std::string>& args) {
   if (args.size() < 2) throw UsageError{"lookup needs DICT and at least one WORD"};
   CliPrompts prompts(false);
   TDic dic(false);
+  // Names on the command line may be any stream: a FIFO, /dev/stdin.
+  dic.AcceptStreams = true;
   dic.OpenDictionary(args[0]);
 
   bool allFound = true;
@@ -148,6 +155,8 @@ int Info(const std::vector<std::string>& args) {
   if (args.size() != 1) throw UsageError{"info needs DICT"};
   CliPrompts prompts(false);
   TDic dic(false);
+  // Names on the command line may be any stream: a FIFO, /dev/stdin.
+  dic.AcceptStreams = true;
   dic.OpenDictionary(args[0]);
 
   std::cout << "words: " << dic.WordCount << "\n"
@@ -224,6 +233,8 @@ int Generate(const std::vector<std::string>& args) {
 
   CliPrompts prompts(false);
   TDic dic(false);
+  // Names on the command line may be any stream: a FIFO, /dev/stdin.
+  dic.AcceptStreams = true;
   if (dictionary) {
     dic.OpenDictionary(*dictionary);
   } else {

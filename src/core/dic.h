@@ -84,14 +84,21 @@ class TDic {
 
   // Loads `fileName` (the file dialog's choice when empty), after asking to
   // save unsaved changes. Packed files are recognised by content; any other
-  // file is imported as plain text. Throws FileError when the file cannot be
-  // read; Entries is then empty.
+  // file is imported as plain text. The file must be a regular file unless
+  // AcceptStreams is set and `fileName` is not empty. Throws FileError when
+  // the file cannot be read, also for want of memory ("Cannot read file
+  // NAME: not enough memory") and for more than the entries can hold
+  // ("Cannot read file NAME: more than 2147483647 entries"); Entries is then
+  // empty.
   void OpenDictionary(const std::string& fileName);
   // Opens the file that the setting "Large Dictionary" names, asking for one
   // and storing the choice when that file does not exist.
   void OpenLargeDictionary();
-  // Stores `fileName` as the setting "Large Dictionary". Throws FileError
-  // naming the settings file when it cannot be written.
+  // Stores `fileName` as the setting "Large Dictionary" in the settings file
+  // that LocateSettings names, creating its folders when they are the user's.
+  // Throws FileError naming the settings file when it cannot be written, and
+  // FileError "File names with line breaks cannot be stored in Dic.ini" for a
+  // name with CR or LF, before anything is written.
   void StoreLargeDictionary(const std::string& fileName);
   // Asks "Save FileName?"; saves on Yes. Returns mrYes, mrNo or mrCancel.
   int AskToSave();
@@ -117,6 +124,10 @@ class TDic {
   std::string ProgramDir;
   int32_t MaxWordLength = 0;
   bool Loaded = false;
+  // OpenDictionary also reads FIFOs, devices and other streams to their end;
+  // for names given on a command line. Names from the settings and the
+  // dialogs must be regular files all the same.
+  bool AcceptStreams = false;
   std::string FileName;
   std::string SmallDicPath;
   std::string MediumDicPath;
@@ -129,6 +140,9 @@ class TDic {
                   bool& flag4);
   void ReadSettings();
   // Fill Entries from `file`, whose kind OpenDictionary has told.
+  // OpenDictionary, with `fileName` a name from the settings or a dialog
+  // when `fromSettings`.
+  void OpenDictionaryFile(const std::string& fileName, bool fromSettings);
   void LoadPacked(InputFile& file);
   void ImportPlainText(InputFile& file);
   void ExportWordList(const std::string& fileName);

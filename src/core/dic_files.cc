@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <new>
+#include <optional>
+#include <stdexcept>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 #include "ascii.h"
@@ -15,15 +19,33 @@
 #include "packed_lines.h"
 #include "plain_text_import.h"
 #include "prompts.h"
+#include "settings_location.h"
 
 namespace vantrel {
 namespace {
 
-constexpr const char* kSettingsFile = "Dic.ini";
 constexpr const char* kFilesSection = "Files";
 constexpr const char* kLargeDictionaryKey = "Large Dictionary";
 constexpr const char* kLargeDictionaryDefault = "Full.Dic";
 constexpr std::string_view kLineBreak = "\r\n";
+
+// The settings as LocateSettings places them: each key from the user's file,
+// or, when that lacks it, from the file beside the program.
+class Settings {
+ public:
+  explicit Settings(const SettingsLocation& location)
+      : file_(location.file), besideProgram_(location.besideProgram) {}
+
+  std::string Read(const char* key, const std::string& defaultValue) const {
+    if (std::optional<std::string> value = file_.Read(kFilesSection, key)) return *value;
+    if (besideProgram_.Path().empty()) return defaultValue;
+    return besideProgram_.ReadString(kFilesSection, key, defaultValue);
+  }
+
+ private:
+  IniFile file_;
+  IniFile besideProgram_;
+};
 
 // Shows the hourglass while it lives and then puts back the cursor it found,
 // also when an error ends the operation.
@@ -77,9 +99,13 @@ TDic::TDic(bool allowAnyForm, std::string programDir)
 }
 
 void TDic::ReadSettings() {
-  IniFile settings(ProgramDir + kSettingsFile);
+  // MainDic and SecondDic run this before main, where an escaping error would
+  // abort the program. It cannot happen here: a settings file is read only
+  // when it is a regular file, and one that cannot be read, also for want of
+  // memory, counts as missing, so that the defaults apply.
+  const Settings settings(LocateSettings(ProgramDir));
   auto read = [&](const char* key, const char* defaultName) {
-    std::string path = settings.ReadString(kFilesSection, key, ProgramDir + defaultName);
+    std::string path = settings.Read(key, ProgramDir + defaultName);
     if (!FileExists(path)) path.clear();
     return path;
   };
@@ -88,7 +114,9 @@ void TDic::ReadSettings() {
   LargeDicPath = read(kLargeDictionaryKey, kLargeDictionaryDefault);
 }
 
-void TDic::OpenDictionary(const std::string& fileName) {
+void TDic::OpenDictionary(const std::string& fileName) { OpenDictionaryFile(fileName, false); }
+
+void TDic::OpenDictionaryFile(const std::string& fileName, bool fromSettings) {
   if (Loaded && Modified && AskToSave() == mrCancel) return;
   Entries.Clear();
 
@@ -107,15 +135,35 @@ void TDic::OpenDictionary(const std::string& fileName) {
     return;
   }
 
-  InputFile file(name, false);
-  bool packed = IsPackedFile(file);
-  HourGlass hourGlass(prompts);
-  if (packed) {
-    LoadPacked(file);
-  } else {
-    ImportPlainText(file);
+  try {
+    // A name from a dialog (an empty `fileName`) or the settings must be a
+    // regular file, so that a FIFO there cannot stop the program.
+    InputFile file(name, fromSettings || fileName.empty() || !AcceptStreams);
+    bool packed = IsPackedFile(file);
+    HourGlass hourGlass(prompts);
+    if (packed) {
+      LoadPacked(file);
+    } else {
+      ImportPlainText(file);
+    }
+    RebuildLetterIndex();
+  } catch (const std::bad_alloc&) {
+    Entries.Clear();
+    throw FileError("Cannot read file " + name + ": not enough memory");
+  } catch (const std::length_error& error) {
+    // More entries or bytes than the list can count.
+    Entries.Clear();
+    throw FileError("Cannot read file " + name + ": " + error.what());
+  } catch (const std::system_error& error) {
+    // The import's threads need memory for their stacks; the system refuses
+    // a thread with EAGAIN when it has none to give.
+    Entries.Clear();
+    const std::error_code code = error.code();
+    const bool noMemory =
+        code == std::errc::not_enough_memory || code == std::errc::resource_unavailable_try_again;
+    throw FileError("Cannot read file " + name + ": " +
+                    (noMemory ? std::string("not enough memory") : code.message()));
   }
-  RebuildLetterIndex();
   Loaded = true;
   Modified = false;
   FileName = name;
@@ -136,9 +184,8 @@ void TDic::ImportPlainText(InputFile& file) {
 }
 
 void TDic::OpenLargeDictionary() {
-  IniFile settings(ProgramDir + kSettingsFile);
-  LargeDicPath =
-      settings.ReadString(kFilesSection, kLargeDictionaryKey, ProgramDir + kLargeDictionaryDefault);
+  LargeDicPath = Settings(LocateSettings(ProgramDir))
+                     .Read(kLargeDictionaryKey, ProgramDir + kLargeDictionaryDefault);
   if (!FileExists(LargeDicPath)) {
     Prompts& prompts = CurrentPrompts();
     TOpenDialog& dialog = prompts.OpenDialog1();
@@ -149,15 +196,16 @@ void TDic::OpenLargeDictionary() {
       StoreLargeDictionary(LargeDicPath);
     }
   }
-  OpenDictionary(LargeDicPath);
+  OpenDictionaryFile(LargeDicPath, true);
 }
 
 void TDic::StoreLargeDictionary(const std::string& fileName) {
-  // A line break would end the setting's line and start a line of its own.
   if (fileName.find_first_of("\r\n") != std::string::npos) {
     throw FileError("File names with line breaks cannot be stored in Dic.ini");
   }
-  IniFile(ProgramDir + kSettingsFile).WriteString(kFilesSection, kLargeDictionaryKey, fileName);
+  const SettingsLocation location = LocateSettings(ProgramDir);
+  CreateSettingsFolders(location);
+  IniFile(location.file).WriteString(kFilesSection, kLargeDictionaryKey, fileName);
 }
 
 int TDic::AskToSave() {

@@ -2,12 +2,14 @@
 
 #include <sys/stat.h>
 
-#include <optional>
+#include <cerrno>
+#include <cstring>
+#include <new>
 #include <string_view>
-#include <vector>
 
 #include "file_util.h"
 #include "file_writer.h"
+#include "input_file.h"
 
 namespace vantrel {
 namespace {
@@ -16,12 +18,20 @@ namespace {
 constexpr size_t kMaxValueLength = 2047;
 // Line break of a new file; an existing file keeps the one it uses.
 constexpr std::string_view kNewFileLineBreak = "\n";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string_view Trim(std::string_view s) {
-  auto blank = [](char c) { return c == ' ' || c == '\t'; };
-  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
   return s;
+}
+
+bool IsQuote(char c) { return c == '"' || c == '\''; }
+
+bool EnclosedInQuotes(std::string_view s) {
+  return s.size() >= 2 && IsQuote(s.front()) && s.back() == s.front();
 }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
@@ -39,18 +49,11 @@ struct Line {
   size_t begin, end, next;
 };
 
-std::vector<Line> SplitLines(std::string_view text) {
-  std::vector<Line> lines;
-  size_t begin = 0;
-  while (begin < text.size()) {
-    size_t lf = text.find('\n', begin);
-    size_t next = lf == std::string_view::npos ? text.size() : lf + 1;
-    size_t end = lf == std::string_view::npos ? text.size() : lf;
-    if (end > begin && text[end - 1] == '\r' && lf != std::string_view::npos) --end;
-    lines.push_back({begin, end, next});
-    begin = next;
-  }
-  return lines;
+Line LineAt(std::string_view text, size_t begin) {
+  const size_t lf = text.find('\n', begin);
+  if (lf == std::string_view::npos) return {begin, text.size(), text.size()};
+  const size_t end = lf > begin && text[lf - 1] == '\r' ? lf - 1 : lf;
+  return {begin, end, lf + 1};
 }
 
 std::string_view LineBreakOf(std::string_view text) {
@@ -75,79 +78,143 @@ std::optional<std::string_view> SectionName(std::string_view line) {
 
 // Where a key stands in a profile text: the line that holds it, and the last
 // non-blank line of its section (the header when the section is empty).
-// Only the first section of the name counts, as profile readers do.
 struct Place {
-  std::optional<size_t> keyLine;
-  std::optional<size_t> lastSectionLine;
+  std::optional<Line> keyLine;
+  std::optional<Line> lastSectionLine;
 };
 
-Place Locate(std::string_view text, const std::vector<Line>& lines, std::string_view section,
-             std::string_view key) {
+// The start of the first line from `from` (a line's start) on that is not
+// blank, or the text's size. Blank lines hold blanks and tabs only, so a
+// stretch of them is passed byte by byte, without cutting out each line.
+size_t NextNonBlankLine(std::string_view text, size_t from) {
+  size_t pos = from;
+  while (pos < text.size()) {
+    const char c = text[pos];
+    if (IsBlank(c) || c == '\n') {
+      ++pos;
+    } else if (c == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') {
+      pos += 2;  // the break of a CR LF line
+    } else {
+      const size_t lf = text.rfind('\n', pos);
+      return lf == std::string_view::npos || lf < from ? from : lf + 1;
+    }
+  }
+  return text.size();
+}
+
+// One pass over the lines up to the key, or to the end of its section.
+Place Locate(std::string_view text, std::string_view section, std::string_view key) {
   Place place;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    std::string_view line = text.substr(lines[i].begin, lines[i].end - lines[i].begin);
-    if (auto name = SectionName(line)) {
+  for (size_t begin = NextNonBlankLine(text, 0); begin < text.size();) {
+    const Line line = LineAt(text, begin);
+    begin = NextNonBlankLine(text, line.next);
+    const std::string_view content = text.substr(line.begin, line.end - line.begin);
+    const std::string_view trimmed = Trim(content);
+    if (trimmed.empty()) continue;
+    if (auto name = SectionName(trimmed)) {
       if (place.lastSectionLine) break;
-      if (EqualsIgnoringCase(*name, section)) place.lastSectionLine = i;
+      if (EqualsIgnoringCase(*name, section)) place.lastSectionLine = line;
       continue;
     }
     if (!place.lastSectionLine) continue;
-    size_t equals = line.find('=');
-    if (equals != std::string_view::npos && EqualsIgnoringCase(Trim(line.substr(0, equals)), key)) {
-      place.keyLine = i;
+    const size_t equals = content.find('=');
+    if (equals != std::string_view::npos &&
+        EqualsIgnoringCase(Trim(content.substr(0, equals)), key)) {
+      place.keyLine = line;
       break;
     }
-    if (!Trim(line).empty()) place.lastSectionLine = i;
+    place.lastSectionLine = line;
   }
   return place;
 }
 
-// Profile readers treat a file that cannot be read like a missing one.
-std::optional<std::string> ReadProfile(const std::string& path) {
-  if (!FileExists(path)) return std::nullopt;
-  try {
-    return ReadWholeFile(path);
-  } catch (const FileError&) {
-    return std::nullopt;
-  }
+size_t ByteOrderMarkLength(std::string_view text) {
+  return text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+}
+
+// How `value` is written so that a read gives it back.
+std::string StoredForm(const std::string& value) {
+  const bool changedByReading =
+      !value.empty() &&
+      (IsBlank(value.front()) || IsBlank(value.back()) || EnclosedInQuotes(value));
+  return changedByReading ? "\"" + value + "\"" : value;
+}
+
+[[noreturn]] void RefuseWrite(const std::string& path, const std::string& reason) {
+  throw FileError("Cannot write file " + path + ": " + reason);
 }
 
 }  // namespace
 
+const std::optional<std::string>& IniFile::Text() const {
+  if (textRead_) return text_;
+  textRead_ = true;
+  // Profile readers treat a file that cannot be read like a missing one. A
+  // FIFO or a device is never opened for reading, so it cannot block or
+  // stream without end; and a file too large for memory is given up whole.
+  try {
+    if (FileExists(path_)) {
+      InputFile file(path_, true);
+      text_ = ReadToEnd(file);
+      text_->erase(0, ByteOrderMarkLength(*text_));
+    }
+  } catch (const FileError&) {
+    text_.reset();
+  } catch (const std::bad_alloc&) {
+    text_.reset();
+  }
+  return text_;
+}
+
+std::optional<std::string> IniFile::Read(const std::string& section, const std::string& key) const {
+  const std::optional<std::string>& text = Text();
+  if (!text) return std::nullopt;
+  const Place place = Locate(*text, section, key);
+  if (!place.keyLine) return std::nullopt;
+  const Line& line = *place.keyLine;
+  const std::string_view content =
+      std::string_view(*text).substr(line.begin, line.end - line.begin);
+  std::string_view value = Trim(content.substr(content.find('=') + 1));
+  if (EnclosedInQuotes(value)) value = value.substr(1, value.size() - 2);
+  return std::string(value.substr(0, kMaxValueLength));
+}
+
 std::string IniFile::ReadString(const std::string& section, const std::string& key,
                                 const std::string& defaultValue) const {
-  std::optional<std::string> text = ReadProfile(path_);
-  if (!text) return defaultValue;
-  std::vector<Line> lines = SplitLines(*text);
-  Place place = Locate(*text, lines, section, key);
-  if (!place.keyLine) return defaultValue;
-  const Line& line = lines[*place.keyLine];
-  std::string_view content = std::string_view(*text).substr(line.begin, line.end - line.begin);
-  return std::string(Trim(content.substr(content.find('=') + 1)).substr(0, kMaxValueLength));
+  return Read(section, key).value_or(defaultValue);
 }
 
 void IniFile::WriteString(const std::string& section, const std::string& key,
                           const std::string& value) {
-  // Settings live in a regular file; anything else in its place (a FIFO, a
-  // device, a socket) reads as missing and is not written to either. A folder
-  // there is left to the write, which names the reason.
-  struct stat info;
-  if (::stat(path_.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
-    throw FileError("Cannot write file " + path_ + ": not a regular file");
+  // A break in the value would end its line and start another, maybe a key.
+  if (value.find_first_of("\r\n") != std::string::npos) {
+    RefuseWrite(path_, "the value holds a line break");
   }
   // A file that exists but cannot be read is an error here: writing on would
   // lose its other lines.
-  std::string text = FileExists(path_) ? ReadWholeFile(path_) : std::string();
-  std::string_view lineBreak = LineBreakOf(text);
-  std::vector<Line> lines = SplitLines(text);
-  Place place = Locate(text, lines, section, key);
-  std::string entry = key + "=" + value;
+  std::string text;
+  struct stat info;
+  if (::stat(path_.c_str(), &info) == 0) {
+    if (S_ISDIR(info.st_mode)) RefuseWrite(path_, std::strerror(EISDIR));
+    if (!S_ISREG(info.st_mode)) RefuseWrite(path_, "not a regular file");
+    try {
+      InputFile file(path_, true);
+      text = ReadToEnd(file);
+    } catch (const std::bad_alloc&) {
+      throw FileError("Cannot read file " + path_ + ": not enough memory");
+    }
+  }
+  const std::string mark = text.substr(0, ByteOrderMarkLength(text));
+  text.erase(0, mark.size());
 
+  const std::string_view lineBreak = LineBreakOf(text);
+  const Place place = Locate(text, section, key);
+  const std::string entry = key + "=" + StoredForm(value);
   if (place.keyLine) {
-    const Line& line = lines[*place.keyLine];
+    const Line& line = *place.keyLine;
     text.replace(line.begin, line.end - line.begin, entry);
   } else if (place.lastSectionLine) {
-    const Line& line = lines[*place.lastSectionLine];
+    const Line& line = *place.lastSectionLine;
     if (line.next > line.end) {
       text.insert(line.next, entry + std::string(lineBreak));
     } else {
@@ -160,7 +227,9 @@ void IniFile::WriteString(const std::string& section, const std::string& key,
     text += entry;
     text += lineBreak;
   }
-  ReplaceFile(path_, text);
+  ReplaceFile(path_, mark + text);
+  textRead_ = true;
+  text_ = std::move(text);
 }
 
 }  // namespace vantrel
