@@ -55,7 +55,7 @@ header() {
   printf "%-9s %-52s %10s %8s %-4s  %s\n" list figure measured target "" "compared" >>"$table"
 }
 # row LIST FIGURE A B TARGET UNIT: A / B against the upper bound TARGET; A and
-# B in seconds (UNIT s) or kilobytes (KB). An A of ">LIMIT" (a run that timed
+# B in seconds (UNIT s), milliseconds (ms) or kilobytes (KB). An A of ">LIMIT" (a run that timed
 # out) gives at least LIMIT / B, a MISS.
 row() {
   awk -v list="$1" -v fig="$2" -v a="$3" -v b="$4" -v t="$5" -v unit="$6" 'BEGIN {
@@ -67,6 +67,7 @@ row() {
     r = a / b
     if (unit == "s" && b < 1) detail = sprintf("%.1f / %.1f ms", a * 1e3, b * 1e3)
     else if (unit == "s") detail = sprintf("%.3g / %.3g s", a, b)
+    else if (unit == "ms") detail = sprintf("%.1f / %.1f ms", a, b)
     else detail = sprintf("%.0f / %.0f %s", a, b, unit)
     printf "%-9s %-52s %9.2fx %8s %-4s  %s\n", list, fig, r, "<= " t, r <= t ? "PASS" : "MISS", detail
   }' >>"$table"
@@ -246,6 +247,14 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 pair $((runs * 2 + 1)) 60 /dev/null /dev/null \
   build-bench-window/bin/window_start -- build-bench-base/build/bin/window_start
 row window "start to a loaded dictionary / at $base_rev" "$med_a" "$med_b" 1 s
+# The part after the window is shown, as each run reports it.
+shown=() shown_base=()
+for ((i = 0; i < runs * 2 + 1; ++i)); do
+  shown+=("$(build-bench-window/bin/window_start 2>/dev/null)")
+  shown_base+=("$(build-bench-base/build/bin/window_start 2>/dev/null)")
+done
+row window "  from showing it / at $base_rev" "$(median "${shown[@]}")" \
+  "$(median "${shown_base[@]}")" 1 ms
 
 echo
 cat "$table"
