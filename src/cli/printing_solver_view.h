@@ -11,9 +11,17 @@ namespace vantrel {
 // Prints the solver's window effects: PrintPossibles writes the final lines
 // of the possible-words list and then the messages shown so far; solution
 // lines are written as they come. Cursor and button effects are dropped.
+//
+// What is printed is gathered in a buffer and written to the stream in large
+// pieces: a solve can print millions of short lines, and a stream insertion
+// per line costs more than building the line. Flush writes what is gathered;
+// the view flushes when it is destroyed too.
 class PrintingSolverView : public SolverView {
  public:
   explicit PrintingSolverView(std::ostream& out) : out_(out) {}
+  ~PrintingSolverView() override { Flush(); }
+  PrintingSolverView(const PrintingSolverView&) = delete;
+  PrintingSolverView& operator=(const PrintingSolverView&) = delete;
 
   void ClearPossibleWords() override { possibleWords_.clear(); }
   void AddPossibleWord(const std::string& word) override { possibleWords_.push_back(word); }
@@ -22,11 +30,17 @@ class PrintingSolverView : public SolverView {
   void EnableSearch() override {}
   void ClearSolutions() override {}
   void AddSolutionLine(const std::string& line) override;
+  void AddSolutionBlock(const TSolutionWords& words) override;
 
   void PrintPossibles();
+  void Flush();
 
  private:
+  void AddLine(const std::string& line);
+  void FlushWhenFull();
+
   std::ostream& out_;
+  std::string pending_;  // printed, not yet written to out_
   std::vector<std::string> possibleWords_;
   std::vector<std::string> messages_;
 };
