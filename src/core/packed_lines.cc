@@ -97,10 +97,12 @@ class LineSplitter {
     const char* const pieceEnd = in + piece.size() + 16;
     size_t lineStart = lfPending_ && in[0] == '\n';
     lfPending_ = false;
-    uint32_t lineEnds[64];  // where the lines that end in a block end in bytes_
+    // Where the lines found end in bytes_, handed on in batches of many
+    // blocks, so that the summary and the offsets take long runs at once.
+    uint32_t lineEnds[kBatch];
+    size_t count = 0;
     for (size_t block = 0; block < piece.size(); block += 64) {
       const size_t n = std::min<size_t>(64, piece.size() - block);
-      size_t count = 0;
       for (uint64_t ends = LineEnds(in + block, n, crBefore_); ends != 0; ends &= ends - 1) {
         const size_t at = block + static_cast<size_t>(std::countr_zero(ends));
         CopySmall(out + size, in + lineStart, at - lineStart, pieceEnd);
@@ -116,8 +118,11 @@ class LineSplitter {
         }
       }
       CheckSize(size);
-      bytes_.SetSize(size);
-      if (count > 0 && !EndLines(lineEnds, count)) return false;
+      if (count > kBatch - 64 || block + 64 >= piece.size()) {
+        bytes_.SetSize(size);
+        if (count > 0 && !EndLines(lineEnds, count)) return false;
+        count = 0;
+      }
     }
     if (lineStart < piece.size()) {
       CopySmall(out + size, in + lineStart, piece.size() - lineStart, pieceEnd);
@@ -146,6 +151,8 @@ class LineSplitter {
   }
 
  private:
+  static constexpr size_t kBatch = 1024;
+
   static void CheckSize(size_t size) {
     if (size > std::numeric_limits<uint32_t>::max()) {
       throw std::length_error("Dictionary entries exceed 4 GiB");
