@@ -91,6 +91,8 @@ class LineSplitter {
     // loop keeps its state in locals: every byte it writes might otherwise
     // change the members, as far as the compiler knows.
     bytes_.ReserveMore(piece.size() + 16);
+    // The bytes about to be written, resident in one step.
+    bytes_.MakeResident(piece.size());
     char* const out = bytes_.Data();
     size_t size = bytes_.Size();
     const char* const in = piece.data();
