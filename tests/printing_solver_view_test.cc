@@ -43,6 +43,9 @@ TEST(PrintingSolverViewTest, PrintsWhatLineByLineWritingPrints) {
         line("between " + tag);
       }
     }
+    // A line longer than the whole buffer.
+    view.AddSolutionLine(std::string(100000, 'L'));
+    line(std::string(100000, 'L'));
     // Possibles printed again after solutions come after them.
     view.ShowMessage("later");
     view.PrintPossibles();

@@ -1,44 +1,54 @@
 #include "printing_solver_view.h"
 
+#include "small_copy.h"
+
 namespace vantrel {
 namespace {
 
-// Gathered output is written once it passes this size.
-constexpr size_t kFlushAt = size_t{1} << 16;
+// The size of the buffer the lines are gathered in.
+constexpr size_t kBufferSize = size_t{1} << 16;
 
 }  // namespace
 
+PrintingSolverView::PrintingSolverView(std::ostream& out)
+    : out_(out), buffer_(new char[kBufferSize]) {}
+
+void PrintingSolverView::Put(const char* text, size_t size) {
+  if (size > kBufferSize - used_) {
+    Flush();
+    if (size > kBufferSize) {
+      out_.write(text, static_cast<std::streamsize>(size));
+      return;
+    }
+  }
+  // Most pieces are a few bytes: a call to memcpy would cost more.
+  CopyExact(buffer_.get() + used_, text, size);
+  used_ += size;
+}
+
 void PrintingSolverView::AddLine(const std::string& line) {
-  pending_ += line;
-  pending_ += '\n';
+  Put(line.data(), line.size());
+  Put("\n", 1);
 }
 
-void PrintingSolverView::FlushWhenFull() {
-  if (pending_.size() >= kFlushAt) Flush();
-}
-
-void PrintingSolverView::AddSolutionLine(const std::string& line) {
-  AddLine(line);
-  FlushWhenFull();
-}
+void PrintingSolverView::AddSolutionLine(const std::string& line) { AddLine(line); }
 
 void PrintingSolverView::AddSolutionBlock(const TSolutionWords& words) {
-  pending_ += "\nSolution!\n";
+  constexpr char kHeading[] = "\nSolution!\n";
+  Put(kHeading, sizeof kHeading - 1);
   for (const std::string& word : words) AddLine(word);
-  FlushWhenFull();
 }
 
 void PrintingSolverView::PrintPossibles() {
   for (const std::string& word : possibleWords_) AddLine(word);
   for (const std::string& message : messages_) AddLine(message);
   messages_.clear();
-  FlushWhenFull();
 }
 
 void PrintingSolverView::Flush() {
-  if (pending_.empty()) return;
-  out_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
-  pending_.clear();
+  if (used_ == 0) return;
+  out_.write(buffer_.get(), static_cast<std::streamsize>(used_));
+  used_ = 0;
 }
 
 }  // namespace vantrel

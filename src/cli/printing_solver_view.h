@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -18,7 +20,7 @@ namespace vantrel {
 // the view flushes when it is destroyed too.
 class PrintingSolverView : public SolverView {
  public:
-  explicit PrintingSolverView(std::ostream& out) : out_(out) {}
+  explicit PrintingSolverView(std::ostream& out);
   ~PrintingSolverView() override { Flush(); }
   PrintingSolverView(const PrintingSolverView&) = delete;
   PrintingSolverView& operator=(const PrintingSolverView&) = delete;
@@ -37,10 +39,12 @@ class PrintingSolverView : public SolverView {
 
  private:
   void AddLine(const std::string& line);
-  void FlushWhenFull();
+  void Put(const char* text, size_t size);
 
   std::ostream& out_;
-  std::string pending_;  // printed, not yet written to out_
+  // Printed, not yet written to out_: the first used_ bytes.
+  std::unique_ptr<char[]> buffer_;
+  size_t used_ = 0;
   std::vector<std::string> possibleWords_;
   std::vector<std::string> messages_;
 };
