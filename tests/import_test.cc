@@ -10,28 +10,12 @@
 #include <vector>
 
 #include "dic.h"
+#include "line_scan_reference.h"
 #include "scripted_prompts.h"
 #include "temp_dir.h"
-#include "text_file_reader.h"
 
 namespace vantrel {
 namespace {
-
-std::vector<std::string> ReferenceWords(const std::string& path) {
-  std::vector<std::string> words;
-  TextFileReader reader(path);
-  std::string line;
-  while (reader.ReadLine(line)) {
-    for (char& c : line) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
-    for (int32_t position = 1; position > 0 && position <= static_cast<int32_t>(line.size());) {
-      std::string word = ScanWord(line, position);
-      if (!word.empty()) words.push_back(word);
-    }
-  }
-  std::sort(words.begin(), words.end());
-  words.erase(std::unique(words.begin(), words.end()), words.end());
-  return words;
-}
 
 // Lines long and short, so that words straddle every place of the blocks the
 // import reads, with the bytes around the letters in ASCII and high bytes.
@@ -58,7 +42,7 @@ TEST(ImportTest, GivesTheWordsOfTheLineByLineScan) {
     for (size_t at = 0, end; (end = exported.find("\r\n", at)) != std::string::npos; at = end + 2) {
       words.push_back(exported.substr(at, end - at));
     }
-    ASSERT_EQ(words, ReferenceWords(path)) << "round " << round;
+    ASSERT_EQ(words, LineByLineWords(path)) << "round " << round;
   }
 }
 

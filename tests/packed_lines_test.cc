@@ -81,7 +81,8 @@ TEST(PackedLinesTest, ReadsAFileInPiecesAsOneText) {
   TempDir dir;
   constexpr size_t kPiece = 65536;
   std::mt19937 rng(11);
-  const char alphabet[] = {'a', '\x80', '\r', '\n', 'z', 'q', 'r'};
+  // Flag bytes with each flag bit and shared counts of 0 and more.
+  const char alphabet[] = {'a', '\x80', '\r', '\n', 'z', 'q', 'r', '\xf3', '\xd0', '\xa5'};
   const std::string edges[] = {"\r\n", "\r\r", "\n\r", "\nx", "x\n", "\rx", "x\r", "xx"};
   for (const std::string& edge : edges) {
     std::string text;
@@ -94,6 +95,7 @@ TEST(PackedLinesTest, ReadsAFileInPiecesAsOneText) {
     ASSERT_EQ(Lines(entries), ReferenceLines(text)) << "edge " << edge;
     for (int32_t i = 0; i < entries.Count(); ++i) afterwards.Add(entries[i]);
     EXPECT_TRUE(whileReading == afterwards) << "edge " << edge;
+    EXPECT_GT(whileReading.Flag4Count(), 0) << "the text should set every flag";
     EXPECT_LT(whileReading.LetterStarts()['q' - 'a'], entries.Count())
         << "the text should start initials";
   }

@@ -13,9 +13,9 @@
 #include "dic.h"
 #include "file_util.h"
 #include "input_file.h"
+#include "line_scan_reference.h"
 #include "packed_entry.h"
 #include "temp_dir.h"
-#include "text_file_reader.h"
 
 namespace vantrel {
 namespace {
@@ -27,16 +27,7 @@ std::vector<std::string> EntriesOf(const EntryList& entries) {
 }
 
 std::vector<std::string> ReferenceEntries(const std::string& path) {
-  std::vector<std::string> words;
-  TextFileReader reader(path);
-  std::string line;
-  while (reader.ReadLine(line)) {
-    for (char& c : line) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
-    for (int32_t position = 1; position > 0 && position <= static_cast<int32_t>(line.size());) {
-      std::string word = ScanWord(line, position);
-      if (!word.empty()) words.push_back(word);
-    }
-  }
+  std::vector<std::string> words = LineByLineWords(path);
   return EntriesOf(PackWordList(words));
 }
 

@@ -23,13 +23,11 @@ namespace vantrel {
 class EntrySummary {
  public:
   // Takes the next entry.
-  void Add(std::string_view entry) {
-    const auto end = static_cast<uint32_t>(entry.size());
-    AddAll(entry.data(), 0, &end, 1);
-  }
+  void Add(std::string_view entry);
 
   // Takes the `count` entries that lie back to back in `bytes`, the first
-  // from `begin` to ends[0], each next one up to the next end.
+  // from `begin` to ends[0], each next one up to the next end. The same as
+  // Add for each, with less work per entry.
   void AddAll(const char* bytes, uint32_t begin, const uint32_t* ends, size_t count);
 
   int32_t Count() const { return count_; }
@@ -49,6 +47,9 @@ class EntrySummary {
   bool operator==(const EntrySummary&) const = default;
 
  private:
+  // Takes entry number count_ as the first of an initial if it starts one.
+  void NoteInitial(std::string_view entry, uint8_t flag);
+
   int32_t count_ = 0;
   int32_t flag6_ = 0, flag5_ = 0, flag4_ = 0;
   size_t maxLength_ = 0;

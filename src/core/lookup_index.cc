@@ -102,6 +102,11 @@ void LookupIndex::IndexInitial(const EntryList& entries, Initial& initial) {
       static_cast<size_t>(std::max(kMinRunLimit, (initial.end - initial.start) / kStride));
   const auto letter = static_cast<unsigned char>('a' + (&initial - initials_.data()));
   std::string word(32, '\0');  // the word of the entry last read is word[0, length)
+  // The loop below keeps its state in locals: every byte it writes into the
+  // word might otherwise change any object it reads, as far as the compiler
+  // knows.
+  char* spelled = word.data();
+  bool inRun = false;  // a run has begun
   size_t length = 0;
   const char* const bytesEnd = entries.Bytes().data() + entries.Bytes().size();
   Kind kind = Kind::kEmpty;  // of the run being read
@@ -112,31 +117,34 @@ void LookupIndex::IndexInitial(const EntryList& entries, Initial& initial) {
   };
   entries.ForEach(initial.start, initial.end, [&](int32_t i, std::string_view entry) {
     const bool continues =
-        !initial.runs.empty() &&
-        (kind == Kind::kEmpty
-             ? entry.size() <= 1  // decodes to the empty word again
-             : FollowsInOrder(entry, std::string_view(word.data(), length), word[0]));
+        inRun && (kind == Kind::kEmpty
+                      ? entry.size() <= 1  // decodes to the empty word again
+                      : FollowsInOrder(entry, std::string_view(spelled, length), spelled[0]));
 
     // The word of entry i, as the forward decode gives it.
     const size_t shared = std::min(SharedCount(entry), length);
     const size_t own = entry.empty() ? 0 : entry.size() - 1;
     length = shared + own;
-    if (length + 16 > word.size()) word.resize(std::max(length + 16, 2 * word.size()));
-    if (own > 0) CopySmall(word.data() + shared, entry.data() + 1, own, bytesEnd);
+    if (length + 16 > word.size()) {
+      word.resize(std::max(length + 16, 2 * word.size()));
+      spelled = word.data();
+    }
+    if (own > 0) CopySmall(spelled + shared, entry.data() + 1, own, bytesEnd);
 
     if (!continues) {
       if (initial.runs.size() == maxRuns) {
         initial.tooManyRuns = true;
         return false;
       }
-      if (!initial.runs.empty()) initial.runs.back().end = i;
+      if (inRun) initial.runs.back().end = i;
+      inRun = true;
       Run& run = initial.runs.emplace_back();
       run.start = i;
       run.firstBlock = static_cast<int32_t>(initial.lengthMasks.size());
       if (length == 0) {
         run.kind = Kind::kEmpty;
       } else {
-        const auto first = static_cast<unsigned char>(word[0]);
+        const auto first = static_cast<unsigned char>(spelled[0]);
         run.kind = first < letter ? Kind::kLower : first > letter ? Kind::kHigher : Kind::kSame;
       }
       kind = run.kind;
@@ -145,7 +153,7 @@ void LookupIndex::IndexInitial(const EntryList& entries, Initial& initial) {
     if (kind == Kind::kEmpty) return true;
     if (inBlock == 0) {  // a checkpoint
       endBlock();
-      initial.checkpointBytes.append(word, 0, length);
+      initial.checkpointBytes.append(spelled, length);
       initial.checkpointOffsets.push_back(static_cast<uint32_t>(initial.checkpointBytes.size()));
       initial.lengthMasks.push_back(0);
       ++initial.runs.back().blocks;

@@ -55,14 +55,22 @@ BreakMasks MasksAt(const char* p, size_t n) {
   return m;
 }
 
-// The CRs and the LFs that end lines in the block of `n` bytes at `p`: an LF
-// right after a CR belongs to the CR's break. `crBefore` tells whether the
+// The breaks in a block: the CRs and the LFs that end lines, and the LFs
+// right after a CR, which belong to the CR's break.
+struct BlockBreaks {
+  uint64_t ends = 0;
+  uint64_t pairedLf = 0;
+};
+
+// The breaks in the block of `n` bytes at `p`. `crBefore` tells whether the
 // byte before the block is a CR, and is set for the next block.
-uint64_t LineEnds(const char* p, size_t n, bool& crBefore) {
+BlockBreaks BreaksAt(const char* p, size_t n, bool& crBefore) {
   const BreakMasks m = MasksAt(p, n);
-  const uint64_t pairedLf = m.lf & ((m.cr << 1) | static_cast<uint64_t>(crBefore));
+  BlockBreaks b;
+  b.pairedLf = m.lf & ((m.cr << 1) | static_cast<uint64_t>(crBefore));
+  b.ends = (m.lf & ~b.pairedLf) | m.cr;
   crBefore = (m.cr >> (n - 1)) & 1;
-  return (m.lf & ~pairedLf) | m.cr;
+  return b;
 }
 
 // Splits text handed over in pieces into entries, writing each line's bytes
@@ -91,33 +99,39 @@ class LineSplitter {
     // loop keeps its state in locals: every byte it writes might otherwise
     // change the members, as far as the compiler knows.
     bytes_.ReserveMore(piece.size() + 16);
+    // The bytes about to be written, resident in one step.
+    bytes_.MakeResident(piece.size());
     char* const out = bytes_.Data();
     size_t size = bytes_.Size();
     const char* const in = piece.data();
     const char* const pieceEnd = in + piece.size() + 16;
-    size_t lineStart = lfPending_ && in[0] == '\n';
-    lfPending_ = false;
-    uint32_t lineEnds[64];  // where the lines that end in a block end in bytes_
+    size_t lineStart = 0;
+    // Where the lines found end in bytes_, handed on in batches of many
+    // blocks, so that the summary and the offsets take long runs at once.
+    uint32_t lineEnds[kBatch];
+    size_t count = 0;
     for (size_t block = 0; block < piece.size(); block += 64) {
       const size_t n = std::min<size_t>(64, piece.size() - block);
-      size_t count = 0;
-      for (uint64_t ends = LineEnds(in + block, n, crBefore_); ends != 0; ends &= ends - 1) {
-        const size_t at = block + static_cast<size_t>(std::countr_zero(ends));
+      const BlockBreaks breaks = BreaksAt(in + block, n, crBefore_);
+      // An LF that completes the CR LF before the block: that CR ended a
+      // line, so the next one starts here, and one byte later.
+      lineStart += breaks.pairedLf & 1;
+      for (uint64_t ends = breaks.ends; ends != 0; ends &= ends - 1) {
+        const auto bit = static_cast<size_t>(std::countr_zero(ends));
+        const size_t at = block + bit;
         CopySmall(out + size, in + lineStart, at - lineStart, pieceEnd);
         size += at - lineStart;
         lineEnds[count++] = static_cast<uint32_t>(size);
-        lineStart = at + 1;
-        if (in[at] == '\r') {
-          if (at + 1 < piece.size()) {
-            lineStart += in[at + 1] == '\n';
-          } else {
-            lfPending_ = true;
-          }
-        }
+        // The next line starts after this break, past its LF when it is a
+        // CR LF within the block (shifted twice: `bit` may be 63).
+        lineStart = at + 1 + ((breaks.pairedLf >> 1 >> bit) & 1);
       }
       CheckSize(size);
-      bytes_.SetSize(size);
-      if (count > 0 && !EndLines(lineEnds, count)) return false;
+      if (count > kBatch - 64 || block + 64 >= piece.size()) {
+        bytes_.SetSize(size);
+        if (count > 0 && !EndLines(lineEnds, count)) return false;
+        count = 0;
+      }
     }
     if (lineStart < piece.size()) {
       CopySmall(out + size, in + lineStart, piece.size() - lineStart, pieceEnd);
@@ -146,6 +160,8 @@ class LineSplitter {
   }
 
  private:
+  static constexpr size_t kBatch = 1024;
+
   static void CheckSize(size_t size) {
     if (size > std::numeric_limits<uint32_t>::max()) {
       throw std::length_error("Dictionary entries exceed 4 GiB");
@@ -169,8 +185,7 @@ class LineSplitter {
   PodBuffer<char> bytes_;
   CompactOffsets offsets_;
   uint32_t lineBegin_ = 0;  // where the line being read starts in bytes_
-  bool crBefore_ = false;
-  bool lfPending_ = false;  // the last piece ended in a CR that ended a line
+  bool crBefore_ = false;   // the last byte taken is a CR
   bool tooMany_ = false;
 };
 

@@ -8,6 +8,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "resident_memory.h"
+
 namespace vantrel {
 
 // A growable array of trivially copyable values in one block from malloc.
@@ -69,6 +71,13 @@ class PodBuffer {
 
   // Push for a caller that has made room; requires Size() < Capacity().
   void PushWithinCapacity(T value) { data_[size_++] = value; }
+
+  // Makes the room for the next `count` values, within the capacity, resident
+  // now, in one request to the system instead of a page fault per page as it
+  // is first written. Only a hint: nothing changes when the system declines.
+  void MakeResident(size_t count) {
+    MakeRangeResident(data_ + size_, std::min(count, capacity_ - size_) * sizeof(T));
+  }
 
   void Append(const T* values, size_t count) {
     ReserveMore(count);

@@ -11,6 +11,12 @@ constexpr int kColumns = 5;
 
 }  // namespace
 
+void SolverView::AddSolutionBlock(const TSolutionWords& words) {
+  AddSolutionLine("");
+  AddSolutionLine("Solution!");
+  for (const std::string& chosen : words) AddSolutionLine(chosen);
+}
+
 void TPuzzleSolver::Reset() {
   Grid = puzzle_;
   Candidates.Clear();
@@ -56,9 +62,7 @@ void TPuzzleSolver::FindPossibleWords(TDic& dic, SolverView& view) {
 void TPuzzleSolver::SearchForSolutions(SolverView& view) {
   view.ClearSolutions();
   ForEachSolution([&](const TSolutionWords& words) {
-    view.AddSolutionLine("");
-    view.AddSolutionLine("Solution!");
-    for (const std::string& chosen : words) view.AddSolutionLine(chosen);
+    view.AddSolutionBlock(words);
     return true;
   });
 }

@@ -22,6 +22,11 @@ class SolverView {
   virtual void EnableSearch() = 0;                            // SearchBtn enabled
   virtual void ClearSolutions() = 0;                          // Memo1 emptied
   virtual void AddSolutionLine(const std::string& line) = 0;  // one line added to Memo1
+
+  // One solution block added to Memo1: an empty line, "Solution!" and the
+  // five words, each as AddSolutionLine. A view that can take the seven
+  // lines faster at once overrides this with the same effect.
+  virtual void AddSolutionBlock(const TSolutionWords& words);
 };
 
 // The puzzle, the working grid, the chosen words and the candidate list, with
