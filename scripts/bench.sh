@@ -246,7 +246,9 @@ export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 pair $((runs * 2 + 1)) 60 /dev/null /dev/null \
   build-bench-window/bin/window_start -- build-bench-base/build/bin/window_start
-row window "start to a loaded dictionary / at $base_rev" "$med_a" "$med_b" 1 s
+# Qt's own start-up, the same on both sides, is most of the whole and moves
+# by about 5 % from run to run: "no slower" allows that much.
+row window "start to a loaded dictionary / at $base_rev" "$med_a" "$med_b" 1.05 s
 # The part after the window is shown, as each run reports it.
 shown=() shown_base=()
 for ((i = 0; i < runs * 2 + 1; ++i)); do
