@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds Vantrel into build/ (or the folder given as $1), opens the window with
-# the bundled dictionary on a virtual X display, clicks "Find possible solution
-# words" and "Search for solutions", and saves the window to docs/screenshot.png.
+# Builds Vantrel into build/ (or the folder given as $1) and opens the window
+# with the bundled dictionary on a virtual X display. It saves the window with
+# the grid's menu open to docs/screenshot-menu.png, enters the first puzzle of
+# `vantrel-cli generate --seed 7` through that menu, clicks "Find possible
+# solution words" and "Search for solutions", and saves docs/screenshot.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir="${1:-build}"
@@ -13,4 +15,4 @@ if command -v xvfb-run >/dev/null; then
 else
   QT_QPA_PLATFORM=offscreen "$dir/bin/vantrel_screenshot" "$out"
 fi
-echo "Saved $out"
+echo "Saved $out and docs/screenshot-menu.png"
