@@ -16,6 +16,7 @@
 #include "modal_script.h"
 #include "qt_prompts.h"
 #include "u_vantrel1.h"
+#include "window_fixture.h"
 
 namespace vantrel {
 namespace {
@@ -36,31 +37,8 @@ class UrlRecorder : public QObject {
 const char kWords[] = "auasp bapie grtis tlllh wpacn auase bapip\nzebra stems ab abgtwx\n";
 const QStringList kCandidates = {"AUASE", "AUASP", "BAPIE", "BAPIP", "GRTIS", "TLLLH", "WPACN"};
 
-QStringList Lines(const TMemo* memo) { return memo->toPlainText().split('\n'); }
-
-// The window over a TDic whose program folder is a temporary one.
-class Form1Test : public testing::Test {
+class Form1Test : public WindowFixture {
  protected:
-  void TearDown() override {
-    InstallPrompts(previous_);
-    SetAppCursor(crDefault);
-  }
-
-  QString Path(const QString& name) const { return QDir(dir.path()).filePath(name); }
-  void Write(const QString& name, const QByteArray& content) {
-    QFile file(Path(name));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-  }
-
-  // Makes the window with the program folder as it stands now.
-  void Create() {
-    dic = std::make_unique<TDic>(false, (dir.path() + "/").toStdString());
-    form = std::make_unique<TForm1>(*dic);
-    prompts = std::make_unique<QtPrompts>(form.get());
-    previous_ = InstallPrompts(prompts.get());
-  }
-
   void Activate(QWidget* window) {
     window->activateWindow();
     QCoreApplication::processEvents();
@@ -82,14 +60,6 @@ class Form1Test : public testing::Test {
     const QStringList rows = {"ABGTW", "UARLP", "APTLA", "SIILC", "PESHN"};
     for (int row = 0; row < 5; ++row) EXPECT_EQ(GridRow(row), rows[row]) << "row " << row;
   }
-
-  QTemporaryDir dir;
-  std::unique_ptr<TDic> dic;
-  std::unique_ptr<TForm1> form;
-  std::unique_ptr<QtPrompts> prompts;
-
- private:
-  Prompts* previous_ = nullptr;
 };
 
 TEST_F(Form1Test, StartsWithThePuzzleTheHeadingsAndTheFocusInMemo1) {

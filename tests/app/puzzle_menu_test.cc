@@ -21,6 +21,7 @@
 #include "puzzle_dialog.h"
 #include "qt_prompts.h"
 #include "u_vantrel1.h"
+#include "window_fixture.h"
 
 namespace vantrel {
 namespace {
@@ -33,18 +34,13 @@ const tgrid kStart = {"CHMZF", "IOAEL", "DUNBA", "ENGRS", "RDOAK"};
 // kStart with its columns in the opposite order.
 const tgrid kEntered = {"FZMHC", "LEAOI", "ABNUD", "SRGNE", "KAODR"};
 
-QStringList Lines(const TMemo* memo) { return memo->toPlainText().split('\n'); }
-
 // The window, started with kStart as --rows would start it, after both
 // buttons have been clicked.
-class PuzzleMenuTest : public testing::Test {
+class PuzzleMenuTest : public WindowFixture {
  protected:
   void SetUp() override {
     Write("Full.Dic", kWords);
-    dic = std::make_unique<TDic>(false, (dir.path() + "/").toStdString());
-    form = std::make_unique<TForm1>(*dic);
-    prompts = std::make_unique<QtPrompts>(form.get());
-    previous_ = InstallPrompts(prompts.get());
+    Create();
     form->Solver.SetPuzzle(kStart);
     form->show();
     form->activateWindow();
@@ -52,17 +48,6 @@ class PuzzleMenuTest : public testing::Test {
     QCoreApplication::processEvents();
     ASSERT_EQ(GridRows(), kStart);
     ExpectSolved(5, 1);
-  }
-  void TearDown() override {
-    form.reset();
-    InstallPrompts(previous_);
-  }
-
-  QString Path(const QString& name) const { return QDir(dir.path()).filePath(name); }
-  void Write(const QString& name, const QByteArray& content) {
-    QFile file(Path(name));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
   }
 
   tgrid GridRows() const {
@@ -120,14 +105,6 @@ class PuzzleMenuTest : public testing::Test {
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, form->StringGrid1->mapToGlobal(at));
     QApplication::sendEvent(form->StringGrid1, &event);
   }
-
-  QTemporaryDir dir;
-  std::unique_ptr<TDic> dic;
-  std::unique_ptr<TForm1> form;
-  std::unique_ptr<QtPrompts> prompts;
-
- private:
-  Prompts* previous_ = nullptr;
 };
 
 TEST_F(PuzzleMenuTest, TheGridNamesItsEntriesAndTheirKeys) {
