@@ -17,17 +17,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class SilentView : public SolverView {
- public:
-  void ClearPossibleWords() override {}
-  void AddPossibleWord(const std::string&) override {}
-  void ShowMessage(const std::string&) override {}
-  void SetCursor(int) override {}
-  void EnableSearch() override {}
-  void ClearSolutions() override {}
-  void AddSolutionLine(const std::string&) override {}
-};
-
 Lines AsLines(const TSolutionWords& words) { return Lines(words.begin(), words.end()); }
 
 // The bundled dictionary and answer words, which the build puts beside the tests.
@@ -95,7 +84,7 @@ TEST_F(PuzzleMakerBundledTest, EachPuzzleHasItsAnswerAsItsOnlySolution) {
 
     // The whole search, not stopped early, on a solver of its own.
     TPuzzleSolver solver(puzzle.rows);
-    SilentView view;
+    SilentSolverView view;
     dic_->SelectRange('a', 5, 'z', 5);
     solver.FindPossibleWords(*dic_, view);
     std::vector<Lines> blocks;

@@ -59,6 +59,19 @@ struct UsageError {
   std::string message;
 };
 
+// A dictionary for a command: `file` when the command line names one, else
+// the settings' "Large Dictionary". Names on the command line may be any
+// stream (a FIFO, /dev/stdin); a name from the settings must be a regular
+// file all the same.
+void OpenCommandDictionary(TDic& dic, const std::optional<std::string>& file) {
+  dic.AcceptStreams = true;
+  if (file) {
+    dic.OpenDictionary(*file);
+  } else {
+    dic.OpenLargeDictionary();
+  }
+}
+
 int Solve(const std::vector<std::string>& args) {
   std::optional<std::string> dictionary;
   tgrid rows = PuzzleRows;
@@ -82,13 +95,7 @@ int Solve(const std::vector<std::string>& args) {
 
   CliPrompts prompts(false);
   TDic dic(false);
-  // Names on the command line may be any stream: a FIFO, /dev/stdin.
-  dic.AcceptStreams = true;
-  if (dictionary) {
-    dic.OpenDictionary(*dictionary);
-  } else {
-    dic.OpenLargeDictionary();
-  }
+  OpenCommandDictionary(dic, dictionary);
   // The window selects the 5-letter words right after loading.
   dic.SelectRange('a', 5, 'z', 5);
 
@@ -114,9 +121,7 @@ int Pack(const std::vector<std::string>& args) {
 
   PackProgress prompts(force, STDERR_FILENO);
   TDic dic(false);
-  // Names on the command line may be any stream: a FIFO, /dev/stdin.
-  dic.AcceptStreams = true;
-  dic.OpenDictionary(files[0]);
+  OpenCommandDictionary(dic, files[0]);
   try {
     prompts.Writing(files[1]);
     dic.WriteDictionary(files[1]);
@@ -133,9 +138,7 @@ int Lookup(const std::vector<std::string>& args) {
   if (args.size() < 2) throw UsageError{"lookup needs DICT and at least one WORD"};
   CliPrompts prompts(false);
   TDic dic(false);
-  // Names on the command line may be any stream: a FIFO, /dev/stdin.
-  dic.AcceptStreams = true;
-  dic.OpenDictionary(args[0]);
+  OpenCommandDictionary(dic, args[0]);
 
   bool allFound = true;
   for (size_t i = 1; i < args.size(); ++i) {
@@ -155,9 +158,7 @@ int Info(const std::vector<std::string>& args) {
   if (args.size() != 1) throw UsageError{"info needs DICT"};
   CliPrompts prompts(false);
   TDic dic(false);
-  // Names on the command line may be any stream: a FIFO, /dev/stdin.
-  dic.AcceptStreams = true;
-  dic.OpenDictionary(args[0]);
+  OpenCommandDictionary(dic, args[0]);
 
   std::cout << "words: " << dic.WordCount << "\n"
             << "longest: " << dic.MaxWordLength << "\n"
@@ -233,13 +234,7 @@ int Generate(const std::vector<std::string>& args) {
 
   CliPrompts prompts(false);
   TDic dic(false);
-  // Names on the command line may be any stream: a FIFO, /dev/stdin.
-  dic.AcceptStreams = true;
-  if (dictionary) {
-    dic.OpenDictionary(*dictionary);
-  } else {
-    dic.OpenLargeDictionary();
-  }
+  OpenCommandDictionary(dic, dictionary);
   PuzzleMaker maker(dic, ReadAnswerWords(answerFile.value_or(dic.ProgramDir + kAnswerWordsFile)),
                     *seed);
   for (int made = 0; made < count; ++made) {

@@ -14,18 +14,6 @@ namespace {
 constexpr size_t kWordLength = 5;
 constexpr size_t kWordsPerPuzzle = 5;
 
-// The maker only counts blocks; the window effects go nowhere.
-class SilentSolverView : public SolverView {
- public:
-  void ClearPossibleWords() override {}
-  void AddPossibleWord(const std::string&) override {}
-  void ShowMessage(const std::string&) override {}
-  void SetCursor(int) override {}
-  void EnableSearch() override {}
-  void ClearSolutions() override {}
-  void AddSolutionLine(const std::string&) override {}
-};
-
 // `word` in lower case when it is five ASCII letters, else nullopt.
 std::optional<std::string> LowerFiveLetterWord(const std::string& word) {
   if (word.size() != kWordLength || !std::all_of(word.begin(), word.end(), IsAsciiLetter)) {

@@ -29,6 +29,19 @@ class SolverView {
   virtual void AddSolutionBlock(const TSolutionWords& words);
 };
 
+// A view whose effects go nowhere, for callers that want only the candidates
+// or the blocks.
+class SilentSolverView : public SolverView {
+ public:
+  void ClearPossibleWords() override {}
+  void AddPossibleWord(const std::string&) override {}
+  void ShowMessage(const std::string&) override {}
+  void SetCursor(int) override {}
+  void EnableSearch() override {}
+  void ClearSolutions() override {}
+  void AddSolutionLine(const std::string&) override {}
+};
+
 // The puzzle, the working grid, the chosen words and the candidate list, with
 // the two operations of the window's buttons.
 class TPuzzleSolver {
