@@ -141,7 +141,9 @@ TEST(PackedLinesTest, SummaryWhileReadingIsThatOfTheEntries) {
       {"a first entry that shares bytes", "\x83xyz\r\n" + list},
       {"an empty line and a lone flag byte", spoiled(list.size() / 2, "\r\n\x80\r\n")},
       {"an initial that skips letters", spoiled(list.size() / 3, "\x80zebra\r\n")},
-      {"a lower initial again", spoiled(2 * list.size() / 3, "\x80abc\r\n")},
+      {"a lower initial again", spoiled(2 * list.size() / 3,
+                                        "\x80"
+                                        "abc\r\n")},
       {"a long word alone", spoiled(list.size() / 4, "\x80" + std::string(300, 'j') + "\r\n")},
   };
   for (const Case& c : cases) {
