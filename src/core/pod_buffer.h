@@ -59,23 +59,6 @@ class PodBuffer {
     if (capacity > capacity_) Reallocate(capacity);
   }
 
-  // Reserve for a buffer that is to be filled: a large room begins at a
-  // 2 MiB boundary and is hinted for large pages (see PreferLargePages), so
-  // that its first megabytes become resident in a few steps.
-  void ReserveToFill(size_t capacity) {
-    constexpr size_t kLargePage = size_t{2} << 20;
-    const size_t bytes = capacity * sizeof(T);
-    if (data_ != nullptr || bytes < kLargePage) {
-      Reserve(capacity);
-      return;
-    }
-    void* room = nullptr;
-    if (posix_memalign(&room, kLargePage, bytes) != 0) throw std::bad_alloc();
-    data_ = static_cast<T*>(room);
-    capacity_ = capacity;
-    PreferLargePages(room, bytes);
-  }
-
   // Makes room for `more` values beyond Size(), growing geometrically.
   void ReserveMore(size_t more) {
     if (more > capacity_ - size_) Reallocate(std::max(size_ + more, capacity_ + capacity_ / 2));

@@ -10,8 +10,6 @@ namespace {
 
 // Below this a request costs about as much as the faults it saves.
 constexpr size_t kWorthAsking = size_t{64} << 10;
-// The size of a large page.
-constexpr size_t kLargePage = size_t{2} << 20;
 
 }  // namespace
 
@@ -25,21 +23,6 @@ void MakeRangeResident(void* begin, size_t bytes) {
   // Fails harmlessly on a kernel without the request; the pages then fault
   // in as they are written.
   madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
-#else
-  (void)begin;
-  (void)bytes;
-#endif
-}
-
-void PreferLargePages(void* begin, size_t bytes) {
-#if defined(MADV_HUGEPAGE)
-  if (bytes < kLargePage) return;
-  static const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-  // The hint takes whole pages; a large page is used where one lies wholly
-  // inside the mapping that holds the range.
-  const auto from = reinterpret_cast<uintptr_t>(begin) & ~(page - 1);
-  const auto to = (reinterpret_cast<uintptr_t>(begin) + bytes + page - 1) & ~(page - 1);
-  madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
 #else
   (void)begin;
   (void)bytes;
