@@ -9,6 +9,7 @@
 #include "entry_summary.h"
 #include "file_util.h"
 #include "input_file.h"
+#include "packed_entry.h"
 #include "temp_dir.h"
 
 namespace vantrel {
@@ -98,6 +99,60 @@ TEST(PackedLinesTest, ReadsAFileInPiecesAsOneText) {
     EXPECT_GT(whileReading.Flag4Count(), 0) << "the text should set every flag";
     EXPECT_LT(whileReading.LetterStarts()['q' - 'a'], entries.Count())
         << "the text should start initials";
+  }
+}
+
+// A packed list of words of every initial with all kinds of flags and
+// lengths, broken by `lineBreak`.
+std::string PackedList(const std::string& lineBreak) {
+  std::string text, previous;
+  std::mt19937 rng(5);
+  for (char initial = 'a'; initial <= 'z'; initial += 3) {
+    for (int n = 0; n < 6000; ++n) {
+      std::string word(1, initial);
+      for (int k = n; k > 0; k /= 7) word.push_back(static_cast<char>('a' + k % 7));
+      // Now and then a word longer than the 15 bytes an entry can share.
+      if (n % 997 == 0) word.append(20 + n % 13, 'q');
+      text += PackEntry(previous, word, rng() % 2, rng() % 3 == 0, rng() % 5 == 0) + lineBreak;
+      previous = word;
+    }
+  }
+  return text;
+}
+
+// The summary gathered while reading takes most lines of a well-formed list a
+// batch at a time; it must come out as that of the entries, one by one, also
+// where entries out of place start or break the initials.
+TEST(PackedLinesTest, SummaryWhileReadingIsThatOfTheEntries) {
+  TempDir dir;
+  struct Case {
+    const char* what;
+    std::string text;
+  };
+  const std::string list = PackedList("\r\n");
+  const auto spoiled = [&](size_t at, const std::string& lines) {
+    std::string text = list;
+    at = text.find("\r\n", at) + 2;
+    return text.insert(at, lines);
+  };
+  const Case cases[] = {
+      {"CR LF", list},
+      {"LF", PackedList("\n")},
+      {"a first entry that shares bytes", "\x83xyz\r\n" + list},
+      {"an empty line and a lone flag byte", spoiled(list.size() / 2, "\r\n\x80\r\n")},
+      {"an initial that skips letters", spoiled(list.size() / 3, "\x80zebra\r\n")},
+      {"a lower initial again", spoiled(2 * list.size() / 3,
+                                        "\x80"
+                                        "abc\r\n")},
+      {"a long word alone", spoiled(list.size() / 4, "\x80" + std::string(300, 'j') + "\r\n")},
+  };
+  for (const Case& c : cases) {
+    InputFile file(dir.Write("list.dic", c.text), true);
+    EntrySummary whileReading, oneByOne;
+    const EntryList entries = ReadPackedLines(file, &whileReading);
+    for (int32_t i = 0; i < entries.Count(); ++i) oneByOne.Add(entries[i]);
+    EXPECT_TRUE(whileReading == oneByOne) << c.what;
+    EXPECT_GT(oneByOne.Flag4Count(), 0) << c.what;
   }
 }
 

@@ -9,6 +9,8 @@
 
 namespace vantrel {
 
+class SummaryBatch;
+
 // What the letter index of a dictionary holds, gathered one entry at a time
 // in list order, so that a loader can work it out in the pass that finds the
 // entries instead of a second one.
@@ -30,6 +32,12 @@ class EntrySummary {
   // Add for each, with less work per entry.
   void AddAll(const char* bytes, uint32_t begin, const uint32_t* ends, size_t count);
 
+  // Takes `count` entries at most SummaryBatch::kMaxEntries, gathered in
+  // `batch`, when none of them can start an initial: none might, and they do
+  // not come first. Otherwise takes nothing and returns false; the entries
+  // are then for AddAll.
+  bool AddBatch(const SummaryBatch& batch, size_t count);
+
   int32_t Count() const { return count_; }
   int32_t Flag6Count() const { return flag6_; }
   int32_t Flag5Count() const { return flag5_; }
@@ -49,6 +57,8 @@ class EntrySummary {
  private:
   // Takes entry number count_ as the first of an initial if it starts one.
   void NoteInitial(std::string_view entry, uint8_t flag);
+  // Adds the flag counts and the longest length gathered in `batch`.
+  void TakeCounts(const SummaryBatch& batch);
 
   int32_t count_ = 0;
   int32_t flag6_ = 0, flag5_ = 0, flag4_ = 0;

@@ -15,6 +15,7 @@
 #include "input_file.h"
 #include "pod_buffer.h"
 #include "small_copy.h"
+#include "summary_batch.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -110,6 +111,10 @@ class LineSplitter {
     // blocks, so that the summary and the offsets take long runs at once.
     uint32_t lineEnds[kBatch];
     size_t count = 0;
+    // Their flag counts and longest length, gathered while each line is at
+    // hand, for the summary to take at once.
+    SummaryBatch batch;
+    size_t entryBegin = lineBegin_;
     for (size_t block = 0; block < piece.size(); block += 64) {
       const size_t n = std::min<size_t>(64, piece.size() - block);
       const BlockBreaks breaks = BreaksAt(in + block, n, crBefore_);
@@ -119,8 +124,17 @@ class LineSplitter {
       for (uint64_t ends = breaks.ends; ends != 0; ends &= ends - 1) {
         const auto bit = static_cast<size_t>(std::countr_zero(ends));
         const size_t at = block + bit;
-        CopySmall(out + size, in + lineStart, at - lineStart, pieceEnd);
-        size += at - lineStart;
+        // The line starts inside the piece, which 16 readable bytes follow:
+        // a short one is copied in one move.
+        const size_t length = at - lineStart;
+        if (length <= 16) {
+          std::memcpy(out + size, in + lineStart, 16);
+        } else {
+          CopyExact(out + size, in + lineStart, length);
+        }
+        size += length;
+        batch.Take(out + entryBegin, size - entryBegin);
+        entryBegin = size;
         lineEnds[count++] = static_cast<uint32_t>(size);
         // The next line starts after this break, past its LF when it is a
         // CR LF within the block (shifted twice: `bit` may be 63).
@@ -129,8 +143,11 @@ class LineSplitter {
       CheckSize(size);
       if (count > kBatch - 64 || block + 64 >= piece.size()) {
         bytes_.SetSize(size);
-        if (count > 0 && !EndLines(lineEnds, count)) return false;
+        // A copy: the batch itself stays out of reach of the bytes written.
+        const SummaryBatch done = batch;
+        if (count > 0 && !EndLines(lineEnds, count, &done)) return false;
         count = 0;
+        batch = SummaryBatch();
       }
     }
     if (lineStart < piece.size()) {
@@ -147,7 +164,7 @@ class LineSplitter {
   // Ends the text: a last line without a break counts too.
   void End() {
     const auto end = static_cast<uint32_t>(bytes_.Size());
-    if (end > lineBegin_) EndLines(&end, 1);
+    if (end > lineBegin_) EndLines(&end, 1, nullptr);
   }
 
   // The entries read; requires End() and !TooMany().
@@ -161,6 +178,7 @@ class LineSplitter {
 
  private:
   static constexpr size_t kBatch = 1024;
+  static_assert(kBatch <= SummaryBatch::kMaxEntries);
 
   static void CheckSize(size_t size) {
     if (size > std::numeric_limits<uint32_t>::max()) {
@@ -168,12 +186,16 @@ class LineSplitter {
     }
   }
 
-  // Ends the `count` lines that end at `ends` in bytes_; false when that
-  // makes more than maxEntries, and then ends only those up to the limit.
-  bool EndLines(const uint32_t* ends, size_t count) {
+  // Ends the `count` lines that end at `ends` in bytes_, which `batch` has
+  // gathered if given; false when that makes more than maxEntries, and then
+  // ends only those up to the limit.
+  bool EndLines(const uint32_t* ends, size_t count, const SummaryBatch* batch) {
     const auto room = static_cast<size_t>(maxEntries_ - static_cast<int64_t>(offsets_.Size() - 1));
     const size_t taken = std::min(count, room);
-    if (summary_ != nullptr) summary_->AddAll(bytes_.Data(), lineBegin_, ends, taken);
+    if (summary_ != nullptr &&
+        (batch == nullptr || taken < count || !summary_->AddBatch(*batch, taken))) {
+      summary_->AddAll(bytes_.Data(), lineBegin_, ends, taken);
+    }
     offsets_.Append(ends, taken);
     if (taken > 0) lineBegin_ = ends[taken - 1];
     tooMany_ = taken < count;
