@@ -499,7 +499,7 @@ TEST(DicOpenTest, RunningOutOfMemoryIsAFileErrorNamingTheFile) {
   constexpr off_t kSize = off_t{1} << 30;
   {
     TempDir temp;
-    const std::string path = temp.Write("big.dic", "\x80a\r\n");
+    const std::string path = temp.Write("big.dic", "\x80" "a\r\n");
     ASSERT_EQ(::truncate(path.c_str(), kSize), 0);
     auto load = [&] {
       long pages = 0;
