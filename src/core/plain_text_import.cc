@@ -12,6 +12,10 @@
 // one bucket to that bucket's set. Only the word that reaches the end of a
 // chunk is carried over to the next. At the end each bucket is sorted and
 // packed on its own, on all threads at once.
+//
+// A regular file is read by all the threads at once, each copying its part
+// of the next chunk; a stream is read ahead, on a thread of its own, while
+// the words of one chunk are dealt and taken.
 
 #include "plain_text_import.h"
 
@@ -246,57 +250,6 @@ void TakeBucket(const char* chunk, std::vector<DealtWords>& dealt, size_t b, Wor
   words.InsertAll(batch);
 }
 
-// Fills buffer[0, capacity) from `file`; fewer bytes only at its end.
-size_t ReadChunk(InputFile& file, char* buffer, size_t capacity) {
-  size_t used = 0;
-  while (used < capacity) {
-    const size_t n = file.Read(buffer + used, capacity - used);
-    if (n == 0) break;
-    used += n;
-  }
-  return used;
-}
-
-// Reads the next chunk on a thread of its own while the words of this one
-// are dealt and taken; Size waits for it.
-class ReadAhead {
- public:
-  ReadAhead(InputFile& file, char* buffer, size_t capacity)
-      : thread_([this, &file, buffer, capacity] {
-          try {
-            size_ = ReadChunk(file, buffer, capacity);
-          } catch (...) {
-            error_ = std::current_exception();
-          }
-        }) {}
-  ~ReadAhead() {
-    if (thread_.joinable()) thread_.join();
-  }
-  ReadAhead(const ReadAhead&) = delete;
-  ReadAhead& operator=(const ReadAhead&) = delete;
-
-  size_t Size() {
-    thread_.join();
-    if (error_) std::rethrow_exception(error_);
-    return size_;
-  }
-
- private:
-  size_t size_ = 0;
-  std::exception_ptr error_;
-  std::thread thread_;  // the last member: it starts once the others are set
-};
-
-unsigned CoresAvailable() {
-  // The cores that this process may run on, which taskset may narrow below
-  // those of the machine.
-  cpu_set_t cpus;
-  if (sched_getaffinity(0, sizeof cpus, &cpus) == 0) {
-    return static_cast<unsigned>(std::max(1, CPU_COUNT(&cpus)));
-  }
-  return std::max(1u, std::thread::hardware_concurrency());
-}
-
 // Runs work(i) for i in [0, count) on threads of their own, or on the calling
 // thread when count is 1; rethrows the first error.
 template <typename Work>
@@ -339,6 +292,90 @@ class ParallelRun {
   std::vector<std::thread> threads_;
   std::vector<std::exception_ptr> errors_;
 };
+
+// Fills buffer[0, capacity) from `file`; fewer bytes only at its end.
+size_t ReadChunk(InputFile& file, char* buffer, size_t capacity) {
+  size_t used = 0;
+  while (used < capacity) {
+    const size_t n = file.Read(buffer + used, capacity - used);
+    if (n == 0) break;
+    used += n;
+  }
+  return used;
+}
+
+// Fills buffer[0, capacity) from the regular file `file`, as ReadChunk
+// does, with the file's bytes read in `parts` parts at once: one thread
+// copies from the page cache at a fraction of the speed of several.
+size_t ReadChunkAtOnce(InputFile& file, char* buffer, size_t capacity, size_t parts) {
+  size_t used = 0;
+  std::optional<uint64_t> offset;
+  // Bytes that Peek looked at come first, in turn.
+  while (used < capacity && !(offset = file.Offset())) {
+    const size_t n = file.Read(buffer + used, capacity - used);
+    if (n == 0) return used;
+    used += n;
+  }
+  const size_t rest = capacity - used;
+  if (rest == 0) return used;
+  parts = std::min(parts, rest);
+  std::vector<size_t> got(parts);
+  auto partStart = [&](size_t i) { return i == parts ? rest : rest / parts * i; };
+  ParallelRun read(parts, [&](size_t i) {
+    got[i] = file.ReadAt(buffer + used + partStart(i), partStart(i + 1) - partStart(i),
+                         *offset + partStart(i));
+  });
+  read.Join();
+  // A part cut short met the end of the file; what lies past it is not
+  // taken, as a file that grew meanwhile is read on from there next time.
+  size_t taken = 0;
+  for (size_t i = 0; i < parts; ++i) {
+    taken += got[i];
+    if (got[i] < partStart(i + 1) - partStart(i)) break;
+  }
+  file.Skip(taken);
+  return used + taken;
+}
+
+// Reads the next chunk on a thread of its own while the words of this one
+// are dealt and taken; Size waits for it.
+class ReadAhead {
+ public:
+  ReadAhead(InputFile& file, char* buffer, size_t capacity)
+      : thread_([this, &file, buffer, capacity] {
+          try {
+            size_ = ReadChunk(file, buffer, capacity);
+          } catch (...) {
+            error_ = std::current_exception();
+          }
+        }) {}
+  ~ReadAhead() {
+    if (thread_.joinable()) thread_.join();
+  }
+  ReadAhead(const ReadAhead&) = delete;
+  ReadAhead& operator=(const ReadAhead&) = delete;
+
+  size_t Size() {
+    thread_.join();
+    if (error_) std::rethrow_exception(error_);
+    return size_;
+  }
+
+ private:
+  size_t size_ = 0;
+  std::exception_ptr error_;
+  std::thread thread_;  // the last member: it starts once the others are set
+};
+
+unsigned CoresAvailable() {
+  // The cores that this process may run on, which taskset may narrow below
+  // those of the machine.
+  cpu_set_t cpus;
+  if (sched_getaffinity(0, sizeof cpus, &cpus) == 0) {
+    return static_cast<unsigned>(std::max(1, CPU_COUNT(&cpus)));
+  }
+  return std::max(1u, std::thread::hardware_concurrency());
+}
 
 // A word with its first eight bytes as a number, the first byte the most
 // significant, so that most comparisons of a sort read no word bytes. Orders
@@ -441,10 +478,16 @@ EntryList ImportPlainTextEntries(InputFile& file, const PlainTextImportOptions& 
     return count;
   };
 
-  // Two buffers with more than one thread: the next chunk is read while the
-  // threads deal and take the words of this one.
+  // A stream with more than one thread is read ahead into a second buffer:
+  // the next chunk is read on a thread of its own while the threads deal and
+  // take the words of this one. A regular file is read into the one buffer
+  // by all the threads at once, between chunks.
+  const bool regular = file.Regular();
   std::unique_ptr<char[]> chunk(new char[capacity]);
-  std::unique_ptr<char[]> next(threads > 1 ? new char[capacity] : nullptr);
+  std::unique_ptr<char[]> next(threads > 1 && !regular ? new char[capacity] : nullptr);
+  auto readChunk = [&](char* buffer, size_t want) {
+    return regular ? ReadChunkAtOnce(file, buffer, want, threads) : ReadChunk(file, buffer, want);
+  };
   ChunkEdge edge;
   bool ended = false;
   std::string carry, nextCarry;
@@ -452,7 +495,7 @@ EntryList ImportPlainTextEntries(InputFile& file, const PlainTextImportOptions& 
   // The first chunks are smaller, growing to the full size, so that the
   // threads start soon.
   size_t want = std::max<size_t>(capacity / 8, 1);
-  size_t size = ReadChunk(file, chunk.get(), want);
+  size_t size = readChunk(chunk.get(), want);
   while (size > 0) {
     want = std::min(want * 2, capacity);
     bytesRead += size;
@@ -477,7 +520,7 @@ EntryList ImportPlainTextEntries(InputFile& file, const PlainTextImportOptions& 
     if (readAhead) {
       nextSize = readAhead->Size();
     } else if (!ended) {
-      nextSize = ReadChunk(file, chunk.get(), want);
+      nextSize = readChunk(chunk.get(), want);
     }
     if (next) std::swap(chunk, next);
     std::swap(carry, nextCarry);
