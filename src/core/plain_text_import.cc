@@ -45,6 +45,7 @@
 #include "packed_entry.h"
 #include "pod_buffer.h"
 #include "word_set.h"
+#include "worker_pool.h"
 
 namespace vantrel {
 namespace {
@@ -250,49 +251,6 @@ void TakeBucket(const char* chunk, std::vector<DealtWords>& dealt, size_t b, Wor
   words.InsertAll(batch);
 }
 
-// Runs work(i) for i in [0, count) on threads of their own, or on the calling
-// thread when count is 1; rethrows the first error.
-template <typename Work>
-class ParallelRun {
- public:
-  ParallelRun(size_t count, Work work) : errors_(count) {
-    if (count == 1) {
-      work(0);
-      return;
-    }
-    try {
-      for (size_t i = 0; i < count; ++i) {
-        threads_.emplace_back([this, i, work] {
-          try {
-            work(i);
-          } catch (...) {
-            errors_[i] = std::current_exception();
-          }
-        });
-      }
-    } catch (...) {
-      // No thread to be had: the ones started finish before the error goes on.
-      for (std::thread& thread : threads_) thread.join();
-      throw;
-    }
-  }
-  // Waits for every thread; rethrows the first error.
-  void Join() {
-    for (std::thread& thread : threads_) thread.join();
-    threads_.clear();
-    for (const std::exception_ptr& error : errors_) {
-      if (error) std::rethrow_exception(error);
-    }
-  }
-  ~ParallelRun() {
-    for (std::thread& thread : threads_) thread.join();
-  }
-
- private:
-  std::vector<std::thread> threads_;
-  std::vector<std::exception_ptr> errors_;
-};
-
 // Fills buffer[0, capacity) from `file`; fewer bytes only at its end.
 size_t ReadChunk(InputFile& file, char* buffer, size_t capacity) {
   size_t used = 0;
@@ -307,7 +265,7 @@ size_t ReadChunk(InputFile& file, char* buffer, size_t capacity) {
 // Fills buffer[0, capacity) from the regular file `file`, as ReadChunk
 // does, with the file's bytes read in `parts` parts at once: one thread
 // copies from the page cache at a fraction of the speed of several.
-size_t ReadChunkAtOnce(InputFile& file, char* buffer, size_t capacity, size_t parts) {
+size_t ReadChunkAtOnce(InputFile& file, char* buffer, size_t capacity, WorkerPool& pool) {
   size_t used = 0;
   std::optional<uint64_t> offset;
   // Bytes that Peek looked at come first, in turn.
@@ -318,14 +276,13 @@ size_t ReadChunkAtOnce(InputFile& file, char* buffer, size_t capacity, size_t pa
   }
   const size_t rest = capacity - used;
   if (rest == 0) return used;
-  parts = std::min(parts, rest);
+  const size_t parts = std::min(pool.Threads(), rest);
   std::vector<size_t> got(parts);
   auto partStart = [&](size_t i) { return i == parts ? rest : rest / parts * i; };
-  ParallelRun read(parts, [&](size_t i) {
+  pool.Run(parts, [&](size_t i) {
     got[i] = file.ReadAt(buffer + used + partStart(i), partStart(i + 1) - partStart(i),
                          *offset + partStart(i));
   });
-  read.Join();
   // A part cut short met the end of the file; what lies past it is not
   // taken, as a file that grew meanwhile is read on from there next time.
   size_t taken = 0;
@@ -402,27 +359,26 @@ std::vector<KeyedWord> SortedWords(const WordSet& set) {
   return sorted;
 }
 
-// Runs work(b) for every bucket, on `threads` threads that each take the
+// Runs work(b) for every bucket, on the threads of `pool`, each taking the
 // next bucket not yet taken.
 template <typename Work>
-void ForEachBucket(size_t threads, Work work) {
+void ForEachBucket(WorkerPool& pool, Work work) {
   std::atomic<size_t> next{0};
-  ParallelRun run(threads, [&](size_t) {
+  pool.Run(pool.Threads(), [&](size_t) {
     for (size_t b; (b = next++) < kBuckets;) work(b);
   });
-  run.Join();
 }
 
 // The packed entries of the sorted buckets, each packed against the last
 // word before it.
-EntryList PackBuckets(const std::vector<std::vector<KeyedWord>>& sorted, size_t threads) {
+EntryList PackBuckets(const std::vector<std::vector<KeyedWord>>& sorted, WorkerPool& pool) {
   std::vector<std::string_view> before(kBuckets);
   for (size_t b = 1; b < kBuckets; ++b) {
     before[b] = sorted[b - 1].empty() ? before[b - 1] : sorted[b - 1].back().word;
   }
   std::vector<std::string> bytes(kBuckets);
   std::vector<std::vector<uint32_t>> sizes(kBuckets);
-  ForEachBucket(threads, [&](size_t b) {
+  ForEachBucket(pool, [&](size_t b) {
     std::string_view previous = before[b];
     for (const KeyedWord& keyed : sorted[b]) {
       const size_t start = bytes[b].size();
@@ -470,6 +426,9 @@ EntryList ImportPlainTextEntries(InputFile& file, const PlainTextImportOptions& 
       std::max<size_t>(std::min(options.maxChunkSize, size_t{1} << 31) / threads, 1);
   const size_t pieceSize = std::clamp<size_t>(options.pieceSize, 1, maxPiece);
   const size_t capacity = pieceSize * threads;
+  // The same threads serve every round: reading, dealing, taking, sorting
+  // and packing.
+  WorkerPool pool(threads);
   std::vector<WordSet> sets(kBuckets);
   std::vector<DealtWords> dealt(threads);
   auto countWords = [&] {
@@ -486,7 +445,7 @@ EntryList ImportPlainTextEntries(InputFile& file, const PlainTextImportOptions& 
   std::unique_ptr<char[]> chunk(new char[capacity]);
   std::unique_ptr<char[]> next(threads > 1 && !regular ? new char[capacity] : nullptr);
   auto readChunk = [&](char* buffer, size_t want) {
-    return regular ? ReadChunkAtOnce(file, buffer, want, threads) : ReadChunk(file, buffer, want);
+    return regular ? ReadChunkAtOnce(file, buffer, want, pool) : ReadChunk(file, buffer, want);
   };
   ChunkEdge edge;
   bool ended = false;
@@ -504,12 +463,11 @@ EntryList ImportPlainTextEntries(InputFile& file, const PlainTextImportOptions& 
     const size_t pieces = bounds.size() - 1;
     std::optional<ReadAhead> readAhead;
     if (next && !ended) readAhead.emplace(file, next.get(), want);
-    ParallelRun deal(pieces, [&](size_t i) {
+    pool.Run(pieces, [&](size_t i) {
       ScanPiece(chunk.get(), bounds[i], bounds[i + 1] - bounds[i], i == 0 ? carry : std::string(),
                 i + 1 == pieces ? &nextCarry : nullptr, dealt[i]);
     });
-    deal.Join();
-    ForEachBucket(threads, [&](size_t b) { TakeBucket(chunk.get(), dealt, b, sets[b]); });
+    ForEachBucket(pool, [&](size_t b) { TakeBucket(chunk.get(), dealt, b, sets[b]); });
     for (DealtWords& thread : dealt) {
       for (const std::string& word : thread.joined) sets[BucketOf(word)].Insert(word);
       thread.joined.clear();
@@ -533,8 +491,8 @@ EntryList ImportPlainTextEntries(InputFile& file, const PlainTextImportOptions& 
   if (countWords() > options.maxWords) RefuseTooManyWords(file, options.maxWords);
 
   std::vector<std::vector<KeyedWord>> sorted(kBuckets);
-  ForEachBucket(threads, [&](size_t b) { sorted[b] = SortedWords(sets[b]); });
-  return PackBuckets(sorted, threads);
+  ForEachBucket(pool, [&](size_t b) { sorted[b] = SortedWords(sets[b]); });
+  return PackBuckets(sorted, pool);
 }
 
 }  // namespace vantrel
