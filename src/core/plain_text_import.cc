@@ -263,8 +263,9 @@ size_t ReadChunk(InputFile& file, char* buffer, size_t capacity) {
 }
 
 // Fills buffer[0, capacity) from the regular file `file`, as ReadChunk
-// does, with the file's bytes read in `parts` parts at once: one thread
-// copies from the page cache at a fraction of the speed of several.
+// does, with the file's bytes read in one part per thread of `pool`, all at
+// once: one thread copies from the page cache at a fraction of the speed of
+// several.
 size_t ReadChunkAtOnce(InputFile& file, char* buffer, size_t capacity, WorkerPool& pool) {
   size_t used = 0;
   std::optional<uint64_t> offset;
