@@ -122,7 +122,8 @@ struct ChunkEdge {
 // Settles the byte-26 rules of chunk[0, size) in place, as described at the
 // top, and updates `edge` for the next chunk. Returns how many bytes belong
 // to the text; fewer than `size`, with `ended` set, when the text ends here.
-size_t SettleEndMarks(char* chunk, size_t size, ChunkEdge& edge, bool& ended) {
+// No byte 26 lies before `firstMark`.
+size_t SettleEndMarks(char* chunk, size_t size, size_t firstMark, ChunkEdge& edge, bool& ended) {
   // Blanks from `from` up to the next LF, which stays; false when the chunk
   // ends first.
   auto blankToLineEnd = [&](size_t from, size_t& lineEnd) {
@@ -136,6 +137,7 @@ size_t SettleEndMarks(char* chunk, size_t size, ChunkEdge& edge, bool& ended) {
     if (!blankToLineEnd(0, at)) return size;
     edge.skipping = false;
   }
+  at = std::max(at, firstMark);
   while (const void* mark = std::memchr(chunk + at, kCtrlZ, size - at)) {
     const size_t q = static_cast<size_t>(static_cast<const char*>(mark) - chunk);
     if (q == 0 ? edge.lineStart : chunk[q - 1] == '\n') {
@@ -265,33 +267,50 @@ size_t ReadChunk(InputFile& file, char* buffer, size_t capacity) {
 // Fills buffer[0, capacity) from the regular file `file`, as ReadChunk
 // does, with the file's bytes read in one part per thread of `pool`, all at
 // once: one thread copies from the page cache at a fraction of the speed of
-// several.
-size_t ReadChunkAtOnce(InputFile& file, char* buffer, size_t capacity, WorkerPool& pool) {
+// several. Each thread also looks for a byte 26 in its part while it is in
+// the cache; `firstMark` is set to the place of the first one, or to the
+// size read when there is none.
+size_t ReadChunkAtOnce(InputFile& file, char* buffer, size_t capacity, WorkerPool& pool,
+                       size_t& firstMark) {
   size_t used = 0;
   std::optional<uint64_t> offset;
+  // The place of the first byte 26 in buffer[from, from + size), or none.
+  auto markIn = [&](size_t from, size_t size) -> std::optional<size_t> {
+    const void* mark = std::memchr(buffer + from, kCtrlZ, size);
+    if (!mark) return std::nullopt;
+    return static_cast<size_t>(static_cast<const char*>(mark) - buffer);
+  };
   // Bytes that Peek looked at come first, in turn.
   while (used < capacity && !(offset = file.Offset())) {
     const size_t n = file.Read(buffer + used, capacity - used);
-    if (n == 0) return used;
+    if (n == 0) break;
     used += n;
   }
+  std::optional<size_t> mark = markIn(0, used);
   const size_t rest = capacity - used;
-  if (rest == 0) return used;
+  if (rest == 0 || !offset) {
+    firstMark = mark.value_or(used);
+    return used;
+  }
   const size_t parts = std::min(pool.Threads(), rest);
   std::vector<size_t> got(parts);
+  std::vector<std::optional<size_t>> marks(parts);
   auto partStart = [&](size_t i) { return i == parts ? rest : rest / parts * i; };
   pool.Run(parts, [&](size_t i) {
     got[i] = file.ReadAt(buffer + used + partStart(i), partStart(i + 1) - partStart(i),
                          *offset + partStart(i));
+    marks[i] = markIn(used + partStart(i), got[i]);
   });
   // A part cut short met the end of the file; what lies past it is not
   // taken, as a file that grew meanwhile is read on from there next time.
   size_t taken = 0;
   for (size_t i = 0; i < parts; ++i) {
+    if (!mark) mark = marks[i];
     taken += got[i];
     if (got[i] < partStart(i + 1) - partStart(i)) break;
   }
   file.Skip(taken);
+  firstMark = mark.value_or(used + taken);
   return used + taken;
 }
 
@@ -445,8 +464,12 @@ EntryList ImportPlainTextEntries(InputFile& file, const PlainTextImportOptions& 
   const bool regular = file.Regular();
   std::unique_ptr<char[]> chunk(new char[capacity]);
   std::unique_ptr<char[]> next(threads > 1 && !regular ? new char[capacity] : nullptr);
+  // Where the first byte 26 of the chunk read last may lie: a stream's are
+  // found as the chunk is settled.
+  size_t firstMark = 0;
   auto readChunk = [&](char* buffer, size_t want) {
-    return regular ? ReadChunkAtOnce(file, buffer, want, pool) : ReadChunk(file, buffer, want);
+    return regular ? ReadChunkAtOnce(file, buffer, want, pool, firstMark)
+                   : ReadChunk(file, buffer, want);
   };
   ChunkEdge edge;
   bool ended = false;
@@ -459,7 +482,7 @@ EntryList ImportPlainTextEntries(InputFile& file, const PlainTextImportOptions& 
   while (size > 0) {
     want = std::min(want * 2, capacity);
     bytesRead += size;
-    const size_t textSize = SettleEndMarks(chunk.get(), size, edge, ended);
+    const size_t textSize = SettleEndMarks(chunk.get(), size, firstMark, edge, ended);
     const std::vector<size_t> bounds = SplitAtSeparators(chunk.get(), textSize, threads);
     const size_t pieces = bounds.size() - 1;
     std::optional<ReadAhead> readAhead;
