@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -30,6 +31,26 @@ TEST(InputFileTest, PeekedBytesAreReadAgainInAnyPieces) {
     EXPECT_EQ(ReadAll(file, piece), "hello, world") << piece;
     EXPECT_EQ(file.Peek(4), "");
   }
+}
+
+// Reads at places follow the peeked bytes and leave the next byte of Read
+// alone until skipped past.
+TEST(InputFileTest, ReadsAtPlacesOnceThePeekedBytesAreDelivered) {
+  TempDir dir;
+  InputFile file(dir.Write("a.txt", "hello, world"), true);
+  EXPECT_TRUE(file.Regular());
+  EXPECT_EQ(file.Peek(3), "hel");
+  EXPECT_EQ(file.Offset(), std::nullopt);
+  std::string buffer(16, '\0');
+  ASSERT_EQ(file.Read(buffer.data(), 16), 3u);
+  ASSERT_EQ(file.Offset(), std::optional<uint64_t>(3));
+  ASSERT_EQ(file.ReadAt(buffer.data(), 4, 7), 4u);
+  EXPECT_EQ(buffer.substr(0, 4), "worl");
+  ASSERT_EQ(file.ReadAt(buffer.data(), 16, 3), 9u);
+  EXPECT_EQ(buffer.substr(0, 9), "lo, world");
+  file.Skip(4);
+  EXPECT_EQ(file.Offset(), std::optional<uint64_t>(7));
+  EXPECT_EQ(ReadAll(file, 2), "world");
 }
 
 TEST(InputFileTest, PeekPastTheEndGivesWhatThereIs) {
@@ -71,7 +92,9 @@ TEST(InputFileTest, ReadsAFifoToItsEnd) {
       [&] { std::ofstream(fifo, std::ios::binary) << std::string(100000, 'x') << "end"; });
   InputFile file(fifo, false);
   EXPECT_EQ(file.SizeHint(), 0u);
+  EXPECT_FALSE(file.Regular());
   EXPECT_EQ(file.Peek(2), "xx");
+  EXPECT_EQ(file.Offset(), std::nullopt);
   const std::string all = ReadAll(file, 4096);
   writer.join();
   EXPECT_EQ(all, std::string(100000, 'x') + "end");

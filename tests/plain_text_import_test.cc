@@ -1,13 +1,18 @@
 // The chunked, threaded import against the straightforward one: every line
 // from the text reader, lower-cased, scanned with ScanWord, packed with
-// PackWordList.
+// PackWordList. A regular file is read in parts at once, a stream ahead on a
+// thread of its own.
 
 #include "plain_text_import.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <csignal>
+#include <fstream>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "dic.h"
@@ -31,10 +36,27 @@ std::vector<std::string> ReferenceEntries(const std::string& path) {
   return EntriesOf(PackWordList(words));
 }
 
-std::vector<std::string> ImportedEntries(const std::string& path,
+// The import of the file at `path` after its first `peek` bytes were looked
+// at, as telling a packed file from text does; with `fifo`, of the same bytes
+// through a FIFO, which is read as a stream.
+std::vector<std::string> ImportedEntries(const std::string& path, size_t peek,
+                                         const std::string& fifo,
                                          const PlainTextImportOptions& options) {
-  InputFile file(path, false);
-  return EntriesOf(ImportPlainTextEntries(file, options));
+  std::thread writer;
+  if (!fifo.empty()) {
+    // A text that ends at a byte 26 may be closed before all of it is
+    // written; the writer then stops on EPIPE.
+    ::signal(SIGPIPE, SIG_IGN);
+    writer = std::thread([&] { std::ofstream(fifo, std::ios::binary) << ReadWholeFile(path); });
+  }
+  std::vector<std::string> entries;
+  {
+    InputFile file(fifo.empty() ? path : fifo, false);
+    file.Peek(peek);
+    entries = EntriesOf(ImportPlainTextEntries(file, options));
+  }
+  if (writer.joinable()) writer.join();
+  return entries;
 }
 
 // Texts of a few letters in both cases, so that words repeat across pieces,
@@ -48,6 +70,8 @@ TEST(PlainTextImportTest, GivesTheEntriesOfTheLineByLineScanForAnySplit) {
       "\x80", "\xe1", "\xff", "@",    "[",    "`",      "{"};
   std::mt19937 rng(5);
   TempDir temp;
+  const std::string fifo = temp.Path("fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   for (int round = 0; round < 400; ++round) {
     std::string text;
     for (int n = std::uniform_int_distribution<int>(0, 300)(rng); n > 0; --n) {
@@ -64,8 +88,15 @@ TEST(PlainTextImportTest, GivesTheEntriesOfTheLineByLineScanForAnySplit) {
       PlainTextImportOptions options;
       options.threads = threads;
       options.pieceSize = 1 + rng() % 13;
-      ASSERT_EQ(ImportedEntries(path, options), expected)
-          << "round " << round << ", " << threads << " threads, pieces of " << options.pieceSize;
+      const size_t peek = rng() % 20;
+      ASSERT_EQ(ImportedEntries(path, peek, "", options), expected)
+          << "round " << round << ", " << threads << " threads, pieces of " << options.pieceSize
+          << ", " << peek << " bytes peeked";
+      if (round % 8 == 0) {
+        ASSERT_EQ(ImportedEntries(path, peek, fifo, options), expected)
+            << "round " << round << " through a FIFO, " << threads << " threads, pieces of "
+            << options.pieceSize;
+      }
     }
   }
 }

@@ -38,7 +38,8 @@ InputFile::InputFile(std::string name, bool requireRegular) : name_(std::move(na
     Fail("open", name_, S_ISDIR(info.st_mode) ? std::strerror(EISDIR) : "not a regular file");
   }
   if (requireRegular) ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
-  if (S_ISREG(info.st_mode) && info.st_size > 0) sizeHint_ = static_cast<uint64_t>(info.st_size);
+  regular_ = S_ISREG(info.st_mode);
+  if (regular_ && info.st_size > 0) sizeHint_ = static_cast<uint64_t>(info.st_size);
 }
 
 InputFile::~InputFile() { ::close(fd_); }
@@ -72,6 +73,33 @@ std::string_view InputFile::Peek(size_t size) {
     if (n == 0) break;
   }
   return std::string_view(peeked_).substr(0, std::min(size, peeked_.size()));
+}
+
+std::optional<uint64_t> InputFile::Offset() const {
+  if (!regular_ || peekedUsed_ < peeked_.size()) return std::nullopt;
+  const off_t at = ::lseek(fd_, 0, SEEK_CUR);
+  if (at < 0) return std::nullopt;
+  return static_cast<uint64_t>(at);
+}
+
+size_t InputFile::ReadAt(char* buffer, size_t size, uint64_t offset) const {
+  size_t used = 0;
+  while (used < size) {
+    const ssize_t n = ::pread(fd_, buffer + used, size - used, static_cast<off_t>(offset + used));
+    if (n == 0) break;
+    if (n > 0) {
+      used += static_cast<size_t>(n);
+    } else if (errno != EINTR) {
+      Fail("read", name_, std::strerror(errno));
+    }
+  }
+  return used;
+}
+
+void InputFile::Skip(uint64_t size) {
+  if (::lseek(fd_, static_cast<off_t>(size), SEEK_CUR) < 0) {
+    Fail("read", name_, std::strerror(errno));
+  }
 }
 
 std::string ReadToEnd(InputFile& file) {

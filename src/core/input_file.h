@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,9 @@ class InputFile {
   // file may change while it is read.
   uint64_t SizeHint() const { return sizeHint_; }
 
+  // Whether the file is a regular one rather than a stream.
+  bool Regular() const { return regular_; }
+
   // Reads up to `size` bytes into `buffer`: first those Peek looked at, then
   // the file's. Returns how many; 0 only at the end. Throws FileError
   // ("Cannot read file NAME: reason").
@@ -37,12 +41,23 @@ class InputFile {
   // view stays valid until the next Peek or Read.
   std::string_view Peek(size_t size);
 
+  // A regular file can also be read at any place, by several threads at
+  // once. Offset is where the next byte that Read takes from the file lies:
+  // empty for a stream, and while bytes that Peek looked at are still to be
+  // delivered. ReadAt fills buffer[0, size) from `offset` on, fewer bytes
+  // only at the end, without moving; Skip moves the next byte of Read on by
+  // `size`, past bytes read with ReadAt. ReadAt and Skip throw FileError.
+  std::optional<uint64_t> Offset() const;
+  size_t ReadAt(char* buffer, size_t size, uint64_t offset) const;
+  void Skip(uint64_t size);
+
  private:
   size_t ReadFromFile(char* buffer, size_t size);
 
   std::string name_;
   int fd_ = -1;
   uint64_t sizeHint_ = 0;
+  bool regular_ = false;
   std::string peeked_;
   size_t peekedUsed_ = 0;
 };

@@ -12,6 +12,10 @@
 // one bucket to that bucket's set. Only the word that reaches the end of a
 // chunk is carried over to the next. At the end each bucket is sorted and
 // packed on its own, on all threads at once.
+//
+// A regular file is read by all the threads at once, each copying its part
+// of the next chunk; a stream is read ahead, on a thread of its own, while
+// the words of one chunk are dealt and taken.
 
 #include "plain_text_import.h"
 
@@ -41,6 +45,7 @@
 #include "packed_entry.h"
 #include "pod_buffer.h"
 #include "word_set.h"
+#include "worker_pool.h"
 
 namespace vantrel {
 namespace {
@@ -117,7 +122,8 @@ struct ChunkEdge {
 // Settles the byte-26 rules of chunk[0, size) in place, as described at the
 // top, and updates `edge` for the next chunk. Returns how many bytes belong
 // to the text; fewer than `size`, with `ended` set, when the text ends here.
-size_t SettleEndMarks(char* chunk, size_t size, ChunkEdge& edge, bool& ended) {
+// No byte 26 lies before `firstMark`.
+size_t SettleEndMarks(char* chunk, size_t size, size_t firstMark, ChunkEdge& edge, bool& ended) {
   // Blanks from `from` up to the next LF, which stays; false when the chunk
   // ends first.
   auto blankToLineEnd = [&](size_t from, size_t& lineEnd) {
@@ -131,6 +137,7 @@ size_t SettleEndMarks(char* chunk, size_t size, ChunkEdge& edge, bool& ended) {
     if (!blankToLineEnd(0, at)) return size;
     edge.skipping = false;
   }
+  at = std::max(at, firstMark);
   while (const void* mark = std::memchr(chunk + at, kCtrlZ, size - at)) {
     const size_t q = static_cast<size_t>(static_cast<const char*>(mark) - chunk);
     if (q == 0 ? edge.lineStart : chunk[q - 1] == '\n') {
@@ -257,6 +264,56 @@ size_t ReadChunk(InputFile& file, char* buffer, size_t capacity) {
   return used;
 }
 
+// Fills buffer[0, capacity) from the regular file `file`, as ReadChunk
+// does, with the file's bytes read in one part per thread of `pool`, all at
+// once: one thread copies from the page cache at a fraction of the speed of
+// several. Each thread also looks for a byte 26 in its part while it is in
+// the cache; `firstMark` is set to the place of the first one, or to the
+// size read when there is none.
+size_t ReadChunkAtOnce(InputFile& file, char* buffer, size_t capacity, WorkerPool& pool,
+                       size_t& firstMark) {
+  size_t used = 0;
+  std::optional<uint64_t> offset;
+  // The place of the first byte 26 in buffer[from, from + size), or none.
+  auto markIn = [&](size_t from, size_t size) -> std::optional<size_t> {
+    const void* mark = std::memchr(buffer + from, kCtrlZ, size);
+    if (!mark) return std::nullopt;
+    return static_cast<size_t>(static_cast<const char*>(mark) - buffer);
+  };
+  // Bytes that Peek looked at come first, in turn.
+  while (used < capacity && !(offset = file.Offset())) {
+    const size_t n = file.Read(buffer + used, capacity - used);
+    if (n == 0) break;
+    used += n;
+  }
+  std::optional<size_t> mark = markIn(0, used);
+  const size_t rest = capacity - used;
+  if (rest == 0 || !offset) {
+    firstMark = mark.value_or(used);
+    return used;
+  }
+  const size_t parts = std::min(pool.Threads(), rest);
+  std::vector<size_t> got(parts);
+  std::vector<std::optional<size_t>> marks(parts);
+  auto partStart = [&](size_t i) { return i == parts ? rest : rest / parts * i; };
+  pool.Run(parts, [&](size_t i) {
+    got[i] = file.ReadAt(buffer + used + partStart(i), partStart(i + 1) - partStart(i),
+                         *offset + partStart(i));
+    marks[i] = markIn(used + partStart(i), got[i]);
+  });
+  // A part cut short met the end of the file; what lies past it is not
+  // taken, as a file that grew meanwhile is read on from there next time.
+  size_t taken = 0;
+  for (size_t i = 0; i < parts; ++i) {
+    if (!mark) mark = marks[i];
+    taken += got[i];
+    if (got[i] < partStart(i + 1) - partStart(i)) break;
+  }
+  file.Skip(taken);
+  firstMark = mark.value_or(used + taken);
+  return used + taken;
+}
+
 // Reads the next chunk on a thread of its own while the words of this one
 // are dealt and taken; Size waits for it.
 class ReadAhead {
@@ -297,49 +354,6 @@ unsigned CoresAvailable() {
   return std::max(1u, std::thread::hardware_concurrency());
 }
 
-// Runs work(i) for i in [0, count) on threads of their own, or on the calling
-// thread when count is 1; rethrows the first error.
-template <typename Work>
-class ParallelRun {
- public:
-  ParallelRun(size_t count, Work work) : errors_(count) {
-    if (count == 1) {
-      work(0);
-      return;
-    }
-    try {
-      for (size_t i = 0; i < count; ++i) {
-        threads_.emplace_back([this, i, work] {
-          try {
-            work(i);
-          } catch (...) {
-            errors_[i] = std::current_exception();
-          }
-        });
-      }
-    } catch (...) {
-      // No thread to be had: the ones started finish before the error goes on.
-      for (std::thread& thread : threads_) thread.join();
-      throw;
-    }
-  }
-  // Waits for every thread; rethrows the first error.
-  void Join() {
-    for (std::thread& thread : threads_) thread.join();
-    threads_.clear();
-    for (const std::exception_ptr& error : errors_) {
-      if (error) std::rethrow_exception(error);
-    }
-  }
-  ~ParallelRun() {
-    for (std::thread& thread : threads_) thread.join();
-  }
-
- private:
-  std::vector<std::thread> threads_;
-  std::vector<std::exception_ptr> errors_;
-};
-
 // A word with its first eight bytes as a number, the first byte the most
 // significant, so that most comparisons of a sort read no word bytes. Orders
 // as the words do in byte order, since words hold no byte 0.
@@ -365,27 +379,26 @@ std::vector<KeyedWord> SortedWords(const WordSet& set) {
   return sorted;
 }
 
-// Runs work(b) for every bucket, on `threads` threads that each take the
+// Runs work(b) for every bucket, on the threads of `pool`, each taking the
 // next bucket not yet taken.
 template <typename Work>
-void ForEachBucket(size_t threads, Work work) {
+void ForEachBucket(WorkerPool& pool, Work work) {
   std::atomic<size_t> next{0};
-  ParallelRun run(threads, [&](size_t) {
+  pool.Run(pool.Threads(), [&](size_t) {
     for (size_t b; (b = next++) < kBuckets;) work(b);
   });
-  run.Join();
 }
 
 // The packed entries of the sorted buckets, each packed against the last
 // word before it.
-EntryList PackBuckets(const std::vector<std::vector<KeyedWord>>& sorted, size_t threads) {
+EntryList PackBuckets(const std::vector<std::vector<KeyedWord>>& sorted, WorkerPool& pool) {
   std::vector<std::string_view> before(kBuckets);
   for (size_t b = 1; b < kBuckets; ++b) {
     before[b] = sorted[b - 1].empty() ? before[b - 1] : sorted[b - 1].back().word;
   }
   std::vector<std::string> bytes(kBuckets);
   std::vector<std::vector<uint32_t>> sizes(kBuckets);
-  ForEachBucket(threads, [&](size_t b) {
+  ForEachBucket(pool, [&](size_t b) {
     std::string_view previous = before[b];
     for (const KeyedWord& keyed : sorted[b]) {
       const size_t start = bytes[b].size();
@@ -433,6 +446,9 @@ EntryList ImportPlainTextEntries(InputFile& file, const PlainTextImportOptions& 
       std::max<size_t>(std::min(options.maxChunkSize, size_t{1} << 31) / threads, 1);
   const size_t pieceSize = std::clamp<size_t>(options.pieceSize, 1, maxPiece);
   const size_t capacity = pieceSize * threads;
+  // The same threads serve every round: reading, dealing, taking, sorting
+  // and packing.
+  WorkerPool pool(threads);
   std::vector<WordSet> sets(kBuckets);
   std::vector<DealtWords> dealt(threads);
   auto countWords = [&] {
@@ -441,10 +457,20 @@ EntryList ImportPlainTextEntries(InputFile& file, const PlainTextImportOptions& 
     return count;
   };
 
-  // Two buffers with more than one thread: the next chunk is read while the
-  // threads deal and take the words of this one.
+  // A stream with more than one thread is read ahead into a second buffer:
+  // the next chunk is read on a thread of its own while the threads deal and
+  // take the words of this one. A regular file is read into the one buffer
+  // by all the threads at once, between chunks.
+  const bool regular = file.Regular();
   std::unique_ptr<char[]> chunk(new char[capacity]);
-  std::unique_ptr<char[]> next(threads > 1 ? new char[capacity] : nullptr);
+  std::unique_ptr<char[]> next(threads > 1 && !regular ? new char[capacity] : nullptr);
+  // Where the first byte 26 of the chunk read last may lie: a stream's are
+  // found as the chunk is settled.
+  size_t firstMark = 0;
+  auto readChunk = [&](char* buffer, size_t want) {
+    return regular ? ReadChunkAtOnce(file, buffer, want, pool, firstMark)
+                   : ReadChunk(file, buffer, want);
+  };
   ChunkEdge edge;
   bool ended = false;
   std::string carry, nextCarry;
@@ -452,21 +478,20 @@ EntryList ImportPlainTextEntries(InputFile& file, const PlainTextImportOptions& 
   // The first chunks are smaller, growing to the full size, so that the
   // threads start soon.
   size_t want = std::max<size_t>(capacity / 8, 1);
-  size_t size = ReadChunk(file, chunk.get(), want);
+  size_t size = readChunk(chunk.get(), want);
   while (size > 0) {
     want = std::min(want * 2, capacity);
     bytesRead += size;
-    const size_t textSize = SettleEndMarks(chunk.get(), size, edge, ended);
+    const size_t textSize = SettleEndMarks(chunk.get(), size, firstMark, edge, ended);
     const std::vector<size_t> bounds = SplitAtSeparators(chunk.get(), textSize, threads);
     const size_t pieces = bounds.size() - 1;
     std::optional<ReadAhead> readAhead;
     if (next && !ended) readAhead.emplace(file, next.get(), want);
-    ParallelRun deal(pieces, [&](size_t i) {
+    pool.Run(pieces, [&](size_t i) {
       ScanPiece(chunk.get(), bounds[i], bounds[i + 1] - bounds[i], i == 0 ? carry : std::string(),
                 i + 1 == pieces ? &nextCarry : nullptr, dealt[i]);
     });
-    deal.Join();
-    ForEachBucket(threads, [&](size_t b) { TakeBucket(chunk.get(), dealt, b, sets[b]); });
+    ForEachBucket(pool, [&](size_t b) { TakeBucket(chunk.get(), dealt, b, sets[b]); });
     for (DealtWords& thread : dealt) {
       for (const std::string& word : thread.joined) sets[BucketOf(word)].Insert(word);
       thread.joined.clear();
@@ -477,7 +502,7 @@ EntryList ImportPlainTextEntries(InputFile& file, const PlainTextImportOptions& 
     if (readAhead) {
       nextSize = readAhead->Size();
     } else if (!ended) {
-      nextSize = ReadChunk(file, chunk.get(), want);
+      nextSize = readChunk(chunk.get(), want);
     }
     if (next) std::swap(chunk, next);
     std::swap(carry, nextCarry);
@@ -490,8 +515,8 @@ EntryList ImportPlainTextEntries(InputFile& file, const PlainTextImportOptions& 
   if (countWords() > options.maxWords) RefuseTooManyWords(file, options.maxWords);
 
   std::vector<std::vector<KeyedWord>> sorted(kBuckets);
-  ForEachBucket(threads, [&](size_t b) { sorted[b] = SortedWords(sets[b]); });
-  return PackBuckets(sorted, threads);
+  ForEachBucket(pool, [&](size_t b) { sorted[b] = SortedWords(sets[b]); });
+  return PackBuckets(sorted, pool);
 }
 
 }  // namespace vantrel
