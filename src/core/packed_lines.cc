@@ -111,10 +111,6 @@ class LineSplitter {
     // blocks, so that the summary and the offsets take long runs at once.
     uint32_t lineEnds[kBatch];
     size_t count = 0;
-    // Their flag counts and longest length, gathered while each line is at
-    // hand, for the summary to take at once.
-    SummaryBatch batch;
-    size_t entryBegin = lineBegin_;
     for (size_t block = 0; block < piece.size(); block += 64) {
       const size_t n = std::min<size_t>(64, piece.size() - block);
       const BlockBreaks breaks = BreaksAt(in + block, n, crBefore_);
@@ -133,8 +129,6 @@ class LineSplitter {
           CopyExact(out + size, in + lineStart, length);
         }
         size += length;
-        batch.Take(out + entryBegin, size - entryBegin);
-        entryBegin = size;
         lineEnds[count++] = static_cast<uint32_t>(size);
         // The next line starts after this break, past its LF when it is a
         // CR LF within the block (shifted twice: `bit` may be 63).
@@ -143,11 +137,8 @@ class LineSplitter {
       CheckSize(size);
       if (count > kBatch - 64 || block + 64 >= piece.size()) {
         bytes_.SetSize(size);
-        // A copy: the batch itself stays out of reach of the bytes written.
-        const SummaryBatch done = batch;
-        if (count > 0 && !EndLines(lineEnds, count, &done)) return false;
+        if (count > 0 && !EndLines(lineEnds, count)) return false;
         count = 0;
-        batch = SummaryBatch();
       }
     }
     if (lineStart < piece.size()) {
@@ -164,7 +155,7 @@ class LineSplitter {
   // Ends the text: a last line without a break counts too.
   void End() {
     const auto end = static_cast<uint32_t>(bytes_.Size());
-    if (end > lineBegin_) EndLines(&end, 1, nullptr);
+    if (end > lineBegin_) EndLines(&end, 1);
   }
 
   // The entries read; requires End() and !TooMany().
@@ -186,14 +177,13 @@ class LineSplitter {
     }
   }
 
-  // Ends the `count` lines that end at `ends` in bytes_, which `batch` has
-  // gathered if given; false when that makes more than maxEntries, and then
-  // ends only those up to the limit.
-  bool EndLines(const uint32_t* ends, size_t count, const SummaryBatch* batch) {
+  // Ends the `count` lines that end at `ends` in bytes_; false when that
+  // makes more than maxEntries, and then ends only those up to the limit.
+  bool EndLines(const uint32_t* ends, size_t count) {
     const auto room = static_cast<size_t>(maxEntries_ - static_cast<int64_t>(offsets_.Size() - 1));
     const size_t taken = std::min(count, room);
     if (summary_ != nullptr &&
-        (batch == nullptr || taken < count || !summary_->AddBatch(*batch, taken))) {
+        !summary_->AddBatch(SummaryBatch::Of(bytes_.Data(), lineBegin_, ends, taken), taken)) {
       summary_->AddAll(bytes_.Data(), lineBegin_, ends, taken);
     }
     offsets_.Append(ends, taken);

@@ -40,6 +40,18 @@ class SummaryBatch {
   // A batch takes at most this many entries.
   static constexpr size_t kMaxEntries = (size_t{1} << summary_batch::kFieldBits) - 1;
 
+  // The batch of the `count` entries that lie back to back in `bytes`, the
+  // first from `begin` to ends[0], each next one up to the next end; `count`
+  // at most kMaxEntries.
+  static SummaryBatch Of(const char* bytes, uint32_t begin, const uint32_t* ends, size_t count) {
+    SummaryBatch batch;
+    for (size_t k = 0; k < count; ++k) {
+      batch.Take(bytes + begin, ends[k] - begin);
+      begin = ends[k];
+    }
+    return batch;
+  }
+
   // Takes the entry of `size` bytes at `entry`.
   void Take(const char* entry, size_t size) {
     const uint8_t flag = size == 0 ? 0 : static_cast<uint8_t>(entry[0]);
