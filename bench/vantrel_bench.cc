@@ -24,6 +24,7 @@
 
 #include "dic.h"
 #include "puzzle.h"
+#include "resident_memory.h"
 
 namespace {
 
@@ -58,7 +59,6 @@ std::vector<std::string> PuzzleStrings() {
   return out;
 }
 
-// Bytes allocated on the heap, including blocks large enough to be mapped on their own.
 // The baselines get the same capitals as TDic and lower-case them into a
 // reused buffer first, as a program keeping its words in them would.
 void LowerInto(const std::string& s, std::string& lower) {
@@ -66,9 +66,11 @@ void LowerInto(const std::string& s, std::string& lower) {
   for (char& c : lower) c = static_cast<char>(c | 0x20);
 }
 
+// Bytes allocated on the heap, including blocks large enough to be mapped on
+// their own and the rooms that the loader maps itself.
 size_t HeapInUse() {
   const struct mallinfo2 info = mallinfo2();
-  return info.uordblks + info.hblkhd;
+  return info.uordblks + info.hblkhd + vantrel::LargePageRoomBytes();
 }
 
 struct Fixture {

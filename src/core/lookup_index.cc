@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <utility>
 
 #include "packed_entry.h"
 #include "small_copy.h"
@@ -167,9 +168,12 @@ void LookupIndex::IndexInitial(const EntryList& entries, Initial& initial) {
     return false;
   });
   if (initial.tooManyRuns) {
-    const Initial bounds{
-        .indexed = true, .tooManyRuns = true, .start = initial.start, .end = initial.end};
-    initial = bounds;
+    // Only its bounds are kept.
+    Initial bounds;
+    bounds.indexed = bounds.tooManyRuns = true;
+    bounds.start = initial.start;
+    bounds.end = initial.end;
+    initial = std::move(bounds);
     return;
   }
   endBlock();

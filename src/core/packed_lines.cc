@@ -83,7 +83,7 @@ class LineSplitter {
       : maxEntries_(maxEntries), summary_(summary) {
     // Room for the largest list the text can hold; it costs memory only
     // where it is written, and the rest is given back at the end.
-    bytes_.Reserve(sizeHint + 16);
+    bytes_.ReserveToFill(sizeHint + 16);
     offsets_.Reserve(sizeHint / 2 + 2);
     offsets_.Push(0);
   }

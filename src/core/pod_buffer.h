@@ -39,12 +39,13 @@ class PodBuffer {
     PodBuffer(std::move(other)).Swap(*this);
     return *this;
   }
-  ~PodBuffer() { std::free(data_); }
+  ~PodBuffer() { Free(); }
 
   void Swap(PodBuffer& other) noexcept {
     std::swap(data_, other.data_);
     std::swap(size_, other.size_);
     std::swap(capacity_, other.capacity_);
+    std::swap(mapped_, other.mapped_);
   }
 
   size_t Size() const { return size_; }
@@ -57,6 +58,23 @@ class PodBuffer {
   // Makes room for `capacity` values in all. Throws std::bad_alloc.
   void Reserve(size_t capacity) {
     if (capacity > capacity_) Reallocate(capacity);
+  }
+
+  // Reserve for an empty buffer that is about to be filled: a room of 2 MiB
+  // or more is a mapping of its own that asks for large pages (see
+  // MapLargePageRoom); anything else, or a system that declines, gets
+  // Reserve. The buffer grows, shrinks and frees as any other.
+  void ReserveToFill(size_t capacity) {
+    constexpr size_t kLargePage = size_t{2} << 20;
+    if (data_ == nullptr && capacity >= kLargePage / sizeof(T)) {
+      if (void* room = MapLargePageRoom(capacity * sizeof(T))) {
+        data_ = static_cast<T*>(room);
+        capacity_ = capacity;
+        mapped_ = true;
+        return;
+      }
+    }
+    Reserve(capacity);
   }
 
   // Makes room for `more` values beyond Size(), growing geometrically.
@@ -91,9 +109,10 @@ class PodBuffer {
 
   // Empties the buffer and gives its memory back.
   void Release() {
-    std::free(data_);
+    Free();
     data_ = nullptr;
     size_ = capacity_ = 0;
+    mapped_ = false;
   }
 
   // Gives back the room beyond Size().
@@ -107,15 +126,25 @@ class PodBuffer {
 
  private:
   void Reallocate(size_t capacity) {
-    void* grown = std::realloc(data_, capacity * sizeof(T));
+    void* grown = mapped_ ? ResizeLargePageRoom(data_, capacity_ * sizeof(T), capacity * sizeof(T))
+                          : std::realloc(data_, capacity * sizeof(T));
     if (grown == nullptr) throw std::bad_alloc();
     data_ = static_cast<T*>(grown);
     capacity_ = capacity;
   }
 
+  void Free() {
+    if (mapped_) {
+      UnmapLargePageRoom(data_, capacity_ * sizeof(T));
+    } else {
+      std::free(data_);
+    }
+  }
+
   T* data_ = nullptr;
   size_t size_ = 0;
   size_t capacity_ = 0;
+  bool mapped_ = false;  // data_ is a room from MapLargePageRoom
 };
 
 }  // namespace vantrel

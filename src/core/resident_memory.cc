@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdint>
 
 namespace vantrel {
@@ -10,6 +11,14 @@ namespace {
 
 // Below this a request costs about as much as the faults it saves.
 constexpr size_t kWorthAsking = size_t{64} << 10;
+constexpr uintptr_t kLargePage = uintptr_t{2} << 20;
+
+std::atomic<size_t> roomBytes{0};
+
+size_t WholePages(size_t bytes) {
+  static const auto page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  return (bytes + page - 1) & ~(page - 1);
+}
 
 }  // namespace
 
@@ -28,5 +37,45 @@ void MakeRangeResident(void* begin, size_t bytes) {
   (void)bytes;
 #endif
 }
+
+void* MapLargePageRoom(size_t bytes) {
+  const size_t length = WholePages(bytes);
+  if (length == 0 || length > SIZE_MAX - kLargePage) return nullptr;
+  // Map a large page more than asked, then cut the mapping back to the part
+  // that starts on a large-page boundary.
+  void* mapped = mmap(nullptr, length + kLargePage, PROT_READ | PROT_WRITE,
+                      MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapped == MAP_FAILED) return nullptr;
+  const auto raw = reinterpret_cast<uintptr_t>(mapped);
+  const uintptr_t begin = (raw + kLargePage - 1) & ~(kLargePage - 1);
+  if (begin > raw) munmap(mapped, begin - raw);
+  if (raw + kLargePage > begin) {
+    munmap(reinterpret_cast<void*>(begin + length), raw + kLargePage - begin);
+  }
+  void* room = reinterpret_cast<void*>(begin);
+#if defined(MADV_HUGEPAGE)
+  // Only a hint: without large pages the room fills like any other.
+  madvise(room, length, MADV_HUGEPAGE);
+#endif
+  roomBytes += length;
+  return room;
+}
+
+void* ResizeLargePageRoom(void* room, size_t oldBytes, size_t newBytes) {
+  const size_t oldLength = WholePages(oldBytes), newLength = WholePages(newBytes);
+  if (newLength == 0) return nullptr;
+  void* moved = mremap(room, oldLength, newLength, MREMAP_MAYMOVE);
+  if (moved == MAP_FAILED) return nullptr;
+  roomBytes += newLength;
+  roomBytes -= oldLength;
+  return moved;
+}
+
+void UnmapLargePageRoom(void* room, size_t bytes) {
+  munmap(room, WholePages(bytes));
+  roomBytes -= WholePages(bytes);
+}
+
+size_t LargePageRoomBytes() { return roomBytes; }
 
 }  // namespace vantrel
