@@ -49,9 +49,8 @@ void* MapLargePageRoom(size_t bytes) {
   const auto raw = reinterpret_cast<uintptr_t>(mapped);
   const uintptr_t begin = (raw + kLargePage - 1) & ~(kLargePage - 1);
   if (begin > raw) munmap(mapped, begin - raw);
-  if (raw + kLargePage > begin) {
-    munmap(reinterpret_cast<void*>(begin + length), raw + kLargePage - begin);
-  }
+  // What lies past the room: the large page less the lead, never empty.
+  munmap(reinterpret_cast<void*>(begin + length), raw + kLargePage - begin);
   void* room = reinterpret_cast<void*>(begin);
 #if defined(MADV_HUGEPAGE)
   // Only a hint: without large pages the room fills like any other.
