@@ -12,7 +12,8 @@
 
 namespace vantrel {
 
-// A growable array of trivially copyable values in one block from malloc.
+// A growable array of trivially copyable values in one block from malloc, or
+// in a mapping of its own when reserved with ReserveToFill.
 //
 // Unlike std::vector it grows and shrinks with realloc, which moves a large
 // block by remapping its pages instead of copying them, and it leaves
