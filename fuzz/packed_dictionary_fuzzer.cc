@@ -1,6 +1,8 @@
 // Packed dictionary files with any bytes in them. The input holds the file,
-// then a script of range iterations and lookups. Each lookup must agree with
-// a plain walk of the range that defines it; the letter index gathered by the
+// then a script of range iterations, lookups and candidate searches. Each
+// lookup must agree with a plain walk of the range that defines it, and the
+// solver's candidates with a lookup of every string the rows spell; the
+// letter index gathered by the
 // load must be that of a pass over the entries; the export must run; and a
 // packed save must load back to the same entries.
 
@@ -12,6 +14,7 @@
 
 #include "dic.h"
 #include "fuzz_support.h"
+#include "solver.h"
 
 namespace vantrel::fuzz {
 namespace {
@@ -86,6 +89,31 @@ void LookUp(TDic& dic, FuzzedDataProvider& input) {
   dic.MaxLength = range[3];
 }
 
+// The solver's candidates must be the strings of one letter per row that a
+// lookup finds, and its lookups must leave the cursor where a lookup of each
+// string in turn leaves it.
+void FindCandidates(TDic& dic, FuzzedDataProvider& input) {
+  tgrid rows;
+  for (std::string& row : rows) {
+    for (int column = 0; column < 5; ++column) {
+      row += static_cast<char>('A' + input.ConsumeIntegralInRange(0, 25));
+    }
+  }
+  TPuzzleSolver solver(rows);
+  SilentSolverView view;
+  solver.FindPossibleWords(dic, view);
+  const Cursor after = CursorOf(dic);
+  SortedStringList expected;
+  std::string word(5, ' ');
+  for (int n = 0; n < 3125; ++n) {
+    for (int row = 4, rest = n; row >= 0; --row, rest /= 5) word[row] = rows[row][rest % 5];
+    if (dic.IsWord(word)) expected.Add(word);
+  }
+  FUZZ_CHECK(solver.Candidates.Count() == expected.Count());
+  for (int32_t i = 0; i < expected.Count(); ++i) FUZZ_CHECK(solver.Candidates[i] == expected[i]);
+  FUZZ_CHECK(after == CursorOf(dic));
+}
+
 void CheckPackedSaveReloads(TDic& dic) {
   const std::string saved = ScratchPath("saved.dic");
   Remove(saved);
@@ -127,8 +155,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(dic.Loaded && !dic.IndexStale);
   CheckLetterIndexOfTheLoad(dic);
 
+  bool searched = false;
   while (input.remaining_bytes() > 0) {
-    switch (input.ConsumeIntegralInRange(0, 3)) {
+    switch (input.ConsumeIntegralInRange(0, 4)) {
       case 0:
         IterateRange(dic, input);
         break;
@@ -140,6 +169,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         break;
       case 3:
         dic.Entries.Clear();  // as a failed load leaves it, without a rebuild
+        break;
+      case 4:
+        // Once per input: it makes 6,250 lookups.
+        if (!searched) FindCandidates(dic, input);
+        searched = true;
         break;
     }
   }

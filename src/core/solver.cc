@@ -1,5 +1,6 @@
 #include "solver.h"
 
+#include "candidate_scan.h"
 #include "prompts.h"
 #include "solution_search.h"
 
@@ -33,8 +34,9 @@ void TPuzzleSolver::FindPossibleWords(TDic& dic, SolverView& view) {
   view.ClearPossibleWords();
   view.SetCursor(crHourGlass);
 
-  // Builds every choice of one cell per row, the top row's column changing
-  // slowest; `word` grows and shrinks in place.
+  // Builds every choice of one cell per row after the top row's, the column
+  // of each row changing faster than the one above; `word` grows and shrinks
+  // in place.
   auto ExtendWord = [&](auto& self, std::string& word) -> void {
     if (word.size() == kRows) {
       int32_t index;
@@ -48,8 +50,27 @@ void TPuzzleSolver::FindPossibleWords(TDic& dic, SolverView& view) {
       word.erase(row, 1);
     }
   };
-  std::string word;
-  ExtendWord(ExtendWord, word);
+  // Each initial's words come from one decode of its entries where that
+  // answers as the lookups would, else from a lookup of each string.
+  std::string scanned;
+  bool lastScanned = false;
+  for (int column = 0; column < kColumns; ++column) {
+    const char initial = Grid[0][column];
+    lastScanned = scanned.find(initial) != std::string::npos ||
+                  ScanForCandidates(dic, Grid, initial, Candidates);
+    if (lastScanned) {
+      scanned += initial;
+      continue;
+    }
+    std::string word(1, initial);
+    ExtendWord(ExtendWord, word);
+  }
+  // The lookups would have ended with the last string; so does this.
+  if (lastScanned) {
+    std::string last;
+    for (int row = 0; row < kRows; ++row) last += Grid[row][kColumns - 1];
+    dic.IsWord(last);
+  }
 
   view.SetCursor(crDefault);
   view.ClearPossibleWords();

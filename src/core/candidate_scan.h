@@ -1,0 +1,24 @@
+#pragma once
+
+#include "dic.h"
+#include "puzzle.h"
+#include "sorted_string_list.h"
+
+namespace vantrel {
+
+// Adds to `candidates` every string that starts with `initial` (a capital of
+// the top row of `rows`), takes one letter from each other row in order, and
+// is a word of `dic`, spelled in capitals as the rows spell it: what a lookup
+// of each such string with IsWord would add. It decodes the initial's entries
+// once instead, which costs less than indexing the initial and looking up
+// 625 strings, and leaves the dictionary's cursor as it was.
+//
+// Returns false and adds nothing where the decode could answer otherwise than
+// the lookups: while dic.IndexStale, when the lookups reject five-letter words
+// by their form, and when the initial's entries do not decode, from its first
+// entry on, to words that all start with the initial and never descend (only
+// packed files made elsewhere hold such entries).
+bool ScanForCandidates(const TDic& dic, const tgrid& rows, char initial,
+                       SortedStringList& candidates);
+
+}  // namespace vantrel

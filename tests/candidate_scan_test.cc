@@ -1,0 +1,215 @@
+#include "candidate_scan.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "dic_fixture.h"
+#include "random_entries.h"
+#include "solver.h"
+
+namespace vantrel {
+namespace {
+
+// What a caller can see of a dictionary's cursor and range.
+struct DicState {
+  int32_t position;
+  std::string currentWord, previousWord;
+  char fromLetter, toLetter;
+  uint8_t minLength, maxLength;
+  std::array<uint8_t, 4> savedRange;
+
+  bool operator==(const DicState&) const = default;
+};
+
+DicState StateOf(const TDic& dic) {
+  return {dic.Position(), dic.CurrentWord(), dic.PreviousWord(), dic.FromLetter,
+          dic.ToLetter,   dic.MinLength,     dic.MaxLength,      dic.SavedRange};
+}
+
+// The candidates as plainly as they can be found: a lookup of every string
+// that takes one letter from each row, the top row's column changing slowest.
+std::vector<std::string> CandidatesByLookups(TDic& dic, const tgrid& rows) {
+  SortedStringList candidates;
+  std::string word(5, ' ');
+  for (int n = 0; n < 3125; ++n) {
+    for (int row = 4, rest = n; row >= 0; --row, rest /= 5) word[row] = rows[row][rest % 5];
+    int32_t index;
+    if (dic.IsWord(word) && !candidates.Find(word, index)) candidates.Add(word);
+  }
+  std::vector<std::string> list;
+  for (int32_t i = 0; i < candidates.Count(); ++i) list.push_back(candidates[i]);
+  return list;
+}
+
+tgrid RandomRows(std::mt19937& rng, int alphabet) {
+  std::uniform_int_distribution<int> letter(0, alphabet - 1);
+  tgrid rows;
+  for (std::string& row : rows) {
+    for (int column = 0; column < 5; ++column) row += static_cast<char>('A' + letter(rng));
+  }
+  return rows;
+}
+
+// The solver's candidates, the dictionary's cursor after them, and the
+// view's log match those of the lookups, on lists this program packs and on
+// lists bent in every way a packed file made elsewhere can be.
+TEST(CandidateScanTest, CandidatesMatchALookupOfEveryString) {
+  std::mt19937 rng(20261222);
+  int scanned = 0, found = 0;
+  for (int variant = 0; variant < 300; ++variant) {
+    const std::vector<std::string> entries = RandomEntries(rng, variant);
+    const bool anyForm = variant % 5 == 4;
+    auto tested = DicOfEntries(entries, anyForm);
+    auto reference = DicOfEntries(entries, anyForm);
+    // Some runs start from a range of the window's, some from a cursor in
+    // the middle of one, some from an index that the entries outdate.
+    if (variant % 3 == 1) {
+      for (TDic* dic : {tested.get(), reference.get()}) {
+        dic->SelectRange('a', 5, 'z', 5);
+        std::string w;
+        bool a, b, c;
+        dic->NextInRange(w, a, b, c);
+      }
+    } else if (variant % 7 == 2) {
+      // Half the entries kept, the letter index left as it was.
+      for (TDic* dic : {tested.get(), reference.get()}) {
+        dic->Entries.Clear();
+        for (size_t e = 0; e < entries.size() / 2; ++e) dic->Entries.Add(entries[e]);
+      }
+    }
+    const tgrid rows = RandomRows(rng, AlphabetOf(variant) + (variant % 4 == 3 ? 1 : 0));
+
+    TPuzzleSolver solver(rows);
+    SilentSolverView view;
+    for (const char initial : rows[0]) {
+      SortedStringList ignored;
+      scanned += ScanForCandidates(*tested, rows, initial, ignored);
+    }
+    solver.FindPossibleWords(*tested, view);
+    std::vector<std::string> actual;
+    for (int32_t i = 0; i < solver.Candidates.Count(); ++i) actual.push_back(solver.Candidates[i]);
+    const std::vector<std::string> expected = CandidatesByLookups(*reference, rows);
+    ASSERT_EQ(actual, expected) << "variant " << variant;
+    ASSERT_EQ(StateOf(*tested), StateOf(*reference)) << "variant " << variant;
+    found += static_cast<int>(expected.size());
+  }
+  EXPECT_GT(scanned, 300) << "the scan should answer for many initials";
+  EXPECT_GT(found, 300) << "the grids should spell words often";
+}
+
+// Every initial of a list this program packs is answered by the scan; one
+// entry out of order, or a word of another initial inside it, sends its
+// initial back to the lookups.
+TEST(CandidateScanTest, OnlyAnInitialThatNeverDescendsIsScanned) {
+  const tgrid rows = {"ABCDE", "ABCDE", "ABCDE", "ABCDE", "ABCDE"};
+  struct Case {
+    const char* name;
+    std::vector<std::string> entries;
+    bool scanned;
+    std::vector<std::string> candidates;
+  };
+  const std::vector<Case> cases = {
+      {"packed here",
+       {"\x80"
+        "abbed",
+        "\x85"
+        "s",
+        "\x82"
+        "cde",
+        "\x80"
+        "b"},
+       true,
+       {"ABBED", "ABCDE"}},
+      {"repeated word",
+       {"\x80"
+        "abbed",
+        "\x85",
+        "\x80"
+        "b"},
+       true,
+       {"ABBED"}},
+      {"same first own byte, higher later",
+       {"\x80"
+        "abcdb",
+        "\x82"
+        "cdc",
+        "\x80"
+        "b"},
+       true,
+       {"ABCDB", "ABCDC"}},
+      {"same first own byte, lower later",
+       {"\x80"
+        "abcdc",
+        "\x82"
+        "cdb",
+        "\x80"
+        "b"},
+       false,
+       {}},
+      {"descends",
+       {"\x80"
+        "abcde",
+        "\x82"
+        "bey",
+        "\x80"
+        "b"},
+       false,
+       {}},
+      {"proper prefix after",
+       {"\x80"
+        "abcde",
+        "\x83",
+        "\x80"
+        "b"},
+       false,
+       {}},
+      {"other initial inside",
+       {"\x80"
+        "abcde",
+        "\x80"
+        "Abbey",
+        "\x80"
+        "b"},
+       false,
+       {}},
+      {"byte past z inside",
+       {"\x80"
+        "abcde",
+        "\x80"
+        "\xE9",
+        "\x81"
+        "bcde",
+        "\x80"
+        "b"},
+       false,
+       {}},
+      {"empty entry",
+       {"\x80"
+        "abcde",
+        "",
+        "\x80"
+        "b"},
+       false,
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto dic = DicOfEntries(c.entries);
+    SortedStringList candidates;
+    EXPECT_EQ(ScanForCandidates(*dic, rows, 'A', candidates), c.scanned);
+    std::vector<std::string> list;
+    for (int32_t i = 0; i < candidates.Count(); ++i) list.push_back(candidates[i]);
+    EXPECT_EQ(list, c.candidates);
+  }
+  auto stale = DicOfWords({"abcde"});
+  stale->IndexStale = true;
+  SortedStringList candidates;
+  EXPECT_FALSE(ScanForCandidates(*stale, rows, 'A', candidates)) << "a stale index is not read";
+}
+
+}  // namespace
+}  // namespace vantrel
