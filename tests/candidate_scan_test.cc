@@ -101,15 +101,14 @@ TEST(CandidateScanTest, CandidatesMatchALookupOfEveryString) {
   EXPECT_GT(found, 300) << "the grids should spell words often";
 }
 
-// Every initial of a list this program packs is answered by the scan; one
-// entry out of order, or a word of another initial inside it, sends its
-// initial back to the lookups.
-TEST(CandidateScanTest, OnlyAnInitialThatNeverDescendsIsScanned) {
+// A string is found when the first five-letter word that does not order
+// before it, decoded from its initial's first entry, is the string itself; a
+// word past the initial ends the lookups that reach it.
+TEST(CandidateScanTest, OnAListOutOfOrderTheCandidatesAreWhatTheLookupsFind) {
   const tgrid rows = {"ABCDE", "ABCDE", "ABCDE", "ABCDE", "ABCDE"};
   struct Case {
     const char* name;
     std::vector<std::string> entries;
-    bool scanned;
     std::vector<std::string> candidates;
   };
   const std::vector<Case> cases = {
@@ -122,7 +121,6 @@ TEST(CandidateScanTest, OnlyAnInitialThatNeverDescendsIsScanned) {
         "cde",
         "\x80"
         "b"},
-       true,
        {"ABBED", "ABCDE"}},
       {"repeated word",
        {"\x80"
@@ -130,85 +128,73 @@ TEST(CandidateScanTest, OnlyAnInitialThatNeverDescendsIsScanned) {
         "\x85",
         "\x80"
         "b"},
-       true,
        {"ABBED"}},
-      {"same first own byte, higher later",
+      {"same first own byte, higher",
        {"\x80"
         "abcdb",
         "\x82"
-        "cdc",
-        "\x80"
-        "b"},
-       true,
+        "cdc"},
        {"ABCDB", "ABCDC"}},
-      {"same first own byte, lower later",
+      {"same first own byte, lower",
        {"\x80"
         "abcdc",
         "\x82"
-        "cdb",
-        "\x80"
-        "b"},
-       false,
-       {}},
-      {"descends",
+        "cdb"},
+       {"ABCDC"}},
+      {"descends, then passes the greatest",
        {"\x80"
-        "abcde",
-        "\x82"
-        "bey",
+        "abcdd",
         "\x80"
-        "b"},
-       false,
-       {}},
-      {"proper prefix after",
+        "abcda",
+        "\x80"
+        "abcde"},
+       {"ABCDD", "ABCDE"}},
+      {"lower initial inside",
        {"\x80"
-        "abcde",
-        "\x83",
-        "\x80"
-        "b"},
-       false,
-       {}},
-      {"other initial inside",
-       {"\x80"
-        "abcde",
-        "\x80"
         "Abbey",
         "\x80"
-        "b"},
-       false,
-       {}},
+        "abcde"},
+       {"ABCDE"}},
       {"byte past z inside",
        {"\x80"
         "abcde",
         "\x80"
         "\xE9",
         "\x81"
-        "bcde",
+        "bcdd",
         "\x80"
-        "b"},
-       false,
-       {}},
-      {"empty entry",
-       {"\x80"
-        "abcde",
+        "abcee"},
+       {"ABCDE"}},
+      {"empty entries",
+       {"",
+        "\x80"
+        "abcdd",
         "",
         "\x80"
-        "b"},
-       false,
-       {}},
+        "abcde"},
+       {"ABCDD", "ABCDE"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto dic = DicOfEntries(c.entries);
     SortedStringList candidates;
-    EXPECT_EQ(ScanForCandidates(*dic, rows, 'A', candidates), c.scanned);
+    EXPECT_TRUE(ScanForCandidates(*dic, rows, 'A', candidates));
     std::vector<std::string> list;
     for (int32_t i = 0; i < candidates.Count(); ++i) list.push_back(candidates[i]);
     EXPECT_EQ(list, c.candidates);
   }
+}
+
+// Where the scan does not answer, the lookups do.
+TEST(CandidateScanTest, AStaleIndexOrAVeryLongWordIsLeftToTheLookups) {
+  const tgrid rows = {"ABCDE", "ABCDE", "ABCDE", "ABCDE", "ABCDE"};
+  SortedStringList candidates;
+  auto longWord = DicOfWords({"abcde", "ab" + std::string(500, 'c')});
+  EXPECT_FALSE(ScanForCandidates(*longWord, rows, 'A', candidates));
   auto stale = DicOfWords({"abcde"});
   stale->IndexStale = true;
-  SortedStringList candidates;
-  EXPECT_FALSE(ScanForCandidates(*stale, rows, 'A', candidates)) << "a stale index is not read";
+  EXPECT_FALSE(ScanForCandidates(*stale, rows, 'A', candidates));
+  EXPECT_EQ(candidates.Count(), 0);
 }
 
 }  // namespace

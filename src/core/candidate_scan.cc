@@ -39,64 +39,57 @@ bool SpelledByRows(const char* word, const std::array<uint32_t, kWordLength>& le
   return true;
 }
 
-// Whether `own` orders before `old`, byte by byte.
-bool OrdersBefore(std::string_view own, std::string_view old) {
-  const size_t n = std::min(own.size(), old.size());
-  for (size_t i = 0; i < n; ++i) {
-    if (own[i] != old[i]) {
-      return static_cast<unsigned char>(own[i]) < static_cast<unsigned char>(old[i]);
-    }
-  }
-  return own.size() < old.size();
+// The five bytes at `word` as one number that orders as they do.
+uint64_t OrderKey(const char* word) {
+  uint64_t key = 0;
+  for (size_t i = 0; i < kWordLength; ++i) key = key << 8 | static_cast<unsigned char>(word[i]);
+  return key;
 }
 
-// Decodes the entries [begin, end) forward from the empty word into `found`.
-// False when a word does not start with `letter`, orders before the one
-// before it, or is too long for the scan's buffer.
+// Decodes the entries [begin, end) forward from the empty word, as the
+// lookups do, into `found`. False when a word is too long for the scan's
+// buffer.
 bool ScanEntries(const EntryList& entries, int32_t begin, int32_t end, char letter,
                  const std::array<uint32_t, kWordLength>& letters, Found& found) {
   // Longer words are left to the lookups.
   constexpr size_t kMaxLength = 480;
   char spelled[kMaxLength + 16] = {};  // the word of the entry last read is spelled[0, length)
   size_t length = 0;
-  bool ordered = true;
+  bool scanned = true;
+  // The greatest five-letter word decoded so far, as its OrderKey plus one;
+  // 0 before the first.
+  uint64_t greatest = 0;
   const char* const bytesEnd = entries.Bytes().data() + entries.Bytes().size();
-  static constexpr char kNone = 0;
   entries.ForEach(begin, end, [&](int32_t, std::string_view entry) {
     const size_t shared = std::min<size_t>(FlagByte(entry) & kPrefixMask, length);
     const size_t own = entry.empty() ? 0 : entry.size() - 1;
     const char* const ownBytes = entry.data() + 1;
-    // The new word is spelled[0, shared) and the entry's own bytes. It
-    // orders before the last one only when it stops short of it or parts
-    // from it with a lower byte. Most entries settle this by their first own
-    // byte, which is tested without a branch: which case holds varies from
-    // one entry to the next. An entry without own bytes reads as byte 0.
-    const auto first = static_cast<unsigned char>(*(own > 0 ? ownBytes : &kNone));
-    const auto old = static_cast<unsigned char>(spelled[shared]);
-    const bool extends = shared == length;
-    ordered = extends | (first > old);
-    if (!extends && own > 0 && first == old) [[unlikely]] {
-      ordered = !OrdersBefore(std::string_view(ownBytes, own),
-                              std::string_view(spelled + shared, length - shared));
+    // A word past the initial ends every lookup that reaches it.
+    if (shared == 0 && own > 0 &&
+        static_cast<unsigned char>(ownBytes[0]) > static_cast<unsigned char>(letter)) {
+      return false;
     }
-    // Where the word shares nothing, it must still start with the initial.
-    ordered &= (shared > 0) | (first == static_cast<unsigned char>(letter));
-    if (!ordered || shared + own > kMaxLength) [[unlikely]] {
-      ordered = false;
+    if (shared + own > kMaxLength) [[unlikely]] {
+      scanned = false;
       return false;
     }
     CopySmall(spelled + shared, ownBytes, own, bytesEnd);
     length = shared + own;
-    if (length == kWordLength && SpelledByRows(spelled, letters)) [[unlikely]] {
-      // Equal words lie side by side among words that never descend.
-      auto& last = found.words[found.count == 0 ? 0 : found.count - 1];
-      if (found.count == 0 || !std::equal(last.begin(), last.end(), spelled)) {
+    if (length != kWordLength) return true;
+    // A lookup of a five-letter string stops at the first five-letter word
+    // that does not order before it, and finds the string when that word is
+    // the string: the word is found when every five-letter word before it
+    // orders before it.
+    const uint64_t key = OrderKey(spelled) + 1;
+    if (key > greatest) {
+      greatest = key;
+      if (spelled[0] == letter && SpelledByRows(spelled, letters)) {
         std::copy_n(spelled, kWordLength, found.words[found.count++].begin());
       }
     }
     return true;
   });
-  return ordered;
+  return scanned;
 }
 
 }  // namespace
@@ -106,10 +99,6 @@ bool ScanForCandidates(const TDic& dic, const tgrid& rows, char initial,
   if (dic.IndexStale || (!dic.AllowAnyForm && dic.MaxWordLength < static_cast<int>(kWordLength))) {
     return false;
   }
-  // The lookups decode forward from the initial's first entry to the first
-  // word of five letters that does not order before the one sought. Over
-  // words that never descend and all start with the initial, that word is
-  // the one sought exactly when the decode passes it.
   const char letter = AsciiLower(initial);
   const int slot = TDic::LetterSlot(letter);
   // The initial's range as the lookups bound it, also when the entries have

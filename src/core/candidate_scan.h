@@ -9,15 +9,14 @@ namespace vantrel {
 // Adds to `candidates` every string that starts with `initial` (a capital of
 // the top row of `rows`), takes one letter from each other row in order, and
 // is a word of `dic`, spelled in capitals as the rows spell it: what a lookup
-// of each such string with IsWord would add. It decodes the initial's entries
-// once instead, which costs less than indexing the initial and looking up
-// 625 strings, and leaves the dictionary's cursor as it was.
+// of each such string with IsWord would add, also where entries of a packed
+// file made elsewhere break the order. It decodes the initial's entries once
+// instead, which costs less than indexing the initial and looking up 625
+// strings, and leaves the dictionary's cursor as it was.
 //
-// Returns false and adds nothing where the decode could answer otherwise than
-// the lookups: while dic.IndexStale, when the lookups reject five-letter words
-// by their form, and when the initial's entries do not decode, from its first
-// entry on, to words that all start with the initial and never descend (only
-// packed files made elsewhere hold such entries).
+// Returns false and adds nothing while dic.IndexStale, when the lookups
+// reject five-letter words by their form, and when a word of the initial is
+// longer than 480 bytes; the lookups are then the way.
 bool ScanForCandidates(const TDic& dic, const tgrid& rows, char initial,
                        SortedStringList& candidates);
 
