@@ -15,11 +15,15 @@ namespace {
 
 constexpr size_t kWordLength = 5;
 
-// For each row, bit c - 'a' for each of its letters, lower-cased.
+// For each row, bit c - 'a' for each of its letters c, lower-cased; the
+// lookups find no string with a byte that is not a letter.
 std::array<uint32_t, kWordLength> RowLetters(const tgrid& rows) {
   std::array<uint32_t, kWordLength> letters{};
   for (size_t row = 0; row < kWordLength; ++row) {
-    for (const char c : rows[row]) letters[row] |= uint32_t{1} << (AsciiLower(c) - 'a');
+    for (const char c : rows[row]) {
+      const char lower = AsciiLower(c);
+      if (IsLowerLetter(lower)) letters[row] |= uint32_t{1} << (lower - 'a');
+    }
   }
   return letters;
 }
