@@ -2,9 +2,7 @@
 
 #include <array>
 #include <bit>
-#include <bitset>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,9 +22,21 @@ using Bits = uint64_t;
 constexpr int kBitsPerWord = 64;
 
 // On entry to level n (0-based) every row has exactly n used cells, so a row's
-// mask is one of at most C(5, 2) = 10 masks with that many bits; its rank among
-// them makes a key below 10^4 for the whole state.
-constexpr int kStatesPerLevel = 10000;
+// mask is one of C(5, n) masks with that many bits, and its rank among them a
+// digit of base C(5, n): four digits make a dense key for the state. The keys
+// of levels 1 to 4 follow one another, 625 + 10^4 + 10^4 + 625 in all.
+constexpr std::array<int, kLevels> kMasksPerRow = {1, 5, 10, 10, 5};
+constexpr std::array<int, kLevels + 1> FirstKeys() {
+  std::array<int, kLevels + 1> first{};
+  for (int level = 1; level < kLevels; ++level) {
+    const int masks = kMasksPerRow[level];
+    first[level + 1] = first[level] + masks * masks * masks * masks;
+  }
+  return first;
+}
+constexpr std::array<int, kLevels + 1> kFirstKey = FirstKeys();
+constexpr int kStates = kFirstKey[kLevels];
+static_assert(kStates < 65536, "a state's record number must fit 16 bits");
 
 constexpr std::array<uint8_t, 32> RanksAmongEqualCounts() {
   std::array<uint8_t, 32> rank{};
@@ -36,12 +46,14 @@ constexpr std::array<uint8_t, 32> RanksAmongEqualCounts() {
 }
 constexpr std::array<uint8_t, 32> kRank = RanksAmongEqualCounts();
 
-int StateKey(uint32_t used) {
+// The key of the state `used` on entry to `level`, 1 to 4.
+int StateKey(int level, uint32_t used) {
+  const int masks = kMasksPerRow[level];
   int key = 0;
   for (int row = kMarkedRows - 1; row >= 0; --row) {
-    key = key * 10 + kRank[(used >> (row * kColumns)) & kRowBits];
+    key = key * masks + kRank[(used >> (row * kColumns)) & kRowBits];
   }
-  return key;
+  return kFirstKey[level] + key;
 }
 
 // One level's run of candidates and the tables the search reads for it.
@@ -91,11 +103,7 @@ class Search {
  public:
   Search(const tgrid& grid, const SortedStringList& candidates, TSolutionWords& words,
          const std::function<bool(const TSolutionWords&)>& found)
-      : candidates_(candidates),
-        words_(words),
-        found_(found),
-        // Read only where `dead_` is set, so left uninitialised.
-        deadLast_(new LastAccepted[(kLevels - 1) * kStatesPerLevel]) {
+      : candidates_(candidates), words_(words), found_(found), recordOfState_(kStates, 0) {
     for (int level = 0; level < kLevels; ++level) {
       runs_[level] = MakeRun(grid, candidates, grid[0][level]);
     }
@@ -121,9 +129,9 @@ class Search {
       stopped_ = !found_(words_);
       return true;
     }
-    const int deadKey = level > 0 ? (level - 1) * kStatesPerLevel + StateKey(used) : -1;
-    if (deadKey >= 0 && dead_[deadKey]) {
-      const LastAccepted& replay = deadLast_[deadKey];
+    const int key = level > 0 ? StateKey(level, used) : -1;
+    if (key >= 0 && recordOfState_[key] != 0) {
+      const LastAccepted& replay = deadRecords_[recordOfState_[key] - 1];
       for (int n = level; n < kLevels; ++n) {
         if (replay[n] >= 0) Accept(n, replay[n]);
       }
@@ -146,10 +154,11 @@ class Search {
         if (stopped_) return true;
       }
     }
-    if (!foundBelow && deadKey >= 0) {
-      dead_.set(deadKey);
-      LastAccepted& record = deadLast_[deadKey];
-      for (int n = level; n < kLevels; ++n) record[n] = when_[n] > entered ? last_[n] : -1;
+    if (!foundBelow && key >= 0) {
+      LastAccepted& record = deadRecords_.emplace_back();
+      for (int n = 0; n < kLevels; ++n)
+        record[n] = n >= level && when_[n] > entered ? last_[n] : -1;
+      recordOfState_[key] = static_cast<uint16_t>(deadRecords_.size());
     }
     return foundBelow;
   }
@@ -200,8 +209,11 @@ class Search {
   std::array<int64_t, kLevels> when_{};
   std::array<int32_t, kLevels> shown_ = {-1, -1, -1, -1, -1};
   int64_t acceptances_ = 0;
-  std::bitset<(kLevels - 1) * kStatesPerLevel> dead_;
-  std::unique_ptr<LastAccepted[]> deadLast_;
+  // For each state key, 0 while the state is not known to be dead, else the
+  // place plus one of its record in `deadRecords_`; the records lie in the
+  // order found, so that a search touches memory for the states it meets.
+  std::vector<uint16_t> recordOfState_;
+  std::vector<LastAccepted> deadRecords_;
   bool stopped_ = false;
 };
 
