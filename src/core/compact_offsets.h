@@ -17,7 +17,7 @@ namespace vantrel {
 // the place of its kBlock offsets in a side table.
 class CompactOffsets {
  public:
-  static constexpr size_t kBlock = 16;
+  static constexpr size_t kBlock = 32;
 
   size_t Size() const { return distance_.Size(); }
 
@@ -51,6 +51,12 @@ class CompactOffsets {
   void ReserveMore(size_t more) {
     distance_.ReserveMore(more);
     bases_.ReserveMore(more / kBlock + 1);
+  }
+  // Makes the room for the next `count` offsets, within the capacity,
+  // resident now (see PodBuffer::MakeResident).
+  void MakeResident(size_t count) {
+    distance_.MakeResident(count);
+    bases_.MakeResident(count / kBlock + 1);
   }
   void ShrinkToFit();
   void Clear();

@@ -15,7 +15,7 @@ namespace vantrel {
 //
 // All strings live back to back in one buffer; offsets_ holds Count() + 1
 // ascending positions, entry i being bytes_[offsets_[i], offsets_[i + 1]).
-// Short entries thus cost their bytes plus about 1.25 bytes each (see
+// Short entries thus cost their bytes plus about 1.1 bytes each (see
 // CompactOffsets), instead of one heap string each. The buffer holds at most
 // 4 GiB, and the list at most 2^31 - 1 entries.
 class EntryList {

@@ -169,6 +169,7 @@ class LineSplitter {
 
  private:
   static constexpr size_t kBatch = 1024;
+  static constexpr size_t kOffsetsAhead = size_t{64} << 10;
   static_assert(kBatch <= SummaryBatch::kMaxEntries);
 
   static void CheckSize(size_t size) {
@@ -186,6 +187,11 @@ class LineSplitter {
         !summary_->AddBatch(SummaryBatch::Of(bytes_.Data(), lineBegin_, ends, taken), taken)) {
       summary_->AddAll(bytes_.Data(), lineBegin_, ends, taken);
     }
+    // The offsets' room made resident a stretch ahead of them.
+    if (offsets_.Size() + taken > offsetsResident_) {
+      offsets_.MakeResident(kOffsetsAhead);
+      offsetsResident_ = offsets_.Size() + kOffsetsAhead;
+    }
     offsets_.Append(ends, taken);
     if (taken > 0) lineBegin_ = ends[taken - 1];
     tooMany_ = taken < count;
@@ -196,8 +202,9 @@ class LineSplitter {
   EntrySummary* summary_;
   PodBuffer<char> bytes_;
   CompactOffsets offsets_;
-  uint32_t lineBegin_ = 0;  // where the line being read starts in bytes_
-  bool crBefore_ = false;   // the last byte taken is a CR
+  size_t offsetsResident_ = 0;  // how many offsets the resident room holds
+  uint32_t lineBegin_ = 0;      // where the line being read starts in bytes_
+  bool crBefore_ = false;       // the last byte taken is a CR
   bool tooMany_ = false;
 };
 

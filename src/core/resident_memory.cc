@@ -10,7 +10,7 @@ namespace vantrel {
 namespace {
 
 // Below this a request costs about as much as the faults it saves.
-constexpr size_t kWorthAsking = size_t{64} << 10;
+constexpr size_t kWorthAsking = size_t{16} << 10;
 constexpr uintptr_t kLargePage = uintptr_t{2} << 20;
 
 std::atomic<size_t> roomBytes{0};
