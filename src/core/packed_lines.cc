@@ -103,49 +103,52 @@ class LineSplitter {
     // The bytes about to be written, resident in one step.
     bytes_.MakeResident(piece.size());
     char* const out = bytes_.Data();
-    size_t size = bytes_.Size();
+    char* to = out + bytes_.Size();
     const char* const in = piece.data();
     const char* const pieceEnd = in + piece.size() + 16;
-    size_t lineStart = 0;
+    const char* from = in;  // where the line being read starts in the piece
     // Where the lines found end in bytes_, handed on in batches of many
     // blocks, so that the summary and the offsets take long runs at once.
     uint32_t lineEnds[kBatch];
     size_t count = 0;
     for (size_t block = 0; block < piece.size(); block += 64) {
       const size_t n = std::min<size_t>(64, piece.size() - block);
-      const BlockBreaks breaks = BreaksAt(in + block, n, crBefore_);
+      const char* const blockIn = in + block;
+      const BlockBreaks breaks = BreaksAt(blockIn, n, crBefore_);
       // An LF that completes the CR LF before the block: that CR ended a
       // line, so the next one starts here, and one byte later.
-      lineStart += breaks.pairedLf & 1;
+      from += breaks.pairedLf & 1;
+      // Bit b: the break at byte b is a CR LF within the block.
+      const uint64_t crLf = breaks.pairedLf >> 1;
       for (uint64_t ends = breaks.ends; ends != 0; ends &= ends - 1) {
-        const auto bit = static_cast<size_t>(std::countr_zero(ends));
-        const size_t at = block + bit;
-        // The line starts inside the piece, which 16 readable bytes follow:
-        // a short one is copied in one move.
-        const size_t length = at - lineStart;
-        if (length <= 16) {
-          std::memcpy(out + size, in + lineStart, 16);
-        } else {
-          CopyExact(out + size, in + lineStart, length);
+        const int bit = std::countr_zero(ends);
+        const char* const lineEnd = blockIn + bit;
+        const auto length = static_cast<size_t>(lineEnd - from);
+        // The line lies inside the piece, which 16 readable bytes follow, and
+        // the entries have room for 16 bytes more: it is copied in moves of
+        // 16, without a call that would make the loop keep its state in
+        // memory.
+        std::memcpy(to, from, 16);
+        for (size_t done = 16; done < length; done += 16) {
+          std::memcpy(to + done, from + done, 16);
         }
-        size += length;
-        lineEnds[count++] = static_cast<uint32_t>(size);
-        // The next line starts after this break, past its LF when it is a
-        // CR LF within the block (shifted twice: `bit` may be 63).
-        lineStart = at + 1 + ((breaks.pairedLf >> 1 >> bit) & 1);
+        to += length;
+        lineEnds[count++] = static_cast<uint32_t>(to - out);
+        from = lineEnd + 1 + ((crLf >> bit) & 1);
       }
-      CheckSize(size);
+      CheckSize(static_cast<size_t>(to - out));
       if (count > kBatch - 64 || block + 64 >= piece.size()) {
-        bytes_.SetSize(size);
+        bytes_.SetSize(static_cast<size_t>(to - out));
         if (count > 0 && !EndLines(lineEnds, count)) return false;
         count = 0;
       }
     }
-    if (lineStart < piece.size()) {
-      CopySmall(out + size, in + lineStart, piece.size() - lineStart, pieceEnd);
-      size += piece.size() - lineStart;
-      CheckSize(size);
-      bytes_.SetSize(size);
+    const char* const end = in + piece.size();
+    if (from < end) {
+      CopySmall(to, from, static_cast<size_t>(end - from), pieceEnd);
+      to += end - from;
+      CheckSize(static_cast<size_t>(to - out));
+      bytes_.SetSize(static_cast<size_t>(to - out));
     }
     return !ended;
   }
