@@ -1,9 +1,14 @@
 #include "packed_lines.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "entry_summary.h"
@@ -77,7 +82,8 @@ TEST(PackedLinesTest, MatchesTheByteByByteSplitOnRandomText) {
 
 // A file is read in pieces of 64 KiB: lines, and CR LF pairs, that span two
 // pieces come out as from the text in one piece, and the summary gathered
-// while reading is that of the entries read.
+// while reading is that of the entries read. So they do from a FIFO, which
+// tells no size to make room for and may hand over shorter pieces.
 TEST(PackedLinesTest, ReadsAFileInPiecesAsOneText) {
   TempDir dir;
   constexpr size_t kPiece = 65536;
@@ -99,6 +105,25 @@ TEST(PackedLinesTest, ReadsAFileInPiecesAsOneText) {
     EXPECT_GT(whileReading.Flag4Count(), 0) << "the text should set every flag";
     EXPECT_LT(whileReading.LetterStarts()['q' - 'a'], entries.Count())
         << "the text should start initials";
+
+    const std::string fifo = dir.Path("pieces.fifo");
+    std::filesystem::remove(fifo);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // Written in parts of odd sizes, which the reader may get apart.
+    std::thread writer([&] {
+      std::ofstream out(fifo, std::ios::binary);
+      for (size_t at = 0; at < text.size(); at += 7001) {
+        out.write(text.data() + at,
+                  static_cast<std::streamsize>(std::min<size_t>(7001, text.size() - at)));
+        out.flush();
+      }
+    });
+    InputFile stream(fifo, false);
+    EntrySummary fromStream;
+    const EntryList streamed = ReadPackedLines(stream, &fromStream);
+    writer.join();
+    EXPECT_EQ(Lines(streamed), Lines(entries)) << "edge " << edge << " from a FIFO";
+    EXPECT_TRUE(fromStream == whileReading) << "edge " << edge << " from a FIFO";
   }
 }
 

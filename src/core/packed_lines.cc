@@ -7,14 +7,12 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "compact_offsets.h"
 #include "entry_summary.h"
 #include "file_util.h"
 #include "input_file.h"
 #include "pod_buffer.h"
-#include "small_copy.h"
 #include "summary_batch.h"
 
 #if defined(__SSE2__)
@@ -81,14 +79,29 @@ class LineSplitter {
  public:
   LineSplitter(size_t sizeHint, int64_t maxEntries, EntrySummary* summary)
       : maxEntries_(maxEntries), summary_(summary) {
-    // Room for the largest list the text can hold; it costs memory only
-    // where it is written, and the rest is given back at the end.
-    bytes_.ReserveToFill(sizeHint + 16);
+    // Room for the largest list the text can hold, and for its last piece
+    // (see PieceRoom); it costs memory only where it is written, and the rest
+    // is given back at the end.
+    bytes_.ReserveToFill(sizeHint + kGap + kLeastPiece + kAfter);
     offsets_.Reserve(sizeHint / 2 + 2);
     offsets_.Push(0);
   }
 
-  // Takes the next piece, which must be followed by 16 readable bytes.
+  // Room for a piece of at most `most` bytes, at least 4096, inside the
+  // entries' buffer: 16 bytes past what the split has written, so that its
+  // moves of 16 bytes never reach bytes not yet split, and followed by 16
+  // readable bytes. A piece read there needs no buffer of its own, and its
+  // pages are those the entries are about to fill.
+  std::pair<char*, size_t> PieceRoom(size_t most) {
+    if (bytes_.Capacity() - bytes_.Size() < kGap + kLeastPiece + kAfter) {
+      bytes_.ReserveMore(kGap + most + kAfter);
+    }
+    const size_t room = std::min(most, bytes_.Capacity() - bytes_.Size() - kGap - kAfter);
+    return {bytes_.Data() + bytes_.Size() + kGap, room};
+  }
+
+  // Takes the next piece, which must be followed by 16 readable bytes: one
+  // from outside, or one in the PieceRoom asked for last.
   // Returns false once the text has ended at a byte 0, or when it holds more
   // than maxEntries lines; nothing more is taken then.
   bool Feed(std::string_view piece) {
@@ -145,7 +158,14 @@ class LineSplitter {
     }
     const char* const end = in + piece.size();
     if (from < end) {
-      CopySmall(to, from, static_cast<size_t>(end - from), pieceEnd);
+      // A piece in the entries' buffer may lie less than the rest of the
+      // line past `to`.
+      const auto rest = static_cast<size_t>(end - from);
+      if (rest <= 16 && pieceEnd - from >= 16) {
+        std::memcpy(to, from, 16);
+      } else {
+        std::memmove(to, from, rest);
+      }
       to += end - from;
       CheckSize(static_cast<size_t>(to - out));
       bytes_.SetSize(static_cast<size_t>(to - out));
@@ -172,6 +192,9 @@ class LineSplitter {
 
  private:
   static constexpr size_t kBatch = 1024;
+  // A piece in the entries' buffer: the bytes between it and the split's
+  // end, the readable bytes after it, and the least room it is given.
+  static constexpr size_t kGap = 16, kAfter = 16, kLeastPiece = 4096;
   static constexpr size_t kOffsetsAhead = size_t{64} << 10;
   static_assert(kBatch <= SummaryBatch::kMaxEntries);
 
@@ -215,11 +238,11 @@ class LineSplitter {
 
 EntryList ReadPackedLines(InputFile& file, EntrySummary* summary, int32_t maxEntries) {
   constexpr size_t kPiece = size_t{1} << 16;
-  std::vector<char> piece(kPiece + 16);
   LineSplitter splitter(static_cast<size_t>(file.SizeHint()), maxEntries, summary);
   for (;;) {
-    const size_t got = file.Read(piece.data(), kPiece);
-    if (got == 0 || !splitter.Feed(std::string_view(piece.data(), got))) break;
+    const auto [room, size] = splitter.PieceRoom(kPiece);
+    const size_t got = file.Read(room, size);
+    if (got == 0 || !splitter.Feed(std::string_view(room, got))) break;
   }
   if (!splitter.TooMany()) splitter.End();
   if (splitter.TooMany()) {
