@@ -91,15 +91,11 @@ same_row() {
 }
 
 # timed SECONDS_LIMIT OUT CMD...: runs CMD with its output in OUT and prints
-# its wall time in seconds, or "timeout". Exit codes other than a timeout's
-# are the command's business (lookup exits 1 on a missing word).
+# its wall time in seconds, or "timeout". Exit codes are the command's
+# business (lookup exits 1 on a missing word). bench/run_timed starts the
+# clock right before CMD starts, so that no wrapper's own start is counted.
 timed() {
-  local limit=$1 out=$2 start end rc=0
-  shift 2
-  start=$EPOCHREALTIME
-  timeout "$limit" "$@" >"$out" 2>/dev/null || rc=$?
-  end=$EPOCHREALTIME
-  if [ "$rc" = 124 ]; then echo timeout; else awk -v s="$start" -v e="$end" 'BEGIN { print e - s }'; fi
+  "$bin/run_timed" "$@"
 }
 # pair N LIMIT OUT_A OUT_B CMD_A -- CMD_B: runs the two commands in turn, N
 # times each, and sets med_a and med_b to their median wall times, so that a

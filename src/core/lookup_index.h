@@ -36,7 +36,7 @@ namespace vantrel {
 // entries.
 class LookupIndex {
  public:
-  static constexpr int32_t kStride = 32;
+  static constexpr int32_t kStride = 16;
   static constexpr int32_t kMinRunLimit = 64;
 
   // Where a lookup's iteration stops, as the forward decode would leave it.
