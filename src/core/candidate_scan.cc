@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -51,10 +52,12 @@ uint64_t OrderKey(const char* word) {
 }
 
 // Decodes the entries [begin, end) forward from the empty word, as the
-// lookups do, into `found`. False when a word is too long for the scan's
-// buffer.
+// lookups do, into `found`, and where a lookup of `stop`'s word (lower-cased,
+// five bytes) stops into `stop` when it is given. False when a word is too
+// long for the scan's buffer.
 bool ScanEntries(const EntryList& entries, int32_t begin, int32_t end, char letter,
-                 const std::array<uint32_t, kWordLength>& letters, Found& found) {
+                 const std::array<uint32_t, kWordLength>& letters, Found& found,
+                 const std::string& stopWord, LookupStop* stop) {
   // Longer words are left to the lookups.
   constexpr size_t kMaxLength = 480;
   char spelled[kMaxLength + 16] = {};  // the word of the entry last read is spelled[0, length)
@@ -63,20 +66,31 @@ bool ScanEntries(const EntryList& entries, int32_t begin, int32_t end, char lett
   // The greatest five-letter word decoded so far, as its OrderKey plus one;
   // 0 before the first.
   uint64_t greatest = 0;
+  // The lookup of stopWord has not stopped before the entry being read.
+  bool stopAhead = stop != nullptr;
+  const uint64_t stopKey = stopAhead ? OrderKey(stopWord.data()) : 0;
   const char* const bytesEnd = entries.Bytes().data() + entries.Bytes().size();
-  entries.ForEach(begin, end, [&](int32_t, std::string_view entry) {
+  entries.ForEach(begin, end, [&](int32_t i, std::string_view entry) {
     const size_t shared = std::min<size_t>(FlagByte(entry) & kPrefixMask, length);
     const size_t own = entry.empty() ? 0 : entry.size() - 1;
     const char* const ownBytes = entry.data() + 1;
     // A word past the initial ends every lookup that reaches it.
     if (shared == 0 && own > 0 &&
         static_cast<unsigned char>(ownBytes[0]) > static_cast<unsigned char>(letter)) {
+      if (stopAhead)
+        *stop = {stop->word, i, std::string(spelled, length), std::string(entry.substr(1))};
+      stopAhead = false;
       return false;
     }
     if (shared + own > kMaxLength) [[unlikely]] {
       scanned = false;
       return false;
     }
+    // The bytes of the word before that this entry's may overwrite, for the
+    // lookup's stop.
+    char before[16];
+    if (stopAhead) std::memcpy(before, spelled + shared, sizeof before);
+    const size_t lengthBefore = length;
     CopySmall(spelled + shared, ownBytes, own, bytesEnd);
     length = shared + own;
     if (length != kWordLength) return true;
@@ -85,6 +99,15 @@ bool ScanEntries(const EntryList& entries, int32_t begin, int32_t end, char lett
     // the string: the word is found when every five-letter word before it
     // orders before it.
     const uint64_t key = OrderKey(spelled) + 1;
+    if (stopAhead && key > stopKey) {
+      // A five-letter word writes at most the 16 bytes kept, so the word
+      // before is whole again from them.
+      std::string previous(spelled, lengthBefore);
+      const size_t restored = std::min(sizeof before, lengthBefore - shared);
+      previous.replace(shared, restored, before, restored);
+      *stop = {stop->word, i, std::move(previous), std::string(spelled, kWordLength)};
+      stopAhead = false;
+    }
     if (key > greatest) {
       greatest = key;
       if (spelled[0] == letter && SpelledByRows(spelled, letters)) {
@@ -93,13 +116,15 @@ bool ScanEntries(const EntryList& entries, int32_t begin, int32_t end, char lett
     }
     return true;
   });
+  // A lookup that meets no word to stop at ends at the range's end.
+  if (stopAhead) *stop = {stop->word, end, std::string(spelled, length), std::string()};
   return scanned;
 }
 
 }  // namespace
 
 bool ScanForCandidates(const TDic& dic, const tgrid& rows, char initial,
-                       SortedStringList& candidates) {
+                       SortedStringList& candidates, LookupStop* lookup) {
   if (dic.IndexStale || (!dic.AllowAnyForm && dic.MaxWordLength < static_cast<int>(kWordLength))) {
     return false;
   }
@@ -110,8 +135,15 @@ bool ScanForCandidates(const TDic& dic, const tgrid& rows, char initial,
   const int32_t count = dic.Entries.Count();
   const int32_t begin = dic.LetterStart[slot];
   const int32_t end = std::min(letter == 'z' ? count : dic.LetterStart[slot + 1], count);
+  std::string stopWord(lookup != nullptr ? lookup->word : std::string_view());
+  for (char& c : stopWord) c = AsciiLower(c);
+  LookupStop* const stop =
+      stopWord.size() == kWordLength && stopWord[0] == letter ? lookup : nullptr;
   Found found;
-  if (begin < end && !ScanEntries(dic.Entries, begin, end, letter, RowLetters(rows), found)) {
+  if (begin >= end) {
+    if (stop != nullptr) *stop = {stop->word, begin, std::string(), std::string()};
+  } else if (!ScanEntries(dic.Entries, begin, end, letter, RowLetters(rows), found, stopWord,
+                          stop)) {
     return false;
   }
   for (size_t i = 0; i < found.count; ++i) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 #include "dic.h"
 #include "puzzle.h"
 #include "sorted_string_list.h"
@@ -17,7 +21,17 @@ namespace vantrel {
 // Returns false and adds nothing while dic.IndexStale, when the lookups
 // reject five-letter words by their form, and when a word of the initial is
 // longer than 480 bytes; the lookups are then the way.
+//
+// Given `lookup`, five letters whose first is `initial` in either case, the
+// scan also finds where a lookup of it with IsWord stops, for
+// TDic::PlaceCursorAsLookup: the entry and the two words the cursor then
+// holds.
+struct LookupStop {
+  std::string_view word;  // the string looked up
+  int32_t position = 0;
+  std::string previous, current;
+};
 bool ScanForCandidates(const TDic& dic, const tgrid& rows, char initial,
-                       SortedStringList& candidates);
+                       SortedStringList& candidates, LookupStop* lookup = nullptr);
 
 }  // namespace vantrel

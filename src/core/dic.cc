@@ -107,6 +107,20 @@ bool TDic::LookupWord(std::string_view word, bool& flag6, bool& flag5, bool& fla
 
 bool TDic::IsWord(std::string_view word) { return Lookup(word, nullptr); }
 
+void TDic::PlaceCursorAsLookup(std::string_view word, int32_t position, std::string previous,
+                               std::string current) {
+  std::string w(word);
+  std::transform(w.begin(), w.end(), w.begin(), AsciiLower);
+  if (w.empty() || (!AllowAnyForm && !HasWordForm(w))) return;
+  SaveRange();
+  const auto lengthByte = static_cast<uint8_t>(w.size() & 0xFF);
+  SelectRange(w[0], lengthByte, w[0], lengthByte);
+  position_ = position;
+  previousWord_ = std::move(previous);
+  currentWord_ = std::move(current);
+  RestoreRange();
+}
+
 bool TDic::Lookup(std::string_view word, Flags* flags) {
   std::string w(word);
   std::transform(w.begin(), w.end(), w.begin(), AsciiLower);

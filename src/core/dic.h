@@ -82,6 +82,13 @@ class TDic {
   void SaveRange();
   void RestoreRange();
 
+  // Leaves the cursor and the range bytes as IsWord(word) leaves them when
+  // its iteration stops at entry `position` (or the range's end), holding
+  // `current` there and `previous` before it: for a caller that has decoded
+  // the entries itself and found where that is, without indexing them.
+  void PlaceCursorAsLookup(std::string_view word, int32_t position, std::string previous,
+                           std::string current);
+
   // Loads `fileName` (the file dialog's choice when empty), after asking to
   // save unsaved changes. Packed files are recognised by content; any other
   // file is imported as plain text. The file must be a regular file unless

@@ -52,12 +52,18 @@ void TPuzzleSolver::FindPossibleWords(TDic& dic, SolverView& view) {
   };
   // Each initial's words come from one decode of its entries where that
   // answers as the lookups would, else from a lookup of each string.
+  // The lookups would end with the last string, which leaves the cursor;
+  // the scan of its initial finds where.
+  std::string last;
+  for (int row = 0; row < kRows; ++row) last += Grid[row][kColumns - 1];
+  LookupStop lastStop;
+  lastStop.word = last;
   std::string scanned;
   bool lastScanned = false;
   for (int column = 0; column < kColumns; ++column) {
     const char initial = Grid[0][column];
     lastScanned = scanned.find(initial) != std::string::npos ||
-                  ScanForCandidates(dic, Grid, initial, Candidates);
+                  ScanForCandidates(dic, Grid, initial, Candidates, &lastStop);
     if (lastScanned) {
       scanned += initial;
       continue;
@@ -65,11 +71,9 @@ void TPuzzleSolver::FindPossibleWords(TDic& dic, SolverView& view) {
     std::string word(1, initial);
     ExtendWord(ExtendWord, word);
   }
-  // The lookups would have ended with the last string; so does this.
   if (lastScanned) {
-    std::string last;
-    for (int row = 0; row < kRows; ++row) last += Grid[row][kColumns - 1];
-    dic.IsWord(last);
+    dic.PlaceCursorAsLookup(last, lastStop.position, std::move(lastStop.previous),
+                            std::move(lastStop.current));
   }
 
   view.SetCursor(crDefault);
