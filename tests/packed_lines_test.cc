@@ -80,13 +80,13 @@ TEST(PackedLinesTest, MatchesTheByteByByteSplitOnRandomText) {
   }
 }
 
-// A file is read in pieces of 64 KiB: lines, and CR LF pairs, that span two
+// A file is read in pieces of 256 KiB: lines, and CR LF pairs, that span two
 // pieces come out as from the text in one piece, and the summary gathered
 // while reading is that of the entries read. So they do from a FIFO, which
 // tells no size to make room for and may hand over shorter pieces.
 TEST(PackedLinesTest, ReadsAFileInPiecesAsOneText) {
   TempDir dir;
-  constexpr size_t kPiece = 65536;
+  constexpr size_t kPiece = size_t{1} << 18;
   std::mt19937 rng(11);
   // Flag bytes with each flag bit and shared counts of 0 and more.
   const char alphabet[] = {'a', '\x80', '\r', '\n', 'z', 'q', 'r', '\xf3', '\xd0', '\xa5'};

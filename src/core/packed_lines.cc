@@ -237,7 +237,7 @@ class LineSplitter {
 }  // namespace
 
 EntryList ReadPackedLines(InputFile& file, EntrySummary* summary, int32_t maxEntries) {
-  constexpr size_t kPiece = size_t{1} << 16;
+  constexpr size_t kPiece = size_t{1} << 18;
   LineSplitter splitter(static_cast<size_t>(file.SizeHint()), maxEntries, summary);
   for (;;) {
     const auto [room, size] = splitter.PieceRoom(kPiece);
