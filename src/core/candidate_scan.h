@@ -10,6 +10,14 @@
 
 namespace vantrel {
 
+// Where a lookup with IsWord of a string stops: the entry and the two words
+// the cursor then holds, for TDic::PlaceCursorAsLookup.
+struct LookupStop {
+  std::string_view word;  // the string looked up
+  int32_t position = 0;
+  std::string previous, current;
+};
+
 // Adds to `candidates` every string that starts with `initial` (a capital of
 // the top row of `rows`), takes one letter from each other row in order, and
 // is a word of `dic`, spelled in capitals as the rows spell it: what a lookup
@@ -22,15 +30,8 @@ namespace vantrel {
 // reject five-letter words by their form, and when a word of the initial is
 // longer than 480 bytes; the lookups are then the way.
 //
-// Given `lookup`, five letters whose first is `initial` in either case, the
-// scan also finds where a lookup of it with IsWord stops, for
-// TDic::PlaceCursorAsLookup: the entry and the two words the cursor then
-// holds.
-struct LookupStop {
-  std::string_view word;  // the string looked up
-  int32_t position = 0;
-  std::string previous, current;
-};
+// Given `lookup`, whose word is five letters, the scan of that word's
+// initial also fills in where its lookup stops.
 bool ScanForCandidates(const TDic& dic, const tgrid& rows, char initial,
                        SortedStringList& candidates, LookupStop* lookup = nullptr);
 

@@ -109,30 +109,30 @@ bool TDic::IsWord(std::string_view word) { return Lookup(word, nullptr); }
 
 void TDic::PlaceCursorAsLookup(std::string_view word, int32_t position, std::string previous,
                                std::string current) {
-  std::string w(word);
-  std::transform(w.begin(), w.end(), w.begin(), AsciiLower);
-  if (w.empty() || (!AllowAnyForm && !HasWordForm(w))) return;
-  SaveRange();
-  const auto lengthByte = static_cast<uint8_t>(w.size() & 0xFF);
-  SelectRange(w[0], lengthByte, w[0], lengthByte);
+  std::string w;
+  if (!BeginLookup(word, w)) return;
   position_ = position;
   previousWord_ = std::move(previous);
   currentWord_ = std::move(current);
   RestoreRange();
 }
 
-bool TDic::Lookup(std::string_view word, Flags* flags) {
-  std::string w(word);
+bool TDic::BeginLookup(std::string_view word, std::string& w) {
+  w.assign(word);
   std::transform(w.begin(), w.end(), w.begin(), AsciiLower);
-  if (w.empty()) return false;
-  if (!AllowAnyForm && !HasWordForm(w)) return false;
-
+  if (w.empty() || (!AllowAnyForm && !HasWordForm(w))) return false;
   SaveRange();
   // The range bytes hold the length's low byte, as any range does; the search
   // itself compares the full length, so that words of more than 255 letters
   // are found too.
   const auto lengthByte = static_cast<uint8_t>(w.size() & 0xFF);
   SelectRange(w[0], lengthByte, w[0], lengthByte);
+  return true;
+}
+
+bool TDic::Lookup(std::string_view word, Flags* flags) {
+  std::string w;
+  if (!BeginLookup(word, w)) return false;
   bool found;
   if (!IndexStale && lookupIndex_.Covers(Entries, w[0])) {
     const LookupIndex::Place place = lookupIndex_.Locate(Entries, w);
