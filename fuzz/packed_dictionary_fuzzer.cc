@@ -2,15 +2,16 @@
 // then a script of range iterations, lookups and candidate searches. Each
 // lookup must agree with a plain walk of the range that defines it, and the
 // solver's candidates with a lookup of every string the rows spell; the
-// letter index gathered by the
-// load must be that of a pass over the entries; the export must run; and a
-// packed save must load back to the same entries.
+// entries must be the file's lines, and the letter index gathered by the
+// load that of a pass over the entries; the export must run; and a packed
+// save must load back to the same entries.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "dic.h"
 #include "fuzz_support.h"
@@ -120,8 +121,37 @@ void CheckPackedSaveReloads(TDic& dic) {
   dic.WriteDictionary(saved);
   TDic reloaded(false, ScratchDir());
   reloaded.OpenDictionary(saved);
-  FUZZ_CHECK(reloaded.Entries.Count() == dic.Entries.Count());
-  FUZZ_CHECK(reloaded.Entries.Bytes() == dic.Entries.Bytes());
+  FUZZ_CHECK(reloaded.Entries == dic.Entries);
+}
+
+// Whether the file's first line starts with a UTF-8 byte-order mark, lone CRs
+// left out, which sends it to the plain-text import instead.
+bool StartsWithByteOrderMark(std::string_view file) {
+  constexpr char kCtrlZ = 26;
+  std::string start;
+  for (size_t i = 0; i < file.size() && start.size() < 3; ++i) {
+    if (file[i] == '\n' || file[i] == kCtrlZ) break;
+    if (file[i] != '\r') start += file[i];
+  }
+  return start == "\xEF\xBB\xBF";
+}
+
+// The entries of a packed file are its lines up to its first byte 0, found
+// byte by byte: a line ends at CR LF, a lone CR or a lone LF.
+void CheckEntriesOfTheLoad(const TDic& dic, std::string_view file) {
+  file = file.substr(0, file.find('\0'));
+  int32_t count = 0;
+  size_t start = 0;
+  for (size_t i = 0; i <= file.size(); ++i) {
+    const bool atEnd = i == file.size();
+    if (!atEnd && file[i] != '\r' && file[i] != '\n') continue;
+    if (atEnd && start == file.size()) break;
+    FUZZ_CHECK(count < dic.Entries.Count() && dic.Entries[count] == file.substr(start, i - start));
+    ++count;
+    if (!atEnd && file[i] == '\r' && i + 1 < file.size() && file[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  FUZZ_CHECK(count == dic.Entries.Count());
 }
 
 // The load gathers the letter index while it reads; it must be the one a
@@ -153,6 +183,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TDic dic(input.ConsumeBool(), ScratchDir());
   dic.OpenDictionary(path);
   FUZZ_CHECK(dic.Loaded && !dic.IndexStale);
+  if (!StartsWithByteOrderMark(file)) CheckEntriesOfTheLoad(dic, file);
   CheckLetterIndexOfTheLoad(dic);
 
   bool searched = false;

@@ -29,13 +29,6 @@ TEST(EntryListTest, HoldsEntriesInOrderIncludingEmptyAndRepeatedOnes) {
   EXPECT_EQ(list.At(3),
             "\x83"
             "alog");
-  EXPECT_EQ(list.Bytes(),
-            "\x80"
-            "cat"
-            "\x83"
-            "alog"
-            "\x83"
-            "alog");
 
   list.Clear();
   EXPECT_EQ(list.Count(), 0);

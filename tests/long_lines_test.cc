@@ -71,7 +71,7 @@ TEST(LongLineTest, EveryWordOfManyVeryLongLinesIsImportedWhole) {
   dic.WriteDictionary(temp.Path("long.dic"));
   TDic reloaded(false, temp.Dir());
   reloaded.OpenDictionary(temp.Path("long.dic"));
-  EXPECT_TRUE(reloaded.Entries.Bytes() == dic.Entries.Bytes()) << "the reload differs";
+  EXPECT_TRUE(reloaded.Entries == dic.Entries) << "the reload differs";
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ TEST(LookupIndexTest, LookupsMatchTheForwardDecode) {
         variant % 2 == 0 && !entries.empty() && static_cast<unsigned char>(entries[0][0]) >= 0x80;
     auto tested = fromFile ? DicLoadedFrom(dir, entries, anyForm) : DicOfEntries(entries, anyForm);
     auto reference = DicOfEntries(entries, anyForm);
-    ASSERT_EQ(tested->Entries.Bytes(), reference->Entries.Bytes()) << "variant " << variant;
+    ASSERT_TRUE(tested->Entries == reference->Entries) << "variant " << variant;
     ASSERT_EQ(tested->WordCount, reference->WordCount) << "variant " << variant;
     ASSERT_EQ(tested->LetterStart, reference->LetterStart) << "variant " << variant;
     ASSERT_EQ(tested->MaxWordLength, reference->MaxWordLength) << "variant " << variant;

@@ -15,28 +15,11 @@
 #include "file_util.h"
 #include "input_file.h"
 #include "packed_entry.h"
+#include "reference_lines.h"
 #include "temp_dir.h"
 
 namespace vantrel {
 namespace {
-
-// The lines of `text` as plainly as they can be found, byte by byte.
-std::vector<std::string> ReferenceLines(std::string_view text) {
-  text = text.substr(0, text.find('\0'));
-  std::vector<std::string> lines;
-  std::string line;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' || text[i] == '\n') {
-      lines.push_back(line);
-      line.clear();
-      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    } else {
-      line.push_back(text[i]);
-    }
-  }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
-}
 
 std::vector<std::string> Lines(const EntryList& list) {
   std::vector<std::string> out;

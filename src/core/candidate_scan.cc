@@ -69,7 +69,7 @@ bool ScanEntries(const EntryList& entries, int32_t begin, int32_t end, char lett
   // The lookup of stopWord has not stopped before the entry being read.
   bool stopAhead = stop != nullptr;
   const uint64_t stopKey = stopAhead ? OrderKey(stopWord.data()) : 0;
-  const char* const bytesEnd = entries.Bytes().data() + entries.Bytes().size();
+  const char* const bytesEnd = entries.ReadableEnd();
   entries.ForEach(begin, end, [&](int32_t i, std::string_view entry) {
     const size_t shared = std::min<size_t>(FlagByte(entry) & kPrefixMask, length);
     const size_t own = entry.empty() ? 0 : entry.size() - 1;

@@ -225,7 +225,7 @@ void TDic::WriteDictionary(const std::string& fileName) {
     ExportWordList(fileName);
   } else {
     std::string content;
-    content.reserve(Entries.Bytes().size() + kLineBreak.size() * Entries.Count());
+    content.reserve(Entries.BytesHeld() + kLineBreak.size() * Entries.Count());
     for (int32_t i = 0; i < Entries.Count(); ++i) {
       content += Entries[i];
       content += kLineBreak;

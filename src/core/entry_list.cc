@@ -6,12 +6,16 @@
 
 namespace vantrel {
 
-EntryList::EntryList(const EntryList& other) : bytes_(other.bytes_), offsets_(other.offsets_) {}
+EntryList::EntryList(const EntryList& other)
+    : bytes_(other.bytes_),
+      offsets_(other.offsets_),
+      text_(other.text_ != nullptr ? std::make_unique<LineText>(*other.text_) : nullptr) {}
 
 EntryList::EntryList(EntryList&& other) noexcept {
   other.BeforeChange();
   bytes_.Swap(other.bytes_);
   offsets_ = std::move(other.offsets_);
+  text_ = std::move(other.text_);
   other.Reset();
 }
 
@@ -20,6 +24,7 @@ EntryList& EntryList::operator=(const EntryList& other) {
     BeforeChange();
     bytes_ = other.bytes_;
     offsets_ = other.offsets_;
+    text_ = other.text_ != nullptr ? std::make_unique<LineText>(*other.text_) : nullptr;
   }
   return *this;
 }
@@ -30,6 +35,7 @@ EntryList& EntryList::operator=(EntryList&& other) noexcept {
     other.BeforeChange();
     bytes_ = std::move(other.bytes_);
     offsets_ = std::move(other.offsets_);
+    text_ = std::move(other.text_);
     other.Reset();
   }
   return *this;
@@ -39,6 +45,20 @@ void EntryList::Reset() {
   bytes_.Release();
   offsets_.Clear();
   offsets_.Push(0);
+  text_.reset();
+}
+
+void EntryList::MoveOutOfText() {
+  const std::unique_ptr<LineText> text = std::move(text_);
+  Reset();
+  // No more bytes than the lines hold, and about a byte an offset.
+  bytes_.Reserve(text->Text().size());
+  offsets_.Reserve(static_cast<size_t>(text->Count()) + 1);
+  for (int32_t i = 0; i < text->Count(); ++i) {
+    const std::string_view entry = (*text)[i];
+    bytes_.Append(entry.data(), entry.size());
+    offsets_.Push(static_cast<uint32_t>(bytes_.Size()));
+  }
 }
 
 void EntryList::Clear() {
@@ -47,13 +67,14 @@ void EntryList::Clear() {
 }
 
 void EntryList::Add(std::string_view entry) {
-  if (entry.size() > std::numeric_limits<uint32_t>::max() - bytes_.Size()) {
+  if (entry.size() > std::numeric_limits<uint32_t>::max() - BytesHeld()) {
     throw std::length_error("Dictionary entries exceed 4 GiB");
   }
   if (Count() == std::numeric_limits<int32_t>::max()) {
     throw std::length_error("Dictionary entries exceed 2147483647");
   }
   BeforeChange();
+  if (text_ != nullptr) MoveOutOfText();
   bytes_.Append(entry.data(), entry.size());
   offsets_.Push(static_cast<uint32_t>(bytes_.Size()));
 }
@@ -65,9 +86,17 @@ void EntryList::Assign(PodBuffer<char> bytes, CompactOffsets offsets) {
   BeforeChange();
   bytes_ = std::move(bytes);
   offsets_ = std::move(offsets);
+  text_.reset();
+}
+
+void EntryList::Assign(LineText text) {
+  BeforeChange();
+  Reset();
+  text_ = std::make_unique<LineText>(std::move(text));
 }
 
 void EntryList::Reserve(size_t entries, size_t bytes) {
+  if (text_ != nullptr) MoveOutOfText();
   offsets_.Reserve(offsets_.Size() + entries);
   bytes_.Reserve(bytes_.Size() + bytes);
 }
@@ -84,6 +113,24 @@ std::string_view EntryList::At(int32_t index) const {
   return (*this)[index];
 }
 
-size_t EntryList::HeapBytes() const { return bytes_.Capacity() + offsets_.HeapBytes(); }
+EntryList::Stretch EntryList::StretchOf(int32_t i) const {
+  if (text_ == nullptr) return {bytes_.Data(), &offsets_, 0, Count(), false};
+  const auto chunk = static_cast<int32_t>(static_cast<size_t>(i) / LineText::kChunk);
+  const auto first = static_cast<int32_t>(static_cast<size_t>(chunk) * LineText::kChunk);
+  const int32_t end = std::min(Count(), static_cast<int32_t>(first + LineText::kChunk));
+  return {text_->Text().data(), &text_->Chunk(static_cast<size_t>(chunk)), first, end, true};
+}
+
+bool EntryList::operator==(const EntryList& other) const {
+  if (Count() != other.Count()) return false;
+  for (int32_t i = 0; i < Count(); ++i) {
+    if ((*this)[i] != other[i]) return false;
+  }
+  return true;
+}
+
+size_t EntryList::HeapBytes() const {
+  return bytes_.Capacity() + offsets_.HeapBytes() + (text_ != nullptr ? text_->HeapBytes() : 0);
+}
 
 }  // namespace vantrel

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "compact_offsets.h"
+#include "line_text.h"
 #include "pod_buffer.h"
 
 namespace vantrel {
@@ -18,6 +21,10 @@ namespace vantrel {
 // Short entries thus cost their bytes plus about 1.1 bytes each (see
 // CompactOffsets), instead of one heap string each. The buffer holds at most
 // 4 GiB, and the list at most 2^31 - 1 entries.
+//
+// A list loaded from a file may keep the file's lines instead (see
+// LineText), until its first change: Add and Reserve first move the entries
+// into the buffer of their own.
 class EntryList {
  public:
   EntryList() { offsets_.Push(0); }
@@ -33,8 +40,10 @@ class EntryList {
   void CallBeforeChange(std::function<void()> hook) { beforeChange_ = std::move(hook); }
 
   void Clear();
-  int32_t Count() const { return static_cast<int32_t>(offsets_.Size() - 1); }
-  bool Empty() const { return offsets_.Size() == 1; }
+  int32_t Count() const {
+    return text_ != nullptr ? text_->Count() : static_cast<int32_t>(offsets_.Size() - 1);
+  }
+  bool Empty() const { return Count() == 0; }
 
   // Appends a copy of `entry` at the end; rejects and merges nothing.
   // Throws std::length_error when the buffer would pass 4 GiB or the list
@@ -52,6 +61,9 @@ class EntryList {
   // at most 2^31; throws std::length_error when bytes passes 4 GiB.
   void Assign(PodBuffer<char> bytes, CompactOffsets offsets);
 
+  // Replaces the whole list with the lines of `text`.
+  void Assign(LineText text);
+
   // The entry at `index`; throws std::out_of_range with the message
   // "List index out of bounds (index)" outside 0 to Count() - 1.
   // The view stays valid until the next Add, Reserve or Clear.
@@ -59,6 +71,7 @@ class EntryList {
 
   // The same without the bounds check, for callers that have checked.
   std::string_view operator[](int32_t index) const {
+    if (text_ != nullptr) return (*text_)[index];
     const auto i = static_cast<size_t>(index);
     const uint32_t begin = offsets_[i];
     return std::string_view(bytes_.Data() + begin, offsets_[i + 1] - begin);
@@ -69,16 +82,34 @@ class EntryList {
   // 0 <= begin <= end <= Count().
   template <typename F>
   void ForEach(int32_t begin, int32_t end, F&& f) const {
-    uint32_t from = offsets_[static_cast<size_t>(begin)];
-    for (int32_t i = begin; i < end; ++i) {
-      const uint32_t to = offsets_[static_cast<size_t>(i) + 1];
-      if (!f(i, std::string_view(bytes_.Data() + from, to - from))) return;
-      from = to;
+    // One loop for both forms, so that `f` is inlined once.
+    int32_t i = begin;
+    while (i < end) {
+      const Stretch stretch = StretchOf(i);
+      const int32_t last = std::min(end, stretch.end);
+      size_t k = static_cast<size_t>(i - stretch.first);
+      uint32_t from = (*stretch.starts)[k];
+      for (; i < last; ++i, ++k) {
+        const uint32_t next = (*stretch.starts)[k + 1];
+        const size_t to = stretch.lines ? LineEndBefore(stretch.bytes, from, next) : next;
+        if (!f(i, std::string_view(stretch.bytes + from, to - from))) return;
+        from = next;
+      }
     }
   }
 
-  // All entry bytes, back to back, without separators.
-  std::string_view Bytes() const { return std::string_view(bytes_.Data(), bytes_.Size()); }
+  // The end of the bytes that follow any entry's and may be read past it.
+  const char* ReadableEnd() const {
+    return text_ != nullptr ? text_->Text().data() + text_->Text().size()
+                            : bytes_.Data() + bytes_.Size();
+  }
+
+  // About the bytes that the entries take: theirs, or those of the lines
+  // they are kept in.
+  size_t BytesHeld() const { return text_ != nullptr ? text_->Text().size() : bytes_.Size(); }
+
+  // The same entries in the same order, however each list keeps them.
+  bool operator==(const EntryList& other) const;
 
   // Bytes held on the heap by the buffer and the offsets.
   size_t HeapBytes() const;
@@ -88,10 +119,25 @@ class EntryList {
     if (beforeChange_) beforeChange_();
   }
 
+  // Entries `first` to `end` - 1, entry first + k starting at starts[k] in
+  // `bytes` and ending where starts[k + 1] does, less a line break when
+  // `lines` is set.
+  struct Stretch {
+    const char* bytes;
+    const CompactOffsets* starts;
+    int32_t first, end;
+    bool lines;
+  };
+  // The stretch that holds entry i, for 0 <= i < Count().
+  Stretch StretchOf(int32_t i) const;
+
   void Reset();
+  // Moves the entries of a list that keeps lines into bytes_ and offsets_.
+  void MoveOutOfText();
 
   PodBuffer<char> bytes_;
   CompactOffsets offsets_;
+  std::unique_ptr<LineText> text_;  // the lines, while the list keeps them
   std::function<void()> beforeChange_;
 };
 

@@ -9,11 +9,9 @@
 
 namespace vantrel {
 
-class SummaryBatch;
-
-// What the letter index of a dictionary holds, gathered one entry at a time
-// in list order, so that a loader can work it out in the pass that finds the
-// entries instead of a second one.
+// What the letter index of a dictionary holds, and its counts, gathered one
+// entry at a time in list order, so that a loader can work them out in the
+// pass that counts the entries instead of a second one.
 //
 // An entry with a shared-prefix count of 0 and at least one letter starts a
 // new initial when that letter is 'a' to 'z' and comes after the last
@@ -27,16 +25,21 @@ class EntrySummary {
   // Takes the next entry.
   void Add(std::string_view entry);
 
-  // Takes the `count` entries that lie back to back in `bytes`, the first
-  // from `begin` to ends[0], each next one up to the next end. The same as
-  // Add for each, with less work per entry.
-  void AddAll(const char* bytes, uint32_t begin, const uint32_t* ends, size_t count);
-
-  // Takes `count` entries at most SummaryBatch::kMaxEntries, gathered in
-  // `batch`, when none of them can start an initial: none might, and they do
-  // not come first. Otherwise takes nothing and returns false; the entries
-  // are then for AddAll.
-  bool AddBatch(const SummaryBatch& batch, size_t count);
+  // Takes the next entry in three parts, for a loader that works out
+  // lengths apart from the rest: AddHead with its first two bytes (fewer for
+  // a shorter one), AddCounted for `count` entries at once that cannot start
+  // an initial and do not come first, with their flag counts, and TakeLength
+  // with the length of an entry's word, for each entry in any order.
+  void AddHead(std::string_view head);
+  void AddCounted(int32_t count, int32_t flag6, int32_t flag5, int32_t flag4) {
+    count_ += count;
+    flag6_ += flag6;
+    flag5_ += flag5;
+    flag4_ += flag4;
+  }
+  void TakeLength(size_t length) { maxLength_ = std::max(maxLength_, length); }
+  // The longest length taken, in full.
+  size_t MaxLength() const { return maxLength_; }
 
   int32_t Count() const { return count_; }
   int32_t Flag6Count() const { return flag6_; }
@@ -57,8 +60,6 @@ class EntrySummary {
  private:
   // Takes entry number count_ as the first of an initial if it starts one.
   void NoteInitial(std::string_view entry, uint8_t flag);
-  // Adds the flag counts and the longest length gathered in `batch`.
-  void TakeCounts(const SummaryBatch& batch);
 
   int32_t count_ = 0;
   int32_t flag6_ = 0, flag5_ = 0, flag4_ = 0;

@@ -109,7 +109,7 @@ void LookupIndex::IndexInitial(const EntryList& entries, Initial& initial) {
   char* spelled = word.data();
   bool inRun = false;  // a run has begun
   size_t length = 0;
-  const char* const bytesEnd = entries.Bytes().data() + entries.Bytes().size();
+  const char* const bytesEnd = entries.ReadableEnd();
   Kind kind = Kind::kEmpty;  // of the run being read
   int32_t inBlock = 0;       // entries of the run's last block read so far
   uint64_t mask = 0;         // the word lengths of that block

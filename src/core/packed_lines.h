@@ -14,10 +14,12 @@ class InputFile;
 // Reads the rest of a packed dictionary file into its entries: a line ends
 // at CR LF, a lone CR or a lone LF, every line is an entry (an empty one
 // too), and so is a last line without a break. The text ends at its first
-// byte 0. The file is read in pieces straight into the entries, which take
-// about the memory their bytes need. Throws FileError, also "Cannot read file
-// NAME: more than MAX entries" when the file has more than `maxEntries` lines.
-// A `summary` given takes every entry read, in the same pass.
+// byte 0. The entries keep the text as read, in pieces straight into one
+// buffer (see LineText): a load takes about the memory of the file and one
+// pass over it. Throws FileError, also "Cannot read file NAME: more than MAX
+// entries" when the file has more than `maxEntries` lines, and
+// std::length_error for a text of more than 4 GiB. A `summary` given takes
+// every entry read, in the same pass.
 EntryList ReadPackedLines(InputFile& file, EntrySummary* summary = nullptr,
                           int32_t maxEntries = std::numeric_limits<int32_t>::max());
 

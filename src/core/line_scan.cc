@@ -1,0 +1,181 @@
+#include "line_scan.h"
+
+#include <bit>
+#include <cstdint>
+
+#include "entry_summary.h"
+#include "line_breaks.h"
+#include "line_text.h"
+#include "packed_entry.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+// The scan counts the bits of several masks in every block. Debian's amd64
+// baseline has no instruction for that, so Feed and Finish also come in a
+// copy that uses it, which the processors that have it run (with GCC: clang
+// does not make such copies of member functions).
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define VANTREL_WITH_POPCNT __attribute__((target_clones("popcnt", "default")))
+#else
+#define VANTREL_WITH_POPCNT
+#endif
+
+namespace vantrel {
+namespace {
+
+// For each byte of a block of 64: is it a CR, an LF; is its flag bit 6, 5
+// or 4 set; is its shared-prefix count 0.
+struct ScanMasks {
+  uint64_t lf = 0, cr = 0;
+  uint64_t flag6 = 0, flag5 = 0, flag4 = 0;
+  uint64_t noPrefix = 0;
+};
+
+ScanMasks ScanMasksAt(const char* p, size_t n) {
+  ScanMasks m;
+  size_t i = 0;
+#if defined(__SSE2__)
+  if (n == 64) {
+    const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
+    const __m128i prefix = _mm_set1_epi8(static_cast<char>(kPrefixMask));
+    const __m128i zero = _mm_setzero_si128();
+    const auto mask = [](__m128i bytes) {
+      return static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(bytes)));
+    };
+    for (; i < 64; i += 16) {
+      const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+      m.lf |= mask(_mm_cmpeq_epi8(x, lf)) << i;
+      m.cr |= mask(_mm_cmpeq_epi8(x, cr)) << i;
+      // The byte's top bit is bit 7; shifting brings bits 6, 5 and 4 there.
+      m.flag6 |= mask(_mm_add_epi8(x, x)) << i;
+      m.flag5 |= mask(_mm_slli_epi16(x, 2)) << i;
+      m.flag4 |= mask(_mm_slli_epi16(x, 3)) << i;
+      m.noPrefix |= mask(_mm_cmpeq_epi8(_mm_and_si128(x, prefix), zero)) << i;
+    }
+    return m;
+  }
+#endif
+  for (; i < n; ++i) {
+    const auto byte = static_cast<uint8_t>(p[i]);
+    m.lf |= static_cast<uint64_t>(byte == '\n') << i;
+    m.cr |= static_cast<uint64_t>(byte == '\r') << i;
+    m.flag6 |= static_cast<uint64_t>((byte & kFlag6Bit) != 0) << i;
+    m.flag5 |= static_cast<uint64_t>((byte & kFlag5Bit) != 0) << i;
+    m.flag4 |= static_cast<uint64_t>((byte & kFlag4Bit) != 0) << i;
+    m.noPrefix |= static_cast<uint64_t>((byte & kPrefixMask) == 0) << i;
+  }
+  return m;
+}
+
+// Whether two set bits of `starts` lie more than `gap` apart with none
+// between them.
+bool HasGapAbove(uint64_t starts, int64_t gap) {
+  if (std::popcount(starts) < 2) return false;
+  if (gap < 1) return true;
+  if (gap >= 63) return false;
+  const int low = std::countr_zero(starts), high = 63 - std::countl_zero(starts);
+  const uint64_t between = (~uint64_t{0} >> (63 - high) >> 1) & ~((uint64_t{2} << low) - 1);
+  // A run of `gap` clear bits between two starts: bit i of `run` tells that
+  // bits i to i + width - 1 are all clear, for a width doubled each step.
+  uint64_t run = ~starts & between;
+  int64_t width = 1;
+  for (; width * 2 <= gap; width *= 2) run &= run >> width;
+  if (gap > width) run &= run >> (gap - width);
+  return run != 0;
+}
+
+}  // namespace
+
+// Inlined into each copy of Feed and Finish.
+__attribute__((always_inline)) inline bool LineScan::Block(const char* text, size_t at, size_t n,
+                                                           bool nextIsLf, size_t size) {
+  const char* const p = text + at;
+  const ScanMasks m = ScanMasksAt(p, n);
+  const uint64_t inBlock = n == 64 ? ~uint64_t{0} : (uint64_t{1} << n) - 1;
+  // Where a break is complete: an LF, or a CR that no LF follows. A line
+  // starts right after each one, and at the text's start.
+  const uint64_t followedByLf = (m.lf >> 1) | (static_cast<uint64_t>(nextIsLf) << 63);
+  const uint64_t complete = m.lf | (m.cr & ~followedByLf);
+  const uint64_t starts = ((complete << 1) | startCarry_) & inBlock;
+  startCarry_ = complete >> 63;
+  if (starts == 0) return true;
+  const int lines = std::popcount(starts);
+  if (count_ + lines > maxEntries_) return false;
+
+  // Line numbers count_ to count_ + lines - 1 start here.
+  const auto chunk = static_cast<int64_t>(LineText::kChunk);
+  if ((count_ + chunk - 1) / chunk * chunk < count_ + lines) {
+    int64_t line = count_;
+    for (uint64_t s = starts; s != 0; s &= s - 1, ++line) {
+      if (line % chunk == 0)
+        chunkStarts_.push_back(static_cast<uint32_t>(at + std::countr_zero(s)));
+    }
+  }
+
+  if (summary_ != nullptr) {
+    // A line's first byte is its flag byte, unless it is a break: then the
+    // line is empty.
+    const uint64_t flagged = starts & ~(m.lf | m.cr);
+    if (count_ == 0 || (flagged & m.noPrefix) != 0) {
+      // A line that shares nothing may start an initial, and so does the
+      // first: the summary takes each line's first two bytes.
+      for (uint64_t s = starts; s != 0; s &= s - 1) {
+        const size_t start = at + std::countr_zero(s);
+        size_t head = 0;
+        if (((flagged >> (start - at)) & 1) != 0) {
+          head = start + 1 < size && text[start + 1] != '\n' && text[start + 1] != '\r' ? 2 : 1;
+        }
+        summary_->AddHead(std::string_view(text + start, head));
+      }
+    } else {
+      summary_->AddCounted(lines, std::popcount(flagged & m.flag6),
+                           std::popcount(flagged & m.flag5), std::popcount(flagged & m.flag4));
+    }
+    // A line's word is at most its bytes less its break and flag byte, plus
+    // a shared prefix of 15: a line whose next starts at most `gap` bytes on
+    // cannot be longer than the longest so far.
+    const int64_t gap = static_cast<int64_t>(summary_->MaxLength()) + 2 - kMaxSharedPrefix;
+    const size_t first = at + std::countr_zero(starts);
+    if (count_ > 0 && static_cast<int64_t>(first - lastStart_) > gap) {
+      TakeLength(text, lastStart_, first);
+    }
+    if (HasGapAbove(starts, gap)) {
+      size_t before = first;
+      for (uint64_t s = starts & (starts - 1); s != 0; s &= s - 1) {
+        const size_t start = at + std::countr_zero(s);
+        if (static_cast<int64_t>(start - before) > gap) TakeLength(text, before, start);
+        before = start;
+      }
+    }
+  }
+  lastStart_ = at + 63 - std::countl_zero(starts);
+  count_ += lines;
+  return true;
+}
+
+VANTREL_WITH_POPCNT bool LineScan::Feed(const char* text, size_t size) {
+  // A block is scanned once the byte after it is there: an LF there would
+  // pair with a CR at its end.
+  for (; scanned_ + 64 < size; scanned_ += 64) {
+    if (!Block(text, scanned_, 64, text[scanned_ + 64] == '\n', size)) return false;
+  }
+  return true;
+}
+
+VANTREL_WITH_POPCNT bool LineScan::Finish(const char* text, size_t size) {
+  if (!Feed(text, size)) return false;
+  if (scanned_ < size && !Block(text, scanned_, size - scanned_, false, size)) return false;
+  scanned_ = size;
+  if (count_ > 0 && summary_ != nullptr) TakeLength(text, lastStart_, size);
+  return true;
+}
+
+void LineScan::TakeLength(const char* text, size_t start, size_t next) {
+  const size_t end = LineEndBefore(text, start, next);
+  if (end == start) return;
+  summary_->TakeLength(end - start - 1 + (static_cast<uint8_t>(text[start]) & kPrefixMask));
+}
+
+}  // namespace vantrel

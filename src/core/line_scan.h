@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace vantrel {
+
+class EntrySummary;
+
+// Counts the lines of a packed dictionary's text as it arrives, notes where
+// every LineText::kChunk-th line starts, and gives an EntrySummary what it
+// would take from the lines one by one. It works on masks of 64 bytes at a
+// time: the counts come from the masks of the lines' first bytes, and only
+// lines that may start an initial, or that may be longer than the longest
+// so far, are looked at one by one.
+class LineScan {
+ public:
+  // `summary` may be null; the scan then only counts.
+  LineScan(EntrySummary* summary, int64_t maxEntries)
+      : summary_(summary), maxEntries_(maxEntries) {}
+
+  // Takes text[0, size), which holds the text taken before: scans what can
+  // be scanned before more arrives. Returns false once the text holds more
+  // than maxEntries lines, and takes nothing more then.
+  bool Feed(const char* text, size_t size);
+
+  // Takes the whole text, text[0, size), and ends it; false as for Feed.
+  bool Finish(const char* text, size_t size);
+
+  int32_t Count() const { return static_cast<int32_t>(count_); }
+  std::vector<uint32_t> TakeChunkStarts() { return std::move(chunkStarts_); }
+
+ private:
+  // Scans the block of `n` bytes at `at`; `nextIsLf` tells whether the byte
+  // after it is an LF, and `size` how many bytes of the text are there.
+  bool Block(const char* text, size_t at, size_t n, bool nextIsLf, size_t size);
+  // Gives the summary the length of the word of the line from `start` to
+  // `next`, where the line after it starts.
+  void TakeLength(const char* text, size_t start, size_t next);
+
+  EntrySummary* summary_;
+  int64_t maxEntries_;
+  int64_t count_ = 0;
+  size_t scanned_ = 0;
+  uint64_t startCarry_ = 1;  // the block's byte 0 starts a line
+  size_t lastStart_ = 0;     // where the last line found starts, when count_ > 0
+  std::vector<uint32_t> chunkStarts_;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,102 @@
+#include "line_scan.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "entry_summary.h"
+#include "line_text.h"
+#include "reference_lines.h"
+
+namespace vantrel {
+namespace {
+
+// Where each line of `text` starts, byte by byte.
+std::vector<uint32_t> ReferenceStarts(const std::string& text) {
+  std::vector<uint32_t> starts;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (i == 0 || text[i - 1] == '\n' || (text[i - 1] == '\r' && text[i] != '\n')) {
+      starts.push_back(static_cast<uint32_t>(i));
+    }
+  }
+  return starts;
+}
+
+// A text of `size` bytes of `alphabet`, with now and then a long line.
+std::string RandomText(std::mt19937& rng, const std::string& alphabet, size_t size) {
+  std::string text;
+  while (text.size() < size) {
+    if (rng() % 40 == 0) {
+      text += static_cast<char>(0x80 | (rng() % 16));
+      text.append(rng() % 90, 'w');
+    }
+    text.push_back(alphabet[rng() % alphabet.size()]);
+  }
+  text.resize(size);
+  return text;
+}
+
+// The scan, fed the text in pieces of random sizes as a read gives them,
+// must count the lines, note each chunk's first line and give the summary
+// that the lines give one by one: on texts with every break at every place
+// of a block, empty lines, long lines, and flag bytes of every kind,
+// including shared counts of 0 that start initials and some that do not.
+TEST(LineScanTest, GivesTheSummaryAndChunksOfTheLinesOneByOne) {
+  std::mt19937 rng(3);
+  const std::string alphabets[] = {
+      std::string("ab\r\n\x80\x8f\x95\xd3\xf0\xa1", 10),
+      std::string("\r\n\r\n\r\r\n\x80zq", 10),
+      std::string("abcdefgh\n\x83\x87\x8c\xc0\x90\xb1", 15),
+  };
+  for (int round = 0; round < 600; ++round) {
+    const std::string& alphabet = alphabets[round % 3];
+    // Mostly short texts, whose blocks end at every place; some of several
+    // chunks.
+    const size_t size = round % 50 == 49 ? 40000 + rng() % 30000 : rng() % 400;
+    const std::string text = RandomText(rng, alphabet, size);
+
+    EntrySummary scanned;
+    LineScan scan(&scanned, 1 << 30);
+    for (size_t fed = 0; fed < text.size();) {
+      fed = std::min(text.size(), fed + 1 + rng() % (round % 2 == 0 ? 70 : 5000));
+      ASSERT_TRUE(scan.Feed(text.data(), fed));
+    }
+    ASSERT_TRUE(scan.Finish(text.data(), text.size()));
+
+    EntrySummary oneByOne;
+    const std::vector<std::string> lines = ReferenceLines(text);
+    for (const std::string& line : lines) oneByOne.Add(line);
+    ASSERT_EQ(scan.Count(), static_cast<int32_t>(lines.size())) << "round " << round;
+    ASSERT_TRUE(scanned == oneByOne) << "round " << round;
+    ASSERT_EQ(scanned.MaxWordLength(), oneByOne.MaxWordLength()) << "round " << round;
+
+    const std::vector<uint32_t> starts = ReferenceStarts(text);
+    std::vector<uint32_t> chunkStarts;
+    for (size_t k = 0; k < starts.size(); k += LineText::kChunk) chunkStarts.push_back(starts[k]);
+    ASSERT_EQ(scan.TakeChunkStarts(), chunkStarts) << "round " << round;
+  }
+}
+
+TEST(LineScanTest, StopsOnceThereAreMoreLinesThanTheLimit) {
+  struct Case {
+    std::string text;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"a\nb\nc\n", false},
+      {"a\r\nb\r\nc", false},
+      {"a\nb\nc\n\n", true},
+      {std::string(70, 'x') + "\nb\nc\nd", true},
+  };
+  for (const Case& c : cases) {
+    LineScan scan(nullptr, 3);
+    EXPECT_EQ(scan.Feed(c.text.data(), c.text.size()) && scan.Finish(c.text.data(), c.text.size()),
+              !c.refused)
+        << c.text;
+  }
+}
+
+}  // namespace
+}  // namespace vantrel
