@@ -113,14 +113,6 @@ std::string_view EntryList::At(int32_t index) const {
   return (*this)[index];
 }
 
-EntryList::Stretch EntryList::StretchOf(int32_t i) const {
-  if (text_ == nullptr) return {bytes_.Data(), &offsets_, 0, Count(), false};
-  const auto chunk = static_cast<int32_t>(static_cast<size_t>(i) / LineText::kChunk);
-  const auto first = static_cast<int32_t>(static_cast<size_t>(chunk) * LineText::kChunk);
-  const int32_t end = std::min(Count(), static_cast<int32_t>(first + LineText::kChunk));
-  return {text_->Text().data(), &text_->Chunk(static_cast<size_t>(chunk)), first, end, true};
-}
-
 bool EntryList::operator==(const EntryList& other) const {
   if (Count() != other.Count()) return false;
   for (int32_t i = 0; i < Count(); ++i) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -11,6 +10,14 @@
 #include "compact_offsets.h"
 #include "line_text.h"
 #include "pod_buffer.h"
+
+// Marks a function to be inlined wherever it is called, such as a body
+// given to EntryList::ForEach, which has a loop for each form of the list.
+#if defined(__GNUC__)
+#define VANTREL_INLINE __attribute__((always_inline))
+#else
+#define VANTREL_INLINE
+#endif
 
 namespace vantrel {
 
@@ -82,19 +89,15 @@ class EntryList {
   // 0 <= begin <= end <= Count().
   template <typename F>
   void ForEach(int32_t begin, int32_t end, F&& f) const {
-    // One loop for both forms, so that `f` is inlined once.
-    int32_t i = begin;
-    while (i < end) {
-      const Stretch stretch = StretchOf(i);
-      const int32_t last = std::min(end, stretch.end);
-      size_t k = static_cast<size_t>(i - stretch.first);
-      uint32_t from = (*stretch.starts)[k];
-      for (; i < last; ++i, ++k) {
-        const uint32_t next = (*stretch.starts)[k + 1];
-        const size_t to = stretch.lines ? LineEndBefore(stretch.bytes, from, next) : next;
-        if (!f(i, std::string_view(stretch.bytes + from, to - from))) return;
-        from = next;
-      }
+    if (text_ != nullptr) {
+      text_->ForEach(begin, end, f);
+      return;
+    }
+    uint32_t from = offsets_[static_cast<size_t>(begin)];
+    for (int32_t i = begin; i < end; ++i) {
+      const uint32_t to = offsets_[static_cast<size_t>(i) + 1];
+      if (!f(i, std::string_view(bytes_.Data() + from, to - from))) return;
+      from = to;
     }
   }
 
@@ -118,18 +121,6 @@ class EntryList {
   void BeforeChange() {
     if (beforeChange_) beforeChange_();
   }
-
-  // Entries `first` to `end` - 1, entry first + k starting at starts[k] in
-  // `bytes` and ending where starts[k + 1] does, less a line break when
-  // `lines` is set.
-  struct Stretch {
-    const char* bytes;
-    const CompactOffsets* starts;
-    int32_t first, end;
-    bool lines;
-  };
-  // The stretch that holds entry i, for 0 <= i < Count().
-  Stretch StretchOf(int32_t i) const;
 
   void Reset();
   // Moves the entries of a list that keeps lines into bytes_ and offsets_.

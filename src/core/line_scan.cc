@@ -33,7 +33,7 @@ struct ScanMasks {
   uint64_t noPrefix = 0;
 };
 
-ScanMasks ScanMasksAt(const char* p, size_t n) {
+__attribute__((always_inline)) inline ScanMasks ScanMasksAt(const char* p, size_t n) {
   ScanMasks m;
   size_t i = 0;
 #if defined(__SSE2__)

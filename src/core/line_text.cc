@@ -43,6 +43,20 @@ const CompactOffsets& LineText::BuildChunk(size_t c) const {
   return starts;
 }
 
+size_t LineText::StartOf(int32_t index) const {
+  const size_t c = static_cast<size_t>(index) / kChunk;
+  const size_t k = static_cast<size_t>(index) % kChunk;
+  if (chunks_[c].Size() != 0 || k == 0) return k == 0 ? chunkStarts_[c] : chunks_[c][k];
+  // Past the chunk's first k lines, without building the chunk.
+  size_t start = chunkStarts_[c];
+  ForEach(static_cast<int32_t>(index - k), index, [&](int32_t, std::string_view line) {
+    start = static_cast<size_t>(line.data() + line.size() - text_.Data());
+    return true;
+  });
+  const char* const text = text_.Data();
+  return start + 1 + (text[start] == '\r' && start + 1 < text_.Size() && text[start + 1] == '\n');
+}
+
 size_t LineText::HeapBytes() const {
   size_t bytes = text_.Capacity() + chunkStarts_.capacity() * sizeof(uint32_t) +
                  chunks_.capacity() * sizeof(CompactOffsets);

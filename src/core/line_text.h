@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -42,6 +44,40 @@ class LineText {
     return std::string_view(text_.Data() + start, end - start);
   }
 
+  // Calls f(index, line) for the lines from `begin` to `end` in order, until
+  // f returns false; requires 0 <= begin <= end <= Count(). It finds the
+  // lines' breaks as it goes, so that a run read once, as a scan reads an
+  // initial, costs no chunk of its own.
+  template <typename F>
+  void ForEach(int32_t begin, int32_t end, F&& f) const {
+    if (begin >= end) return;
+    const char* const text = text_.Data();
+    const size_t size = text_.Size();
+    const char* from = text + StartOf(begin);  // where line i starts
+    int32_t i = begin;
+    // A line starts after a whole break, so no LF at its start pairs with a
+    // CR before it.
+    bool crBefore = false;
+    for (const char* block = from; block < text + size; block += 64) {
+      const BlockBreaks breaks =
+          BreaksAt(block, std::min<size_t>(64, static_cast<size_t>(text + size - block)), crBefore);
+      // An LF that completes a CR LF before the block: the line after starts
+      // one byte later.
+      from += breaks.pairedLf & 1;
+      // Bit b: the break at byte b is a CR LF within the block.
+      const uint64_t crLf = breaks.pairedLf >> 1;
+      for (uint64_t ends = breaks.ends; ends != 0; ends &= ends - 1) {
+        const int bit = std::countr_zero(ends);
+        const char* const lineEnd = block + bit;
+        if (!f(i, std::string_view(from, static_cast<size_t>(lineEnd - from))) || ++i == end)
+          return;
+        from = lineEnd + 1 + ((crLf >> bit) & 1);
+      }
+    }
+    // The text's last line, which ends without a break.
+    if (i < end) f(i, std::string_view(from, static_cast<size_t>(text + size - from)));
+  }
+
   // The text's bytes, breaks and all.
   std::string_view Text() const { return std::string_view(text_.Data(), text_.Size()); }
 
@@ -58,6 +94,8 @@ class LineText {
 
  private:
   const CompactOffsets& BuildChunk(size_t c) const;
+  // Where line `index` starts, for 0 <= index < Count().
+  size_t StartOf(int32_t index) const;
 
   PodBuffer<char> text_;
   std::vector<uint32_t> chunkStarts_;
