@@ -70,8 +70,8 @@ bool ScanEntries(const EntryList& entries, int32_t begin, int32_t end, char lett
   bool stopAhead = stop != nullptr;
   const uint64_t stopKey = stopAhead ? OrderKey(stopWord.data()) : 0;
   const char* const bytesEnd = entries.ReadableEnd();
-  // Inlined into both of ForEach's loops, the body of a hot loop.
-  entries.ForEach(begin, end, [&](int32_t i, std::string_view entry) VANTREL_INLINE {
+  // Inlined into both of ForEach's loops, one for each form of the list.
+  const auto scanEntry = [&](int32_t i, std::string_view entry) VANTREL_INLINE {
     const size_t shared = std::min<size_t>(FlagByte(entry) & kPrefixMask, length);
     const size_t own = entry.empty() ? 0 : entry.size() - 1;
     const char* const ownBytes = entry.data() + 1;
@@ -116,7 +116,8 @@ bool ScanEntries(const EntryList& entries, int32_t begin, int32_t end, char lett
       }
     }
     return true;
-  });
+  };
+  entries.ForEach(begin, end, scanEntry);
   // A lookup that meets no word to stop at ends at the range's end.
   if (stopAhead) *stop = {stop->word, end, std::string(spelled, length), std::string()};
   return scanned;

@@ -12,19 +12,24 @@ LineText::LineText(PodBuffer<char> text, std::vector<uint32_t> chunkStarts, int3
       count_(count),
       chunks_(chunkStarts_.size()) {}
 
-const CompactOffsets& LineText::BuildChunk(size_t c) const {
+LineText::LineText(const LineText& other)
+    : text_(other.text_),
+      chunkStarts_(other.chunkStarts_),
+      count_(other.count_),
+      chunks_(chunkStarts_.size()) {}
+
+const LineText::ChunkStarts& LineText::BuildChunk(size_t c) const {
   const size_t lines = std::min(kChunk, static_cast<size_t>(count_) - c * kChunk);
   const char* const text = text_.Data();
   const size_t size = text_.Size();
-  // The starts gathered here first, and appended at once: whole blocks of
-  // offsets are cheaper to append than one by one.
-  uint32_t found[kChunk + 1];
+  auto found = std::make_unique_for_overwrite<uint32_t[]>(lines + 1);
   size_t count = 0;
   size_t at = chunkStarts_[c];
   found[count++] = static_cast<uint32_t>(at);
   // A chunk starts right after a whole break, so no LF at its start pairs
   // with a CR before it.
   bool crBefore = false;
+  size_t crLfs = 0;  // breaks of two bytes
   while (count <= lines && at < size) {
     const size_t n = std::min<size_t>(64, size - at);
     for (uint64_t ends = BreaksAt(text + at, n, crBefore).ends; ends != 0 && count <= lines;
@@ -32,21 +37,24 @@ const CompactOffsets& LineText::BuildChunk(size_t c) const {
       const size_t end = at + static_cast<size_t>(std::countr_zero(ends));
       const bool crLf = text[end] == '\r' && end + 1 < size && text[end + 1] == '\n';
       found[count++] = static_cast<uint32_t>(end + 1 + crLf);
+      crLfs += crLf;
     }
     at += n;
   }
   // The text's last line may end without a break.
-  if (count <= lines) found[count++] = static_cast<uint32_t>(size);
-  CompactOffsets& starts = chunks_[c];
-  starts.Reserve(count);
-  starts.Append(found, count);
-  return starts;
+  const bool allBroken = count > lines;
+  if (!allBroken) found[count++] = static_cast<uint32_t>(size);
+  ChunkStarts& chunk = chunks_[c];
+  chunk.starts = std::move(found);
+  chunk.breakBytes = !allBroken ? 0 : crLfs == lines ? 2 : crLfs == 0 ? 1 : 0;
+  return chunk;
 }
 
 size_t LineText::StartOf(int32_t index) const {
   const size_t c = static_cast<size_t>(index) / kChunk;
   const size_t k = static_cast<size_t>(index) % kChunk;
-  if (chunks_[c].Size() != 0 || k == 0) return k == 0 ? chunkStarts_[c] : chunks_[c][k];
+  if (k == 0) return chunkStarts_[c];
+  if (chunks_[c].starts != nullptr) return chunks_[c].starts[k];
   // Past the chunk's first k lines, without building the chunk.
   size_t start = chunkStarts_[c];
   ForEach(static_cast<int32_t>(index - k), index, [&](int32_t, std::string_view line) {
@@ -59,8 +67,11 @@ size_t LineText::StartOf(int32_t index) const {
 
 size_t LineText::HeapBytes() const {
   size_t bytes = text_.Capacity() + chunkStarts_.capacity() * sizeof(uint32_t) +
-                 chunks_.capacity() * sizeof(CompactOffsets);
-  for (const CompactOffsets& chunk : chunks_) bytes += chunk.HeapBytes();
+                 chunks_.capacity() * sizeof(chunks_[0]);
+  for (size_t c = 0; c < chunks_.size(); ++c) {
+    if (chunks_[c].starts != nullptr)
+      bytes += (std::min(kChunk, static_cast<size_t>(count_) - c * kChunk) + 1) * sizeof(uint32_t);
+  }
   return bytes;
 }
 

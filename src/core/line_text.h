@@ -4,10 +4,10 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
-#include "compact_offsets.h"
 #include "line_breaks.h"
 #include "pod_buffer.h"
 
@@ -18,11 +18,11 @@ namespace vantrel {
 // every line is an entry, an empty one too, and so is a last line without a
 // break.
 //
-// Where each line starts is worked out for a chunk of kChunk lines when the
-// chunk is first read, and kept in about a byte a line (see CompactOffsets).
-// A load thus costs one pass that counts the lines and notes where each
-// chunk starts, and a reader pays for the chunks it reads: a solve reads
-// the chunks of five initials.
+// Where each line starts is worked out for a chunk of kChunk lines when one
+// of them is first read alone, and kept in full. A load thus costs one pass
+// that counts the lines and notes where each chunk starts, a run of lines
+// read in order costs no chunk (see ForEach), and a reader of single lines,
+// as a lookup is, pays for the chunks it reads.
 class LineText {
  public:
   static constexpr size_t kChunk = 4096;
@@ -30,6 +30,9 @@ class LineText {
   // `text` holds `count` lines, and line k * kChunk starts at chunkStarts[k]
   // for every chunk; the text is at most 4 GiB.
   LineText(PodBuffer<char> text, std::vector<uint32_t> chunkStarts, int32_t count);
+  // A copy works out its chunks anew as they are read.
+  LineText(const LineText& other);
+  LineText(LineText&&) = default;
 
   int32_t Count() const { return count_; }
 
@@ -37,10 +40,11 @@ class LineText {
   // stays valid as long as the text.
   std::string_view operator[](int32_t index) const {
     const auto i = static_cast<size_t>(index);
-    const CompactOffsets& starts = Chunk(i / kChunk);
+    const ChunkStarts& chunk = Chunk(i / kChunk);
     const size_t k = i % kChunk;
-    const uint32_t start = starts[k];
-    const size_t end = LineEndBefore(text_.Data(), start, starts[k + 1]);
+    const uint32_t start = chunk.starts[k], next = chunk.starts[k + 1];
+    const size_t end =
+        chunk.breakBytes != 0 ? next - chunk.breakBytes : LineEndBefore(text_.Data(), start, next);
     return std::string_view(text_.Data() + start, end - start);
   }
 
@@ -81,28 +85,35 @@ class LineText {
   // The text's bytes, breaks and all.
   std::string_view Text() const { return std::string_view(text_.Data(), text_.Size()); }
 
-  // Where the lines of chunk c start, lines c * kChunk on, and after them
-  // where the next line starts or the text ends; worked out on first use.
-  // Line k of the chunk runs from starts[k] to LineEndBefore(text, starts[k],
-  // starts[k + 1]).
-  const CompactOffsets& Chunk(size_t c) const {
-    const CompactOffsets& starts = chunks_[c];
-    return starts.Size() != 0 ? starts : BuildChunk(c);
+  // Where the lines of a chunk start, lines c * kChunk on, and after them
+  // where the next line starts or the text ends. Line k of the chunk runs
+  // from starts[k] to LineEndBefore(text, starts[k], starts[k + 1]): to
+  // starts[k + 1] - breakBytes when every line of the chunk ends with a
+  // break of that many bytes.
+  struct ChunkStarts {
+    std::unique_ptr<uint32_t[]> starts;
+    uint8_t breakBytes = 0;  // 1 or 2, or 0 when the breaks differ
+  };
+
+  // Chunk c, worked out on first use.
+  const ChunkStarts& Chunk(size_t c) const {
+    const ChunkStarts& chunk = chunks_[c];
+    return chunk.starts != nullptr ? chunk : BuildChunk(c);
   }
 
   size_t HeapBytes() const;
 
  private:
-  const CompactOffsets& BuildChunk(size_t c) const;
+  const ChunkStarts& BuildChunk(size_t c) const;
   // Where line `index` starts, for 0 <= index < Count().
   size_t StartOf(int32_t index) const;
 
   PodBuffer<char> text_;
   std::vector<uint32_t> chunkStarts_;
   int32_t count_;
-  // Empty for a chunk not read yet. Reading fills them, so a LineText is for
+  // Null for a chunk not read yet. Reading fills them, so a LineText is for
   // one thread at a time, as the rest of a dictionary is.
-  mutable std::vector<CompactOffsets> chunks_;
+  mutable std::vector<ChunkStarts> chunks_;
 };
 
 }  // namespace vantrel

@@ -116,60 +116,59 @@ void LookupIndex::IndexInitial(const EntryList& entries, Initial& initial) {
   const auto endBlock = [&] {
     if (!initial.lengthMasks.empty()) initial.lengthMasks.back() = mask;
   };
-  // Inlined into both of ForEach's loops, the body of a hot loop.
-  entries.ForEach(
-      initial.start, initial.end, [&](int32_t i, std::string_view entry) VANTREL_INLINE {
-        const bool continues =
-            inRun && (kind == Kind::kEmpty
-                          ? entry.size() <= 1  // decodes to the empty word again
-                          : FollowsInOrder(entry, std::string_view(spelled, length), spelled[0]));
+  // Inlined into both of ForEach's loops, one for each form of the list.
+  const auto indexEntry = [&](int32_t i, std::string_view entry) VANTREL_INLINE {
+    const bool continues =
+        inRun && (kind == Kind::kEmpty
+                      ? entry.size() <= 1  // decodes to the empty word again
+                      : FollowsInOrder(entry, std::string_view(spelled, length), spelled[0]));
 
-        // The word of entry i, as the forward decode gives it.
-        const size_t shared = std::min(SharedCount(entry), length);
-        const size_t own = entry.empty() ? 0 : entry.size() - 1;
-        length = shared + own;
-        if (length + 16 > word.size()) {
-          word.resize(std::max(length + 16, 2 * word.size()));
-          spelled = word.data();
-        }
-        if (own > 0) CopySmall(spelled + shared, entry.data() + 1, own, bytesEnd);
+    // The word of entry i, as the forward decode gives it.
+    const size_t shared = std::min(SharedCount(entry), length);
+    const size_t own = entry.empty() ? 0 : entry.size() - 1;
+    length = shared + own;
+    if (length + 16 > word.size()) {
+      word.resize(std::max(length + 16, 2 * word.size()));
+      spelled = word.data();
+    }
+    if (own > 0) CopySmall(spelled + shared, entry.data() + 1, own, bytesEnd);
 
-        if (!continues) {
-          if (initial.runs.size() == maxRuns) {
-            initial.tooManyRuns = true;
-            return false;
-          }
-          if (inRun) initial.runs.back().end = i;
-          inRun = true;
-          Run& run = initial.runs.emplace_back();
-          run.start = i;
-          run.firstBlock = static_cast<int32_t>(initial.lengthMasks.size());
-          if (length == 0) {
-            run.kind = Kind::kEmpty;
-          } else {
-            const auto first = static_cast<unsigned char>(spelled[0]);
-            run.kind = first < letter ? Kind::kLower : first > letter ? Kind::kHigher : Kind::kSame;
-          }
-          kind = run.kind;
-          inBlock = 0;
-        }
-        if (kind == Kind::kEmpty) return true;
-        if (inBlock == 0) {  // a checkpoint
-          endBlock();
-          initial.checkpointBytes.append(spelled, length);
-          initial.checkpointOffsets.push_back(
-              static_cast<uint32_t>(initial.checkpointBytes.size()));
-          initial.lengthMasks.push_back(0);
-          ++initial.runs.back().blocks;
-          mask = 0;
-        }
-        if (++inBlock == kStride) inBlock = 0;
-        mask |= LengthBit(length);
-        // No lookup passes a word of a later initial: the rest is never read.
-        if (kind != Kind::kHigher) return true;
-        initial.runs.back().end = i + 1;
+    if (!continues) {
+      if (initial.runs.size() == maxRuns) {
+        initial.tooManyRuns = true;
         return false;
-      });
+      }
+      if (inRun) initial.runs.back().end = i;
+      inRun = true;
+      Run& run = initial.runs.emplace_back();
+      run.start = i;
+      run.firstBlock = static_cast<int32_t>(initial.lengthMasks.size());
+      if (length == 0) {
+        run.kind = Kind::kEmpty;
+      } else {
+        const auto first = static_cast<unsigned char>(spelled[0]);
+        run.kind = first < letter ? Kind::kLower : first > letter ? Kind::kHigher : Kind::kSame;
+      }
+      kind = run.kind;
+      inBlock = 0;
+    }
+    if (kind == Kind::kEmpty) return true;
+    if (inBlock == 0) {  // a checkpoint
+      endBlock();
+      initial.checkpointBytes.append(spelled, length);
+      initial.checkpointOffsets.push_back(static_cast<uint32_t>(initial.checkpointBytes.size()));
+      initial.lengthMasks.push_back(0);
+      ++initial.runs.back().blocks;
+      mask = 0;
+    }
+    if (++inBlock == kStride) inBlock = 0;
+    mask |= LengthBit(length);
+    // No lookup passes a word of a later initial: the rest is never read.
+    if (kind != Kind::kHigher) return true;
+    initial.runs.back().end = i + 1;
+    return false;
+  };
+  entries.ForEach(initial.start, initial.end, indexEntry);
   if (initial.tooManyRuns) {
     // Only its bounds are kept.
     Initial bounds;
