@@ -7,9 +7,7 @@
 namespace vantrel {
 
 EntryList::EntryList(const EntryList& other)
-    : bytes_(other.bytes_),
-      offsets_(other.offsets_),
-      text_(other.text_ != nullptr ? std::make_unique<LineText>(*other.text_) : nullptr) {}
+    : bytes_(other.bytes_), offsets_(other.offsets_), text_(other.text_) {}
 
 EntryList::EntryList(EntryList&& other) noexcept {
   other.BeforeChange();
@@ -24,7 +22,8 @@ EntryList& EntryList::operator=(const EntryList& other) {
     BeforeChange();
     bytes_ = other.bytes_;
     offsets_ = other.offsets_;
-    text_ = other.text_ != nullptr ? std::make_unique<LineText>(*other.text_) : nullptr;
+    text_.reset();
+    if (other.text_.has_value()) text_.emplace(*other.text_);
   }
   return *this;
 }
@@ -49,13 +48,13 @@ void EntryList::Reset() {
 }
 
 void EntryList::MoveOutOfText() {
-  const std::unique_ptr<LineText> text = std::move(text_);
+  const LineText text = std::move(*text_);
   Reset();
   // No more bytes than the lines hold, and about a byte an offset.
-  bytes_.Reserve(text->Text().size());
-  offsets_.Reserve(static_cast<size_t>(text->Count()) + 1);
-  for (int32_t i = 0; i < text->Count(); ++i) {
-    const std::string_view entry = (*text)[i];
+  bytes_.Reserve(text.Text().size());
+  offsets_.Reserve(static_cast<size_t>(text.Count()) + 1);
+  for (int32_t i = 0; i < text.Count(); ++i) {
+    const std::string_view entry = text[i];
     bytes_.Append(entry.data(), entry.size());
     offsets_.Push(static_cast<uint32_t>(bytes_.Size()));
   }
@@ -74,7 +73,7 @@ void EntryList::Add(std::string_view entry) {
     throw std::length_error("Dictionary entries exceed 2147483647");
   }
   BeforeChange();
-  if (text_ != nullptr) MoveOutOfText();
+  if (text_.has_value()) MoveOutOfText();
   bytes_.Append(entry.data(), entry.size());
   offsets_.Push(static_cast<uint32_t>(bytes_.Size()));
 }
@@ -92,11 +91,11 @@ void EntryList::Assign(PodBuffer<char> bytes, CompactOffsets offsets) {
 void EntryList::Assign(LineText text) {
   BeforeChange();
   Reset();
-  text_ = std::make_unique<LineText>(std::move(text));
+  text_.emplace(std::move(text));
 }
 
 void EntryList::Reserve(size_t entries, size_t bytes) {
-  if (text_ != nullptr) MoveOutOfText();
+  if (text_.has_value()) MoveOutOfText();
   offsets_.Reserve(offsets_.Size() + entries);
   bytes_.Reserve(bytes_.Size() + bytes);
 }
@@ -122,7 +121,7 @@ bool EntryList::operator==(const EntryList& other) const {
 }
 
 size_t EntryList::HeapBytes() const {
-  return bytes_.Capacity() + offsets_.HeapBytes() + (text_ != nullptr ? text_->HeapBytes() : 0);
+  return bytes_.Capacity() + offsets_.HeapBytes() + (text_.has_value() ? text_->HeapBytes() : 0);
 }
 
 }  // namespace vantrel

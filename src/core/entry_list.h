@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -48,7 +48,7 @@ class EntryList {
 
   void Clear();
   int32_t Count() const {
-    return text_ != nullptr ? text_->Count() : static_cast<int32_t>(offsets_.Size() - 1);
+    return text_.has_value() ? text_->Count() : static_cast<int32_t>(offsets_.Size() - 1);
   }
   bool Empty() const { return Count() == 0; }
 
@@ -78,7 +78,7 @@ class EntryList {
 
   // The same without the bounds check, for callers that have checked.
   std::string_view operator[](int32_t index) const {
-    if (text_ != nullptr) return (*text_)[index];
+    if (text_.has_value()) return (*text_)[index];
     const auto i = static_cast<size_t>(index);
     const uint32_t begin = offsets_[i];
     return std::string_view(bytes_.Data() + begin, offsets_[i + 1] - begin);
@@ -89,7 +89,7 @@ class EntryList {
   // 0 <= begin <= end <= Count().
   template <typename F>
   void ForEach(int32_t begin, int32_t end, F&& f) const {
-    if (text_ != nullptr) {
+    if (text_.has_value()) {
       text_->ForEach(begin, end, f);
       return;
     }
@@ -103,13 +103,13 @@ class EntryList {
 
   // The end of the bytes that follow any entry's and may be read past it.
   const char* ReadableEnd() const {
-    return text_ != nullptr ? text_->Text().data() + text_->Text().size()
-                            : bytes_.Data() + bytes_.Size();
+    return text_.has_value() ? text_->Text().data() + text_->Text().size()
+                             : bytes_.Data() + bytes_.Size();
   }
 
   // About the bytes that the entries take: theirs, or those of the lines
   // they are kept in.
-  size_t BytesHeld() const { return text_ != nullptr ? text_->Text().size() : bytes_.Size(); }
+  size_t BytesHeld() const { return text_.has_value() ? text_->Text().size() : bytes_.Size(); }
 
   // The same entries in the same order, however each list keeps them.
   bool operator==(const EntryList& other) const;
@@ -128,7 +128,7 @@ class EntryList {
 
   PodBuffer<char> bytes_;
   CompactOffsets offsets_;
-  std::unique_ptr<LineText> text_;  // the lines, while the list keeps them
+  std::optional<LineText> text_;  // the lines, while the list keeps them
   std::function<void()> beforeChange_;
 };
 

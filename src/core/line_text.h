@@ -33,6 +33,7 @@ class LineText {
   // A copy works out its chunks anew as they are read.
   LineText(const LineText& other);
   LineText(LineText&&) = default;
+  LineText& operator=(LineText&&) = default;
 
   int32_t Count() const { return count_; }
 
