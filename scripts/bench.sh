@@ -138,10 +138,10 @@ header
 # The solve against the solver written only to be fast, on the large list:
 # the built-in puzzle, a dense grid, one with no solution and one with many
 # candidates. Each run takes milliseconds, where a busy machine's noise
-# weighs most, so these pairs run three times as often.
+# weighs most, so these pairs run six times as often.
 for rows in ABGTW,UARLP,APTLA,SIILC,PESHN BBBBB,OIEUA,NOLRT,TGNDL,ISAYE \
   BBBBB,OIEUA,NQLRT,TGNDL,ISAYE SCMDT,IOAEU,RNMLT,IALOE,NSAER; do
-  pair "$((3 * runs))" 120 "$work/solve.out" "$work/limit.out" \
+  pair "$((6 * runs))" 120 "$work/solve.out" "$work/limit.out" \
     "$cli" solve --dict "$work/large.dic" --rows "$rows" -- \
     "$bin/limit_solve" --dict "$work/large.dic" --rows "$rows"
   target=1.5

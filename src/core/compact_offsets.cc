@@ -34,41 +34,6 @@ void CompactOffsets::PushSlow(uint32_t offset) {
   distance_.Push(kWide);
 }
 
-void CompactOffsets::Append(const uint32_t* offsets, size_t count) {
-  distance_.ReserveMore(count);
-  bases_.ReserveMore(count / kBlock + 1);
-  // The state of the block being filled in locals: a byte written might
-  // otherwise change the members, as far as the compiler knows.
-  uint8_t* distance = distance_.Data();
-  size_t i = distance_.Size();
-  uint32_t base = i % kBlock != 0 ? bases_[i / kBlock] : 0;
-  for (size_t k = 0; k < count; ++k) {
-    // A whole block of offsets close enough together for their bytes, the
-    // common case, is written at once: the offsets ascend, so its last one
-    // tells whether all fit.
-    if (i % kBlock == 0 && count - k >= kBlock && offsets[k + kBlock - 1] - offsets[k] < kWide) {
-      base = offsets[k];
-      bases_.PushWithinCapacity(base);
-      for (size_t j = 0; j < kBlock; ++j) {
-        distance[i + j] = static_cast<uint8_t>(offsets[k + j] - base);
-      }
-      i += kBlock;
-      k += kBlock - 1;
-      continue;
-    }
-    if (i % kBlock != 0 && distance[i - 1] != kWide && offsets[k] - base < kWide) {
-      distance[i++] = static_cast<uint8_t>(offsets[k] - base);
-      continue;
-    }
-    distance_.SetSize(i);
-    PushSlow(offsets[k]);
-    i = distance_.Size();
-    distance = distance_.Data();
-    base = bases_[(i - 1) / kBlock];
-  }
-  distance_.SetSize(i);
-}
-
 void CompactOffsets::Reserve(size_t count) {
   distance_.Reserve(count);
   bases_.Reserve(count / kBlock + 1);

@@ -35,9 +35,6 @@ class CompactOffsets {
     PushSlow(offset);
   }
 
-  // Appends the `count` offsets at `offsets`, which ascend from the last one.
-  void Append(const uint32_t* offsets, size_t count);
-
   // Offset `i`; requires i < Size().
   uint32_t operator[](size_t i) const {
     const uint8_t distance = distance_[i];
@@ -51,12 +48,6 @@ class CompactOffsets {
   void ReserveMore(size_t more) {
     distance_.ReserveMore(more);
     bases_.ReserveMore(more / kBlock + 1);
-  }
-  // Makes the room for the next `count` offsets, within the capacity,
-  // resident now (see PodBuffer::MakeResident).
-  void MakeResident(size_t count) {
-    distance_.MakeResident(count);
-    bases_.MakeResident(count / kBlock + 1);
   }
   void ShrinkToFit();
   void Clear();
