@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -161,19 +162,28 @@ void LoadReadAndMemchr(benchmark::State& state, Fixture* f) {
   }
 }
 
-// Keeps each run's time per iteration (in the default unit, nanoseconds), by
-// name, for the ratio table.
+// Keeps each benchmark's time per iteration (in the default unit,
+// nanoseconds), by name, for the ratio table: the median of its repetitions
+// when it has several, which the script interleaves at random so that a
+// busy spell of the machine slows every benchmark alike.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration) {
-        nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+      const std::string name = run.run_name.str();
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+        nanoseconds[name] = run.GetAdjustedRealTime();
+        medians.insert(name);
+      } else if (run.run_type == Run::RT_Iteration && !medians.contains(name)) {
+        nanoseconds[name] = run.GetAdjustedRealTime();
       }
     }
   }
   std::map<std::string, double> nanoseconds;
+
+ private:
+  std::set<std::string> medians;
 };
 
 // One row of the table: `a` / `b` against its upper bound `target`.

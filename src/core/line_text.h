@@ -26,6 +26,9 @@ namespace vantrel {
 class LineText {
  public:
   static constexpr size_t kChunk = 4096;
+  // The longest run that ForEach reads from its chunk's starts when they are
+  // there, rather than from the text.
+  static constexpr int32_t kShortRun = 64;
 
   // `text` holds `count` lines, and line k * kChunk starts at chunkStarts[k]
   // for every chunk; the text is at most 4 GiB.
@@ -57,6 +60,19 @@ class LineText {
   void ForEach(int32_t begin, int32_t end, F&& f) const {
     if (begin >= end) return;
     const char* const text = text_.Data();
+    // A short run, as a lookup walks, in a chunk worked out already: its
+    // starts tell the lines.
+    const ChunkStarts& chunk = chunks_[static_cast<size_t>(begin) / kChunk];
+    if (chunk.breakBytes != 0 && end - begin <= kShortRun &&
+        static_cast<size_t>(end - 1) / kChunk == static_cast<size_t>(begin) / kChunk) {
+      for (auto k = static_cast<size_t>(begin) % kChunk; begin < end; ++begin, ++k) {
+        const uint32_t start = chunk.starts[k];
+        if (!f(begin,
+               std::string_view(text + start, chunk.starts[k + 1] - chunk.breakBytes - start)))
+          return;
+      }
+      return;
+    }
     const size_t size = text_.Size();
     const char* from = text + StartOf(begin);  // where line i starts
     int32_t i = begin;

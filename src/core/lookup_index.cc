@@ -315,18 +315,21 @@ LookupIndex::Place LookupIndex::LocateInRun(const EntryList& entries, const Init
   place.at = run.start + (low - 1) * kStride;
   place.common = CommonPrefix(Checkpoint(initial, run.firstBlock + low - 1), word);
   const int32_t blockEnd = std::min(place.at + kStride, run.end);
-  for (bool before = true; before;) {
+  bool before = true;
+  entries.ForEach(place.at + 1, blockEnd, [&](int32_t i, std::string_view entry) {
     place.previousCommon = place.common;
-    if (++place.at == run.end) return place;
-    if (place.at == blockEnd) {  // the next checkpoint does not order before `word`
-      place.common = CommonPrefix(Checkpoint(initial, run.firstBlock + low), word);
-      return place;
-    }
-    const std::string_view entry = entries[place.at];
+    place.at = i;
     // Most entries share more than `common` bytes: those order before `word`.
-    if (SharedCount(entry) > place.common) continue;
+    if (SharedCount(entry) > place.common) return true;
     place.common = CommonAfter(entry, word, place.common, before);
-  }
+    return before;
+  });
+  if (!before) return place;
+  place.previousCommon = place.common;
+  place.at = blockEnd;
+  // Else the next checkpoint does not order before `word`.
+  if (blockEnd < run.end)
+    place.common = CommonPrefix(Checkpoint(initial, run.firstBlock + low), word);
   return place;
 }
 
