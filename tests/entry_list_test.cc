@@ -71,49 +71,64 @@ TEST(EntryListTest, HoldsLongEntriesAmongShortOnes) {
 }
 
 // A loaded list keeps the file's lines and finds where they start a chunk at
-// a time as they are read: each entry, read alone or in a run that crosses
-// chunks, must come out as the line it is, and a change must first move the
-// entries out of the lines intact.
+// a time as they are read: each entry, read alone or in a run, long or short,
+// in a chunk worked out or not, must come out as the line it is, with breaks
+// of one kind or mixed, and a change must first move the entries out of the
+// lines intact.
 TEST(EntryListTest, AListThatKeepsLinesReadsAndChangesAsAnyOther) {
   std::mt19937 rng(9);
-  const char* const breaks[] = {"\r\n", "\n", "\r"};
-  std::string text;
-  std::vector<std::string> expected;
-  for (size_t i = 0; i < 3 * LineText::kChunk + 77; ++i) {
-    expected.push_back(std::string(rng() % 20 == 0 ? 100 : rng() % 6, 'k'));
-    std::string lineBreak = breaks[rng() % 3];
-    // An empty line's LF right after a lone CR would join it into one break.
-    if (expected.back().empty() && lineBreak == "\n" && !text.empty() && text.back() == '\r') {
-      lineBreak = "\r\n";
+  const std::vector<std::string> kinds[] = {{"\r\n", "\n", "\r"}, {"\r\n"}, {"\n"}};
+  for (const std::vector<std::string>& breaks : kinds) {
+    std::string text;
+    std::vector<std::string> expected;
+    for (size_t i = 0; i < 3 * LineText::kChunk + 77; ++i) {
+      expected.push_back(std::string(rng() % 20 == 0 ? 100 : rng() % 6, 'k'));
+      std::string lineBreak = breaks[rng() % breaks.size()];
+      // An empty line's LF right after a lone CR would join it into one break.
+      if (expected.back().empty() && lineBreak == "\n" && !text.empty() && text.back() == '\r') {
+        lineBreak = "\r\n";
+      }
+      text += expected.back() + lineBreak;
     }
-    text += expected.back() + lineBreak;
-  }
-  const EntryList loaded = SplitPackedLines(text);
-  ASSERT_EQ(loaded.Count(), static_cast<int32_t>(expected.size()));
-  for (int32_t i = loaded.Count() - 1; i >= 0; i -= 7) ASSERT_EQ(loaded[i], expected[i]) << i;
-  const int32_t chunk = static_cast<int32_t>(LineText::kChunk);
-  const std::pair<int32_t, int32_t> runs[] = {{0, loaded.Count()},
-                                              {chunk - 3, 2 * chunk + 5},
-                                              {chunk, chunk},
-                                              {loaded.Count() - 1, loaded.Count()}};
-  for (const auto& [begin, end] : runs) {
-    int32_t next = begin;
-    loaded.ForEach(begin, end, [&](int32_t i, std::string_view entry) {
-      EXPECT_EQ(i, next++);
-      EXPECT_EQ(entry, expected[i]) << i;
-      return true;
-    });
-    EXPECT_EQ(next, end);
-  }
+    // Now and then a last line without a break.
+    if (breaks.size() == 1) {
+      expected.push_back("end");
+      text += "end";
+    }
+    const std::string what = "breaks " + std::to_string(breaks.size()) + " " + breaks[0];
+    const EntryList loaded = SplitPackedLines(text);
+    const EntryList unread = loaded;
+    ASSERT_EQ(loaded.Count(), static_cast<int32_t>(expected.size())) << what;
+    for (int32_t i = loaded.Count() - 1; i >= 0; i -= 7) ASSERT_EQ(loaded[i], expected[i]) << i;
+    const int32_t chunk = static_cast<int32_t>(LineText::kChunk);
+    const std::pair<int32_t, int32_t> runs[] = {{0, loaded.Count()},
+                                                {chunk - 3, 2 * chunk + 5},
+                                                {chunk, chunk},
+                                                {loaded.Count() - 1, loaded.Count()},
+                                                {5, 21},
+                                                {2 * chunk + 100, 2 * chunk + 160},
+                                                {loaded.Count() - 20, loaded.Count()}};
+    for (const EntryList* list : {&loaded, &unread}) {
+      for (const auto& [begin, end] : runs) {
+        int32_t next = begin;
+        list->ForEach(begin, end, [&](int32_t i, std::string_view entry) {
+          EXPECT_EQ(i, next++);
+          EXPECT_EQ(entry, expected[i]) << what << " entry " << i;
+          return true;
+        });
+        EXPECT_EQ(next, end) << what;
+      }
+    }
 
-  EntryList changed = loaded;
-  EXPECT_TRUE(changed == loaded);
-  changed.Add("\x80new");
-  expected.push_back("\x80new");
-  ASSERT_EQ(changed.Count(), static_cast<int32_t>(expected.size()));
-  for (int32_t i = 0; i < changed.Count(); ++i) ASSERT_EQ(changed[i], expected[i]) << i;
-  EXPECT_FALSE(changed == loaded);
-  EXPECT_EQ(loaded.Count(), static_cast<int32_t>(expected.size()) - 1);
+    EntryList changed = loaded;
+    EXPECT_TRUE(changed == loaded);
+    changed.Add("\x80new");
+    expected.push_back("\x80new");
+    ASSERT_EQ(changed.Count(), static_cast<int32_t>(expected.size()));
+    for (int32_t i = 0; i < changed.Count(); ++i) ASSERT_EQ(changed[i], expected[i]) << i;
+    EXPECT_FALSE(changed == loaded);
+    EXPECT_EQ(loaded.Count(), static_cast<int32_t>(expected.size()) - 1);
+  }
 }
 
 }  // namespace

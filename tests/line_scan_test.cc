@@ -79,6 +79,33 @@ TEST(LineScanTest, GivesTheSummaryAndChunksOfTheLinesOneByOne) {
   }
 }
 
+// The longest word is found without looking at most lines one by one: a line
+// is looked at when its next one starts far enough on for it to pass the
+// longest so far. Words that grow a byte or two at a time, with shared counts
+// of any size, among short lines that shift them to every place of a block,
+// must still give the longest exactly.
+TEST(LineScanTest, FindsTheLongestWordAsItGrowsALittleAtATime) {
+  std::mt19937 rng(21);
+  for (int round = 0; round < 300; ++round) {
+    std::string text;
+    // The longest line comes last, and the texts end at lengths up to 120.
+    const size_t longest = 2 + round % 119;
+    for (size_t length = 1; length <= longest; length += 1 + rng() % 2) {
+      for (int n = static_cast<int>(rng() % 6); n > 0; --n) text += "\x81x\r\n";
+      // Mostly the largest shared count, so that a line can pass the
+      // longest by a byte or two.
+      text += static_cast<char>(0x80 | (rng() % 3 == 0 ? rng() % 16 : 15));
+      text.append(length, 'q');
+      text += round % 2 == 0 ? "\r\n" : "\n";
+    }
+    EntrySummary scanned, oneByOne;
+    LineScan scan(&scanned, 1 << 30);
+    ASSERT_TRUE(scan.Finish(text.data(), text.size()));
+    for (const std::string& line : ReferenceLines(text)) oneByOne.Add(line);
+    ASSERT_EQ(scanned.MaxWordLength(), oneByOne.MaxWordLength()) << "round " << round;
+  }
+}
+
 TEST(LineScanTest, StopsOnceThereAreMoreLinesThanTheLimit) {
   struct Case {
     std::string text;

@@ -71,12 +71,18 @@ __attribute__((always_inline)) inline ScanMasks ScanMasksAt(const char* p, size_
 
 // Whether two set bits of `starts` lie more than `gap` apart with none
 // between them.
-bool HasGapAbove(uint64_t starts, int64_t gap) {
+__attribute__((always_inline)) inline bool HasGapAbove(uint64_t starts, int64_t gap) {
   if (std::popcount(starts) < 2) return false;
   if (gap < 1) return true;
   if (gap >= 63) return false;
   const int low = std::countr_zero(starts), high = 63 - std::countl_zero(starts);
   const uint64_t between = (~uint64_t{0} >> (63 - high) >> 1) & ~((uint64_t{2} << low) - 1);
+  // A run of 31 or more clear bits holds a whole aligned group of 16: with
+  // no such group clear, there is no run, which is the common case and is
+  // told at once.
+  const uint64_t marked = starts | ~between;
+  constexpr uint64_t kGroupLow = 0x0001000100010001, kGroupHigh = 0x8000800080008000;
+  if (gap >= 31 && ((marked - kGroupLow) & ~marked & kGroupHigh) == 0) return false;
   // A run of `gap` clear bits between two starts: bit i of `run` tells that
   // bits i to i + width - 1 are all clear, for a width doubled each step.
   uint64_t run = ~starts & between;
@@ -89,8 +95,9 @@ bool HasGapAbove(uint64_t starts, int64_t gap) {
 }  // namespace
 
 // Inlined into each copy of Feed and Finish.
-__attribute__((always_inline)) inline bool LineScan::Block(const char* text, size_t at, size_t n,
+__attribute__((always_inline)) inline bool LineScan::Block(State& s, const char* text, size_t n,
                                                            bool nextIsLf, size_t size) {
+  const size_t at = s.scanned;
   const char* const p = text + at;
   const ScanMasks m = ScanMasksAt(p, n);
   const uint64_t inBlock = n == 64 ? ~uint64_t{0} : (uint64_t{1} << n) - 1;
@@ -98,19 +105,20 @@ __attribute__((always_inline)) inline bool LineScan::Block(const char* text, siz
   // starts right after each one, and at the text's start.
   const uint64_t followedByLf = (m.lf >> 1) | (static_cast<uint64_t>(nextIsLf) << 63);
   const uint64_t complete = m.lf | (m.cr & ~followedByLf);
-  const uint64_t starts = ((complete << 1) | startCarry_) & inBlock;
-  startCarry_ = complete >> 63;
+  const uint64_t starts = ((complete << 1) | s.startCarry) & inBlock;
+  s.startCarry = complete >> 63;
   if (starts == 0) return true;
   const int lines = std::popcount(starts);
-  if (count_ + lines > maxEntries_) return false;
+  if (s.count + lines > maxEntries_) return false;
 
-  // Line numbers count_ to count_ + lines - 1 start here.
+  // Line numbers s.count to s.count + lines - 1 start here.
   const auto chunk = static_cast<int64_t>(LineText::kChunk);
-  if ((count_ + chunk - 1) / chunk * chunk < count_ + lines) {
-    int64_t line = count_;
-    for (uint64_t s = starts; s != 0; s &= s - 1, ++line) {
-      if (line % chunk == 0)
-        chunkStarts_.push_back(static_cast<uint32_t>(at + std::countr_zero(s)));
+  if ((s.count + chunk - 1) / chunk * chunk < s.count + lines) {
+    int64_t line = s.count;
+    for (uint64_t left = starts; left != 0; left &= left - 1, ++line) {
+      if (line % chunk == 0) {
+        chunkStarts_.push_back(static_cast<uint32_t>(at + std::countr_zero(left)));
+      }
     }
   }
 
@@ -118,11 +126,11 @@ __attribute__((always_inline)) inline bool LineScan::Block(const char* text, siz
     // A line's first byte is its flag byte, unless it is a break: then the
     // line is empty.
     const uint64_t flagged = starts & ~(m.lf | m.cr);
-    if (count_ == 0 || (flagged & m.noPrefix) != 0) {
+    if (s.count == 0 || (flagged & m.noPrefix) != 0) {
       // A line that shares nothing may start an initial, and so does the
       // first: the summary takes each line's first two bytes.
-      for (uint64_t s = starts; s != 0; s &= s - 1) {
-        const size_t start = at + std::countr_zero(s);
+      for (uint64_t left = starts; left != 0; left &= left - 1) {
+        const size_t start = at + std::countr_zero(left);
         size_t head = 0;
         if (((flagged >> (start - at)) & 1) != 0) {
           head = start + 1 < size && text[start + 1] != '\n' && text[start + 1] != '\r' ? 2 : 1;
@@ -138,37 +146,43 @@ __attribute__((always_inline)) inline bool LineScan::Block(const char* text, siz
     // cannot be longer than the longest so far.
     const int64_t gap = static_cast<int64_t>(summary_->MaxLength()) + 2 - kMaxSharedPrefix;
     const size_t first = at + std::countr_zero(starts);
-    if (count_ > 0 && static_cast<int64_t>(first - lastStart_) > gap) {
-      TakeLength(text, lastStart_, first);
+    if (s.count > 0 && static_cast<int64_t>(first - s.lastStart) > gap) {
+      TakeLength(text, s.lastStart, first);
     }
     if (HasGapAbove(starts, gap)) {
       size_t before = first;
-      for (uint64_t s = starts & (starts - 1); s != 0; s &= s - 1) {
-        const size_t start = at + std::countr_zero(s);
+      for (uint64_t left = starts & (starts - 1); left != 0; left &= left - 1) {
+        const size_t start = at + std::countr_zero(left);
         if (static_cast<int64_t>(start - before) > gap) TakeLength(text, before, start);
         before = start;
       }
     }
   }
-  lastStart_ = at + 63 - std::countl_zero(starts);
-  count_ += lines;
+  s.lastStart = at + 63 - std::countl_zero(starts);
+  s.count += lines;
   return true;
 }
 
 VANTREL_WITH_POPCNT bool LineScan::Feed(const char* text, size_t size) {
+  State s = state_;
   // A block is scanned once the byte after it is there: an LF there would
   // pair with a CR at its end.
-  for (; scanned_ + 64 < size; scanned_ += 64) {
-    if (!Block(text, scanned_, 64, text[scanned_ + 64] == '\n', size)) return false;
+  bool taken = true;
+  for (; s.scanned + 64 < size; s.scanned += 64) {
+    taken = Block(s, text, 64, text[s.scanned + 64] == '\n', size);
+    if (!taken) break;
   }
-  return true;
+  state_ = s;
+  return taken;
 }
 
 VANTREL_WITH_POPCNT bool LineScan::Finish(const char* text, size_t size) {
   if (!Feed(text, size)) return false;
-  if (scanned_ < size && !Block(text, scanned_, size - scanned_, false, size)) return false;
-  scanned_ = size;
-  if (count_ > 0 && summary_ != nullptr) TakeLength(text, lastStart_, size);
+  State s = state_;
+  if (s.scanned < size && !Block(s, text, size - s.scanned, false, size)) return false;
+  s.scanned = size;
+  if (s.count > 0 && summary_ != nullptr) TakeLength(text, s.lastStart, size);
+  state_ = s;
   return true;
 }
 

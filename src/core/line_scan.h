@@ -28,23 +28,30 @@ class LineScan {
   // Takes the whole text, text[0, size), and ends it; false as for Feed.
   bool Finish(const char* text, size_t size);
 
-  int32_t Count() const { return static_cast<int32_t>(count_); }
+  int32_t Count() const { return static_cast<int32_t>(state_.count); }
   std::vector<uint32_t> TakeChunkStarts() { return std::move(chunkStarts_); }
 
  private:
-  // Scans the block of `n` bytes at `at`; `nextIsLf` tells whether the byte
-  // after it is an LF, and `size` how many bytes of the text are there.
-  bool Block(const char* text, size_t at, size_t n, bool nextIsLf, size_t size);
+  // Where the scan is, kept in a local while it runs: any byte written
+  // through a pointer might otherwise change a member, as far as the
+  // compiler knows.
+  struct State {
+    int64_t count = 0;        // lines found
+    size_t scanned = 0;       // bytes scanned
+    uint64_t startCarry = 1;  // the next block's byte 0 starts a line
+    size_t lastStart = 0;     // where the last line found starts, when count > 0
+  };
+
+  // Scans the block of `n` bytes at s.scanned; `nextIsLf` tells whether the
+  // byte after it is an LF, and `size` how many bytes of the text are there.
+  bool Block(State& s, const char* text, size_t n, bool nextIsLf, size_t size);
   // Gives the summary the length of the word of the line from `start` to
   // `next`, where the line after it starts.
   void TakeLength(const char* text, size_t start, size_t next);
 
   EntrySummary* summary_;
   int64_t maxEntries_;
-  int64_t count_ = 0;
-  size_t scanned_ = 0;
-  uint64_t startCarry_ = 1;  // the block's byte 0 starts a line
-  size_t lastStart_ = 0;     // where the last line found starts, when count_ > 0
+  State state_;
   std::vector<uint32_t> chunkStarts_;
 };
 

@@ -102,6 +102,9 @@ class LineText {
   // The text's bytes, breaks and all.
   std::string_view Text() const { return std::string_view(text_.Data(), text_.Size()); }
 
+  size_t HeapBytes() const;
+
+ private:
   // Where the lines of a chunk start, lines c * kChunk on, and after them
   // where the next line starts or the text ends. Line k of the chunk runs
   // from starts[k] to LineEndBefore(text, starts[k], starts[k + 1]): to
@@ -118,9 +121,6 @@ class LineText {
     return chunk.starts != nullptr ? chunk : BuildChunk(c);
   }
 
-  size_t HeapBytes() const;
-
- private:
   const ChunkStarts& BuildChunk(size_t c) const;
   // Where line `index` starts, for 0 <= index < Count().
   size_t StartOf(int32_t index) const;
