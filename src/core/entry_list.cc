@@ -53,11 +53,11 @@ void EntryList::MoveOutOfText() {
   // No more bytes than the lines hold, and about a byte an offset.
   bytes_.Reserve(text.Text().size());
   offsets_.Reserve(static_cast<size_t>(text.Count()) + 1);
-  for (int32_t i = 0; i < text.Count(); ++i) {
-    const std::string_view entry = text[i];
+  text.ForEach(0, text.Count(), [&](int32_t, std::string_view entry) {
     bytes_.Append(entry.data(), entry.size());
     offsets_.Push(static_cast<uint32_t>(bytes_.Size()));
-  }
+    return true;
+  });
 }
 
 void EntryList::Clear() {

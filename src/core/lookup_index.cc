@@ -325,11 +325,13 @@ LookupIndex::Place LookupIndex::LocateInRun(const EntryList& entries, const Init
     return before;
   });
   if (!before) return place;
+  // Past the block: at the run's end, or at the next checkpoint, which does
+  // not order before `word`.
   place.previousCommon = place.common;
   place.at = blockEnd;
-  // Else the next checkpoint does not order before `word`.
-  if (blockEnd < run.end)
+  if (blockEnd < run.end) {
     place.common = CommonPrefix(Checkpoint(initial, run.firstBlock + low), word);
+  }
   return place;
 }
 
