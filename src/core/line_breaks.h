@@ -60,6 +60,12 @@ inline BlockBreaks BreaksAt(const char* p, size_t n, bool& crBefore) {
   return b;
 }
 
+// Where the line after the break at `end` starts, in a text of `size` bytes:
+// past the break's one byte, or two for a CR LF.
+inline size_t StartAfterBreak(const char* text, size_t size, size_t end) {
+  return end + 1 + (text[end] == '\r' && end + 1 < size && text[end + 1] == '\n');
+}
+
 // Where the line that ends with the break just before `next` ends: `next`
 // less the break's length, for a line that starts at `start`. A line holds
 // no CR or LF, so the bytes before `next` tell the break: CR LF, a lone CR or

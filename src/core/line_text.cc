@@ -35,9 +35,8 @@ const LineText::ChunkStarts& LineText::BuildChunk(size_t c) const {
     for (uint64_t ends = BreaksAt(text + at, n, crBefore).ends; ends != 0 && count <= lines;
          ends &= ends - 1) {
       const size_t end = at + static_cast<size_t>(std::countr_zero(ends));
-      const bool crLf = text[end] == '\r' && end + 1 < size && text[end + 1] == '\n';
-      found[count++] = static_cast<uint32_t>(end + 1 + crLf);
-      crLfs += crLf;
+      found[count++] = static_cast<uint32_t>(StartAfterBreak(text, size, end));
+      crLfs += found[count - 1] - end == 2;
     }
     at += n;
   }
@@ -55,14 +54,14 @@ size_t LineText::StartOf(int32_t index) const {
   const size_t k = static_cast<size_t>(index) % kChunk;
   if (k == 0) return chunkStarts_[c];
   if (chunks_[c].starts != nullptr) return chunks_[c].starts[k];
-  // Past the chunk's first k lines, without building the chunk.
-  size_t start = chunkStarts_[c];
+  // Past the chunk's first k lines, without building the chunk: the line
+  // starts after the break that ends the one before it.
+  size_t before = 0;
   ForEach(static_cast<int32_t>(index - k), index, [&](int32_t, std::string_view line) {
-    start = static_cast<size_t>(line.data() + line.size() - text_.Data());
+    before = static_cast<size_t>(line.data() + line.size() - text_.Data());
     return true;
   });
-  const char* const text = text_.Data();
-  return start + 1 + (text[start] == '\r' && start + 1 < text_.Size() && text[start + 1] == '\n');
+  return StartAfterBreak(text_.Data(), text_.Size(), before);
 }
 
 size_t LineText::HeapBytes() const {
