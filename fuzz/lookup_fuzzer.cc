@@ -14,6 +14,7 @@
 
 #include "dic.h"
 #include "fuzz_support.h"
+#include "pack_word_list.h"
 #include "packed_entry.h"
 
 namespace vantrel::fuzz {

@@ -19,7 +19,9 @@
 #include "dic.h"
 #include "file_util.h"
 #include "file_writer.h"
+#include "pack_word_list.h"
 #include "packed_entry.h"
+#include "scan_word.h"
 #include "scripted_prompts.h"
 #include "temp_dir.h"
 #include "udict.h"
@@ -499,7 +501,9 @@ TEST(DicOpenTest, RunningOutOfMemoryIsAFileErrorNamingTheFile) {
   constexpr off_t kSize = off_t{1} << 30;
   {
     TempDir temp;
-    const std::string path = temp.Write("big.dic", "\x80" "a\r\n");
+    const std::string path = temp.Write("big.dic",
+                                        "\x80"
+                                        "a\r\n");
     ASSERT_EQ(::truncate(path.c_str(), kSize), 0);
     auto load = [&] {
       long pages = 0;

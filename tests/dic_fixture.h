@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dic.h"
+#include "pack_word_list.h"
 #include "packed_entry.h"
 
 namespace vantrel {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dic_fixture.h"
+#include "pack_word_list.h"
 
 namespace vantrel {
 namespace {

@@ -23,6 +23,7 @@
 #include "dic.h"
 #include "file_util.h"
 #include "file_writer.h"
+#include "pack_word_list.h"
 #include "packed_entry.h"
 #include "scoped_environment.h"
 #include "scripted_prompts.h"

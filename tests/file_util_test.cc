@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "read_whole_file.h"
 #include "temp_dir.h"
 
 namespace vantrel {

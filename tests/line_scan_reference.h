@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dic.h"
+#include "scan_word.h"
 #include "text_file_reader.h"
 
 namespace vantrel {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "pack_word_list.h"
+
 namespace vantrel {
 namespace {
 

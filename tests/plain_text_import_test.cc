@@ -19,7 +19,9 @@
 #include "file_util.h"
 #include "input_file.h"
 #include "line_scan_reference.h"
+#include "pack_word_list.h"
 #include "packed_entry.h"
+#include "read_whole_file.h"
 #include "temp_dir.h"
 
 namespace vantrel {

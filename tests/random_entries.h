@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "entry_list.h"
+#include "pack_word_list.h"
 #include "packed_entry.h"
 
 namespace vantrel {

@@ -190,10 +190,4 @@ class TDic {
   mutable std::string previousWord_;
 };
 
-// Returns the next run of the letters a to z in `line` at or after the
-// 1-based `position`, and moves `position` just past the character that ends
-// the run; at the end of the line sets it to 0 and returns "". An empty line
-// or a position of 0 returns "" at once.
-std::string ScanWord(const std::string& line, int32_t& position);
-
 }  // namespace vantrel

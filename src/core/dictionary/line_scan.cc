@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "compiler.h"
 #include "entry_summary.h"
 #include "line_breaks.h"
 #include "line_text.h"
@@ -12,15 +13,8 @@
 #include <emmintrin.h>
 #endif
 
-// The scan counts the bits of several masks in every block. Debian's amd64
-// baseline has no instruction for that, so Feed and Finish also come in a
-// copy that uses it, which the processors that have it run (with GCC: clang
-// does not make such copies of member functions).
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define VANTREL_WITH_POPCNT __attribute__((target_clones("popcnt", "default")))
-#else
-#define VANTREL_WITH_POPCNT
-#endif
+// Feed and Finish count the bits of several masks in every block, so they
+// come in a population-count copy too (VANTREL_WITH_POPCNT).
 
 namespace vantrel {
 namespace {
@@ -33,7 +27,7 @@ struct ScanMasks {
   uint64_t noPrefix = 0;
 };
 
-__attribute__((always_inline)) inline ScanMasks ScanMasksAt(const char* p, size_t n) {
+VANTREL_INLINE inline ScanMasks ScanMasksAt(const char* p, size_t n) {
   ScanMasks m;
   size_t i = 0;
 #if defined(__SSE2__)
@@ -71,7 +65,7 @@ __attribute__((always_inline)) inline ScanMasks ScanMasksAt(const char* p, size_
 
 // Whether two set bits of `starts` lie more than `gap` apart with none
 // between them.
-__attribute__((always_inline)) inline bool HasGapAbove(uint64_t starts, int64_t gap) {
+VANTREL_INLINE inline bool HasGapAbove(uint64_t starts, int64_t gap) {
   if (std::popcount(starts) < 2) return false;
   if (gap < 1) return true;
   if (gap >= 63) return false;
@@ -95,8 +89,8 @@ __attribute__((always_inline)) inline bool HasGapAbove(uint64_t starts, int64_t 
 }  // namespace
 
 // Inlined into each copy of Feed and Finish.
-__attribute__((always_inline)) inline bool LineScan::Block(State& s, const char* text, size_t n,
-                                                           bool nextIsLf, size_t size) {
+VANTREL_INLINE inline bool LineScan::Block(State& s, const char* text, size_t n, bool nextIsLf,
+                                           size_t size) {
   const size_t at = s.scanned;
   const char* const p = text + at;
   const ScanMasks m = ScanMasksAt(p, n);

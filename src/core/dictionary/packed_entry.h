@@ -25,8 +25,6 @@
 #include <string_view>
 #include <vector>
 
-#include "entry_list.h"
-
 namespace vantrel {
 
 inline constexpr uint8_t kPackedMark = 0x80;
@@ -66,10 +64,5 @@ UnpackedEntry UnpackEntry(std::string_view previousWord, std::string_view entry)
 // The same into `word`, reusing its storage; `word` must not alias
 // `previousWord`.
 void UnpackEntryInto(std::string_view previousWord, std::string_view entry, std::string& word);
-
-// Sorts `words` in place into ascending byte order and packs them, each
-// distinct word once, all flags clear. The words must not be empty.
-EntryList PackWordList(std::vector<std::string>& words);
-EntryList PackWordList(std::vector<std::string_view>& words);
 
 }  // namespace vantrel

@@ -4,6 +4,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "compiler.h"
+
 namespace vantrel {
 
 namespace {
@@ -69,13 +71,13 @@ void WordSet::InsertAll(const std::vector<std::string_view>& words) {
   hashes_.resize(words.size());
   for (size_t i = 0; i < words.size(); ++i) {
     hashes_[i] = HashOf(words[i]);
-    __builtin_prefetch(&slots_[hashes_[i] & (slots_.size() - 1)]);
+    PrefetchForRead(&slots_[hashes_[i] & (slots_.size() - 1)]);
   }
   // The first word of each home slot is the one most likely to be compared.
   const size_t mask = slots_.size() - 1;
   for (size_t i = 0; i < words.size(); ++i) {
     const Slot& slot = slots_[hashes_[i] & mask];
-    if (slot.length != 0) __builtin_prefetch(bytes_.data() + slot.offset);
+    if (slot.length != 0) PrefetchForRead(bytes_.data() + slot.offset);
   }
   for (size_t i = 0; i < words.size(); ++i) Insert(words[i], hashes_[i]);
 }

@@ -40,6 +40,7 @@
 #endif
 
 #include "compact_offsets.h"
+#include "compiler.h"
 #include "file_util.h"
 #include "input_file.h"
 #include "packed_entry.h"
@@ -241,7 +242,7 @@ void TakeBucket(const char* chunk, std::vector<DealtWords>& dealt, size_t b, Wor
     for (const DealtWords::Span& span : thread.spans[b]) {
       // The word was written by another thread; it is fetched while the
       // batch fills, before it is hashed.
-      __builtin_prefetch(chunk + span.offset);
+      PrefetchForRead(chunk + span.offset);
       batch.emplace_back(chunk + span.offset, span.size);
       if (batch.size() == kBatch) {
         words.InsertAll(batch);
@@ -363,7 +364,7 @@ struct KeyedWord {
 
   explicit KeyedWord(std::string_view w) : key(0), word(w) {
     std::memcpy(&key, w.data(), std::min<size_t>(w.size(), sizeof key));
-    if constexpr (std::endian::native == std::endian::little) key = __builtin_bswap64(key);
+    if constexpr (std::endian::native == std::endian::little) key = ByteSwap64(key);
   }
   bool operator<(const KeyedWord& other) const {
     return key != other.key ? key < other.key : word < other.word;

@@ -1,7 +1,5 @@
 #include "prompts.h"
 
-#include "file_util.h"
-
 namespace vantrel {
 namespace {
 

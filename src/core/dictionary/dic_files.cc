@@ -250,20 +250,4 @@ void TDic::ExportWordList(const std::string& fileName) {
   ReplaceFile(fileName, content);
 }
 
-std::string ScanWord(const std::string& line, int32_t& position) {
-  if (line.empty() || position <= 0) return "";
-  // The run may end at the end of the line, as if a separator followed it.
-  size_t start = static_cast<size_t>(position) - 1;
-  while (start < line.size() && !IsLowerLetter(line[start])) ++start;
-  if (start >= line.size()) {
-    position = 0;
-    return "";
-  }
-  size_t stop = start;
-  while (stop < line.size() && IsLowerLetter(line[stop])) ++stop;
-  // Just past the character that ends the run, in 1-based terms.
-  position = static_cast<int32_t>(stop + 2);
-  return line.substr(start, stop - start);
-}
-
 }  // namespace vantrel

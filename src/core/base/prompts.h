@@ -1,9 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 namespace vantrel {
+
+// A question that could not be asked (see CurrentPrompts); the message is the
+// question's text.
+class PromptRefused : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 // The answers of the confirmation boxes, as the dictionary uses them.
 enum DialogAnswer : int { mrCancel = 2, mrYes = 6, mrNo = 7 };

@@ -7,8 +7,6 @@
 #include <cstring>
 #include <vector>
 
-#include "input_file.h"
-
 namespace vantrel {
 namespace {
 
@@ -42,11 +40,6 @@ std::string ExtractFileExt(const std::string& name) {
   size_t dot = name.rfind('.');
   if (dot == std::string::npos || name.find('/', dot) != std::string::npos) return "";
   return name.substr(dot);
-}
-
-std::string ReadWholeFile(const std::string& name) {
-  InputFile file(name, false);
-  return ReadToEnd(file);
 }
 
 }  // namespace vantrel

@@ -8,16 +8,9 @@
 #include <string_view>
 
 #include "compact_offsets.h"
+#include "compiler.h"
 #include "line_text.h"
 #include "pod_buffer.h"
-
-// Marks a function to be inlined wherever it is called, such as a body
-// given to EntryList::ForEach, which has a loop for each form of the list.
-#if defined(__GNUC__)
-#define VANTREL_INLINE __attribute__((always_inline))
-#else
-#define VANTREL_INLINE
-#endif
 
 namespace vantrel {
 

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <utility>
 
-#include "file_util.h"
+#include "file_error.h"
 
 namespace vantrel {
 namespace {
