@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "packed_lines.h"
+#include "read_packed_text.h"
 
 namespace vantrel {
 namespace {
@@ -96,7 +96,7 @@ TEST(EntryListTest, AListThatKeepsLinesReadsAndChangesAsAnyOther) {
       text += "end";
     }
     const std::string what = "breaks " + std::to_string(breaks.size()) + " " + breaks[0];
-    const EntryList loaded = SplitPackedLines(text);
+    const EntryList loaded = ReadPackedText(text);
     const EntryList unread = loaded;
     ASSERT_EQ(loaded.Count(), static_cast<int32_t>(expected.size())) << what;
     for (int32_t i = loaded.Count() - 1; i >= 0; i -= 7) ASSERT_EQ(loaded[i], expected[i]) << i;

@@ -15,6 +15,7 @@
 #include "file_util.h"
 #include "input_file.h"
 #include "packed_entry.h"
+#include "read_packed_text.h"
 #include "reference_lines.h"
 #include "temp_dir.h"
 
@@ -45,7 +46,7 @@ TEST(PackedLinesTest, SplitsAtEveryKindOfBreak) {
       {std::string(64, 'x') + "\r\n", {std::string(64, 'x')}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Lines(SplitPackedLines(c.text)), c.lines) << c.text;
+    EXPECT_EQ(Lines(ReadPackedText(c.text)), c.lines) << c.text;
   }
 }
 
@@ -59,7 +60,7 @@ TEST(PackedLinesTest, MatchesTheByteByByteSplitOnRandomText) {
       text.push_back(alphabet[rng() % sizeof alphabet]);
     }
     if (round % 50 == 0 && !text.empty()) text[rng() % text.size()] = '\0';
-    ASSERT_EQ(Lines(SplitPackedLines(text)), ReferenceLines(text)) << "round " << round;
+    ASSERT_EQ(Lines(ReadPackedText(text)), ReferenceLines(text)) << "round " << round;
   }
 }
 

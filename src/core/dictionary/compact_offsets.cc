@@ -51,8 +51,4 @@ void CompactOffsets::Clear() {
   wide_.Release();
 }
 
-size_t CompactOffsets::HeapBytes() const {
-  return distance_.Capacity() + (bases_.Capacity() + wide_.Capacity()) * sizeof(uint32_t);
-}
-
 }  // namespace vantrel

@@ -44,14 +44,8 @@ class CompactOffsets {
 
   // Makes room for `count` offsets in all; untouched room costs no memory.
   void Reserve(size_t count);
-  // Makes room for `more` offsets beyond Size(), growing geometrically.
-  void ReserveMore(size_t more) {
-    distance_.ReserveMore(more);
-    bases_.ReserveMore(more / kBlock + 1);
-  }
   void ShrinkToFit();
   void Clear();
-  size_t HeapBytes() const;
 
  private:
   static constexpr uint8_t kWide = 0xFF;

@@ -94,12 +94,6 @@ void EntryList::Assign(LineText text) {
   text_.emplace(std::move(text));
 }
 
-void EntryList::Reserve(size_t entries, size_t bytes) {
-  if (text_.has_value()) MoveOutOfText();
-  offsets_.Reserve(offsets_.Size() + entries);
-  bytes_.Reserve(bytes_.Size() + bytes);
-}
-
 void EntryList::ShrinkToFit() {
   bytes_.ShrinkToFit();
   offsets_.ShrinkToFit();
@@ -118,10 +112,6 @@ bool EntryList::operator==(const EntryList& other) const {
     if ((*this)[i] != other[i]) return false;
   }
   return true;
-}
-
-size_t EntryList::HeapBytes() const {
-  return bytes_.Capacity() + offsets_.HeapBytes() + (text_.has_value() ? text_->HeapBytes() : 0);
 }
 
 }  // namespace vantrel

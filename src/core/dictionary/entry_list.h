@@ -23,7 +23,7 @@ namespace vantrel {
 // 4 GiB, and the list at most 2^31 - 1 entries.
 //
 // A list loaded from a file may keep the file's lines instead (see
-// LineText), until its first change: Add and Reserve first move the entries
+// LineText), until its first change: Add first moves the entries
 // into the buffer of their own.
 class EntryList {
  public:
@@ -50,9 +50,6 @@ class EntryList {
   // 2^31 - 1 entries.
   void Add(std::string_view entry);
 
-  // Makes room for `entries` more entries of `bytes` bytes in all.
-  void Reserve(size_t entries, size_t bytes);
-
   // Gives back the room that growing left unused.
   void ShrinkToFit();
 
@@ -66,7 +63,7 @@ class EntryList {
 
   // The entry at `index`; throws std::out_of_range with the message
   // "List index out of bounds (index)" outside 0 to Count() - 1.
-  // The view stays valid until the next Add, Reserve or Clear.
+  // The view stays valid until the next Add or Clear.
   std::string_view At(int32_t index) const;
 
   // The same without the bounds check, for callers that have checked.
@@ -106,9 +103,6 @@ class EntryList {
 
   // The same entries in the same order, however each list keeps them.
   bool operator==(const EntryList& other) const;
-
-  // Bytes held on the heap by the buffer and the offsets.
-  size_t HeapBytes() const;
 
  private:
   void BeforeChange() {

@@ -64,14 +64,4 @@ size_t LineText::StartOf(int32_t index) const {
   return StartAfterBreak(text_.Data(), text_.Size(), before);
 }
 
-size_t LineText::HeapBytes() const {
-  size_t bytes = text_.Capacity() + chunkStarts_.capacity() * sizeof(uint32_t) +
-                 chunks_.capacity() * sizeof(chunks_[0]);
-  for (size_t c = 0; c < chunks_.size(); ++c) {
-    if (chunks_[c].starts != nullptr)
-      bytes += (std::min(kChunk, static_cast<size_t>(count_) - c * kChunk) + 1) * sizeof(uint32_t);
-  }
-  return bytes;
-}
-
 }  // namespace vantrel

@@ -102,8 +102,6 @@ class LineText {
   // The text's bytes, breaks and all.
   std::string_view Text() const { return std::string_view(text_.Data(), text_.Size()); }
 
-  size_t HeapBytes() const;
-
  private:
   // Where the lines of a chunk start, lines c * kChunk on, and after them
   // where the next line starts or the text ends. Line k of the chunk runs

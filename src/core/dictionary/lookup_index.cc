@@ -426,15 +426,4 @@ std::vector<int32_t> LookupIndex::RunStarts(const EntryList& entries, char initi
   return starts;
 }
 
-size_t LookupIndex::HeapBytes() const {
-  size_t bytes = 0;
-  for (const Initial& initial : initials_) {
-    bytes += initial.runs.capacity() * sizeof(Run) + initial.checkpointBytes.capacity() +
-             initial.checkpointOffsets.capacity() * sizeof(uint32_t) +
-             (initial.lengthMasks.capacity() + initial.groupMasks.capacity()) * sizeof(uint64_t) +
-             initial.secondByteTables.capacity() * sizeof(SecondByteTable);
-  }
-  return bytes;
-}
-
 }  // namespace vantrel

@@ -89,8 +89,6 @@ class LookupIndex {
   // none when the initial is left to the forward decode.
   std::vector<int32_t> RunStarts(const EntryList& entries, char initial);
 
-  size_t HeapBytes() const;
-
  private:
   // Bytes 0 to 255 of a word's second position, and its absence, in order.
   static constexpr int kSecondByteClasses = 29;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -90,14 +89,6 @@ EntryList ReadPackedLines(InputFile& file, EntrySummary* summary, int32_t maxEnt
                     std::to_string(maxEntries) + " entries");
   }
   return entries;
-}
-
-EntryList SplitPackedLines(std::string_view text) {
-  LineReader reader(text.size(), std::numeric_limits<int32_t>::max(), nullptr);
-  const auto [room, size] = reader.PieceRoom(text.size());
-  std::memcpy(room, text.data(), text.size());
-  reader.Take(text.size());
-  return reader.Finish();
 }
 
 }  // namespace vantrel

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <limits>
-#include <string_view>
 
 #include "entry_list.h"
 
@@ -22,8 +21,5 @@ class InputFile;
 // every entry read, in the same pass.
 EntryList ReadPackedLines(InputFile& file, EntrySummary* summary = nullptr,
                           int32_t maxEntries = std::numeric_limits<int32_t>::max());
-
-// The same for a text in memory.
-EntryList SplitPackedLines(std::string_view text);
 
 }  // namespace vantrel
