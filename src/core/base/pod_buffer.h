@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "check.h"
 #include "resident_memory.h"
 
 namespace vantrel {
@@ -89,7 +90,10 @@ class PodBuffer {
   }
 
   // Push for a caller that has made room; requires Size() < Capacity().
-  void PushWithinCapacity(T value) { data_[size_++] = value; }
+  void PushWithinCapacity(T value) {
+    VANTREL_ASSERT(size_ < capacity_);
+    data_[size_++] = value;
+  }
 
   // Makes the room for the next `count` values, within the capacity, resident
   // now, in one request to the system instead of a page fault per page as it
@@ -106,7 +110,10 @@ class PodBuffer {
 
   // Sets the size; values past the old size are left unset. Requires
   // `size` <= Capacity().
-  void SetSize(size_t size) { size_ = size; }
+  void SetSize(size_t size) {
+    VANTREL_ASSERT(size <= capacity_);
+    size_ = size;
+  }
 
   // Empties the buffer and gives its memory back.
   void Release() {

@@ -1,5 +1,7 @@
 #include "seeded_random.h"
 
+#include "check.h"
+
 namespace vantrel {
 namespace {
 
@@ -32,6 +34,7 @@ uint64_t SeededRandom::Next() {
 }
 
 uint64_t SeededRandom::Below(uint64_t bound) {
+  VANTREL_ASSERT(bound > 0);
   // 2^64 mod bound values at the bottom would make the low results more
   // likely; they are drawn again.
   const uint64_t skipped = (0 - bound) % bound;

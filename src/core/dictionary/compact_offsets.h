@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "check.h"
 #include "pod_buffer.h"
 
 namespace vantrel {
@@ -23,6 +24,7 @@ class CompactOffsets {
 
   // Appends `offset`, which must not be below the last one.
   void Push(uint32_t offset) {
+    VANTREL_ASSERT(Size() == 0 || offset >= (*this)[Size() - 1]);
     // Most offsets go into a block that has begun and fits its bytes.
     const size_t i = distance_.Size();
     if (i % kBlock != 0 && i < distance_.Capacity() && distance_[i - 1] != kWide) {
@@ -37,6 +39,7 @@ class CompactOffsets {
 
   // Offset `i`; requires i < Size().
   uint32_t operator[](size_t i) const {
+    VANTREL_ASSERT(i < Size());
     const uint8_t distance = distance_[i];
     const uint32_t base = bases_[i / kBlock];
     return distance != kWide ? base + distance : wide_[base + i % kBlock];

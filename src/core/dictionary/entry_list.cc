@@ -82,6 +82,9 @@ void EntryList::Assign(PodBuffer<char> bytes, CompactOffsets offsets) {
   if (bytes.Size() > std::numeric_limits<uint32_t>::max()) {
     throw std::length_error("Dictionary entries exceed 4 GiB");
   }
+  VANTREL_ASSERT(offsets.Size() >= 1 && offsets[0] == 0 &&
+                 offsets[offsets.Size() - 1] == bytes.Size() &&
+                 offsets.Size() - 1 <= static_cast<size_t>(std::numeric_limits<int32_t>::max()));
   BeforeChange();
   bytes_ = std::move(bytes);
   offsets_ = std::move(offsets);

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "check.h"
 #include "compact_offsets.h"
 #include "compiler.h"
 #include "line_text.h"
@@ -68,6 +69,7 @@ class EntryList {
 
   // The same without the bounds check, for callers that have checked.
   std::string_view operator[](int32_t index) const {
+    VANTREL_ASSERT(index >= 0 && index < Count());
     if (text_.has_value()) return (*text_)[index];
     const auto i = static_cast<size_t>(index);
     const uint32_t begin = offsets_[i];
@@ -79,6 +81,7 @@ class EntryList {
   // 0 <= begin <= end <= Count().
   template <typename F>
   void ForEach(int32_t begin, int32_t end, F&& f) const {
+    VANTREL_ASSERT(0 <= begin && begin <= end && end <= Count());
     if (text_.has_value()) {
       text_->ForEach(begin, end, f);
       return;

@@ -22,27 +22,32 @@ namespace {
 // For each byte of a block of 64: is it a CR, an LF; is its flag bit 6, 5
 // or 4 set; is its shared-prefix count 0.
 struct ScanMasks {
-  uint64_t lf = 0, cr = 0;
+  BreakMasks breaks;
   uint64_t flag6 = 0, flag5 = 0, flag4 = 0;
   uint64_t noPrefix = 0;
 };
 
 VANTREL_INLINE inline ScanMasks ScanMasksAt(const char* p, size_t n) {
   ScanMasks m;
+  m.breaks = MasksAt(p, n);
   size_t i = 0;
 #if defined(__SSE2__)
   if (n == 64) {
-    const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
     const __m128i prefix = _mm_set1_epi8(static_cast<char>(kPrefixMask));
     const __m128i zero = _mm_setzero_si128();
+    // The top bit of each of the 16 bytes, as 16 bits.
     const auto mask = [](__m128i bytes) {
       return static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(bytes)));
     };
     for (; i < 64; i += 16) {
       const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-      m.lf |= mask(_mm_cmpeq_epi8(x, lf)) << i;
-      m.cr |= mask(_mm_cmpeq_epi8(x, cr)) << i;
-      // The byte's top bit is bit 7; shifting brings bits 6, 5 and 4 there.
+      // Movemask reads bit 7 of each byte; a shift left by k brings bit 7 - k
+      // there. SSE2 has no byte shift, so x + x shifts by 1 and the 16-bit
+      // lane shifts by 2 and 3: the bits that a lane's low byte loses into
+      // its high byte land at the high byte's bits 0 to 2, never at bit 7,
+      // so each byte's bit 7 is its own. For the byte 0xA3 (bits 7, 5, 1
+      // and 0), bit 7 becomes 0 after << 1 (bit 6 clear), 1 after << 2 (bit
+      // 5) and 0 after << 3 (bit 4): flag 5 only.
       m.flag6 |= mask(_mm_add_epi8(x, x)) << i;
       m.flag5 |= mask(_mm_slli_epi16(x, 2)) << i;
       m.flag4 |= mask(_mm_slli_epi16(x, 3)) << i;
@@ -53,8 +58,6 @@ VANTREL_INLINE inline ScanMasks ScanMasksAt(const char* p, size_t n) {
 #endif
   for (; i < n; ++i) {
     const auto byte = static_cast<uint8_t>(p[i]);
-    m.lf |= static_cast<uint64_t>(byte == '\n') << i;
-    m.cr |= static_cast<uint64_t>(byte == '\r') << i;
     m.flag6 |= static_cast<uint64_t>((byte & kFlag6Bit) != 0) << i;
     m.flag5 |= static_cast<uint64_t>((byte & kFlag5Bit) != 0) << i;
     m.flag4 |= static_cast<uint64_t>((byte & kFlag4Bit) != 0) << i;
@@ -64,21 +67,39 @@ VANTREL_INLINE inline ScanMasks ScanMasksAt(const char* p, size_t n) {
 }
 
 // Whether two set bits of `starts` lie more than `gap` apart with none
-// between them.
+// between them: whether some line of the block starts more than `gap` bytes
+// after the line before it.
 VANTREL_INLINE inline bool HasGapAbove(uint64_t starts, int64_t gap) {
   if (std::popcount(starts) < 2) return false;
   if (gap < 1) return true;
   if (gap >= 63) return false;
+  // Two starts more than `gap` apart have at least `gap` clear bits between
+  // them: the question is whether `starts` has a run of `gap` clear bits
+  // between its lowest and highest set bits. With two starts, 0 <= low <
+  // high <= 63, so both shifts stay below 64.
   const int low = std::countr_zero(starts), high = 63 - std::countl_zero(starts);
-  const uint64_t between = (~uint64_t{0} >> (63 - high) >> 1) & ~((uint64_t{2} << low) - 1);
-  // A run of 31 or more clear bits holds a whole aligned group of 16: with
-  // no such group clear, there is no run, which is the common case and is
-  // told at once.
+  const uint64_t between = (~uint64_t{0} >> (64 - high)) & ~((uint64_t{2} << low) - 1);
+
+  // A quick no for the common case, a filter that errs only towards yes: a
+  // run of 31 or more clear bits holds a whole aligned 16-bit group, so with
+  // no group of `marked` all clear there is no such run. The group test is
+  // the SWAR zero-lane test: (x - 0x0001...) & ~x & 0x8000... has a lane's
+  // top bit set only where the lane is 0, or where a borrow out of a zero
+  // lane below turns a lane of 1 into 0xFFFF, so it is not zero exactly
+  // when some lane is 0. For marked = 0xFFFF'0000'FFFF'FFFF the lane of 0
+  // gives 0xFFFF & 0xFFFF & 0x8000: a yes. A group that is clear within a
+  // shorter run (a gap of 40 over a run of 20) also says yes; the exact
+  // test below then tells.
   const uint64_t marked = starts | ~between;
   constexpr uint64_t kGroupLow = 0x0001000100010001, kGroupHigh = 0x8000800080008000;
   if (gap >= 31 && ((marked - kGroupLow) & ~marked & kGroupHigh) == 0) return false;
-  // A run of `gap` clear bits between two starts: bit i of `run` tells that
-  // bits i to i + width - 1 are all clear, for a width doubled each step.
+
+  // The exact test, by doubling: bit i of `run` tells that bits i to
+  // i + width - 1 are all clear between the starts. `run & (run >> width)`
+  // then tells the same for twice the width, and a last shift by
+  // gap - width (at most width) joins two overlapping runs of `width` into
+  // one of `gap`. For gap = 5: shifts by 1 and 2 give runs of 4, and a
+  // last shift by 1 runs of 5.
   uint64_t run = ~starts & between;
   int64_t width = 1;
   for (; width * 2 <= gap; width *= 2) run &= run >> width;
@@ -89,23 +110,18 @@ VANTREL_INLINE inline bool HasGapAbove(uint64_t starts, int64_t gap) {
 }  // namespace
 
 // Inlined into each copy of Feed and Finish.
-VANTREL_INLINE inline bool LineScan::Block(State& s, const char* text, size_t n, bool nextIsLf,
-                                           size_t size) {
+VANTREL_INLINE inline bool LineScan::Block(State& s, const char* text, size_t n, size_t size) {
   const size_t at = s.scanned;
   const char* const p = text + at;
   const ScanMasks m = ScanMasksAt(p, n);
-  const uint64_t inBlock = n == 64 ? ~uint64_t{0} : (uint64_t{1} << n) - 1;
-  // Where a break is complete: an LF, or a CR that no LF follows. A line
-  // starts right after each one, and at the text's start.
-  const uint64_t followedByLf = (m.lf >> 1) | (static_cast<uint64_t>(nextIsLf) << 63);
-  const uint64_t complete = m.lf | (m.cr & ~followedByLf);
-  const uint64_t starts = ((complete << 1) | s.startCarry) & inBlock;
-  s.startCarry = complete >> 63;
+  const uint64_t starts = BreaksAt(m.breaks, n, s.before).starts;
   if (starts == 0) return true;
   const int lines = std::popcount(starts);
   if (s.count + lines > maxEntries_) return false;
 
-  // Line numbers s.count to s.count + lines - 1 start here.
+  // Line numbers s.count to s.count + lines - 1 start here; one of them
+  // starts a chunk when the first multiple of kChunk from s.count on is
+  // among them.
   const auto chunk = static_cast<int64_t>(LineText::kChunk);
   if ((s.count + chunk - 1) / chunk * chunk < s.count + lines) {
     int64_t line = s.count;
@@ -119,7 +135,7 @@ VANTREL_INLINE inline bool LineScan::Block(State& s, const char* text, size_t n,
   if (summary_ != nullptr) {
     // A line's first byte is its flag byte, unless it is a break: then the
     // line is empty.
-    const uint64_t flagged = starts & ~(m.lf | m.cr);
+    const uint64_t flagged = starts & ~(m.breaks.lf | m.breaks.cr);
     if (s.count == 0 || (flagged & m.noPrefix) != 0) {
       // A line that shares nothing may start an initial, and so does the
       // first: the summary takes each line's first two bytes.
@@ -159,11 +175,11 @@ VANTREL_INLINE inline bool LineScan::Block(State& s, const char* text, size_t n,
 
 VANTREL_WITH_POPCNT bool LineScan::Feed(const char* text, size_t size) {
   State s = state_;
-  // A block is scanned once the byte after it is there: an LF there would
-  // pair with a CR at its end.
+  // A block is scanned once the byte after it is there: a line that starts
+  // at the block's last byte gives the summary its first two bytes.
   bool taken = true;
   for (; s.scanned + 64 < size; s.scanned += 64) {
-    taken = Block(s, text, 64, text[s.scanned + 64] == '\n', size);
+    taken = Block(s, text, 64, size);
     if (!taken) break;
   }
   state_ = s;
@@ -173,7 +189,7 @@ VANTREL_WITH_POPCNT bool LineScan::Feed(const char* text, size_t size) {
 VANTREL_WITH_POPCNT bool LineScan::Finish(const char* text, size_t size) {
   if (!Feed(text, size)) return false;
   State s = state_;
-  if (s.scanned < size && !Block(s, text, size - s.scanned, false, size)) return false;
+  if (s.scanned < size && !Block(s, text, size - s.scanned, size)) return false;
   s.scanned = size;
   if (s.count > 0 && summary_ != nullptr) TakeLength(text, s.lastStart, size);
   state_ = s;

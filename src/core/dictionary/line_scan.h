@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "line_breaks.h"
+
 namespace vantrel {
 
 class EntrySummary;
@@ -36,15 +38,15 @@ class LineScan {
   // through a pointer might otherwise change a member, as far as the
   // compiler knows.
   struct State {
-    int64_t count = 0;        // lines found
-    size_t scanned = 0;       // bytes scanned
-    uint64_t startCarry = 1;  // the next block's byte 0 starts a line
-    size_t lastStart = 0;     // where the last line found starts, when count > 0
+    int64_t count = 0;               // lines found
+    size_t scanned = 0;              // bytes scanned
+    BreakCarry before = kTextStart;  // the byte before the next block
+    size_t lastStart = 0;            // where the last line found starts, when count > 0
   };
 
-  // Scans the block of `n` bytes at s.scanned; `nextIsLf` tells whether the
-  // byte after it is an LF, and `size` how many bytes of the text are there.
-  bool Block(State& s, const char* text, size_t n, bool nextIsLf, size_t size);
+  // Scans the block of `n` bytes at s.scanned, of a text of which `size`
+  // bytes are there.
+  bool Block(State& s, const char* text, size_t n, size_t size);
   // Gives the summary the length of the word of the line from `start` to
   // `next`, where the line after it starts.
   void TakeLength(const char* text, size_t start, size_t next);

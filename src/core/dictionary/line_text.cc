@@ -28,11 +28,11 @@ const LineText::ChunkStarts& LineText::BuildChunk(size_t c) const {
   found[count++] = static_cast<uint32_t>(at);
   // A chunk starts right after a whole break, so no LF at its start pairs
   // with a CR before it.
-  bool crBefore = false;
+  BreakCarry before;
   size_t crLfs = 0;  // breaks of two bytes
   while (count <= lines && at < size) {
     const size_t n = std::min<size_t>(64, size - at);
-    for (uint64_t ends = BreaksAt(text + at, n, crBefore).ends; ends != 0 && count <= lines;
+    for (uint64_t ends = BreaksAt(text + at, n, before).ends; ends != 0 && count <= lines;
          ends &= ends - 1) {
       const size_t end = at + static_cast<size_t>(std::countr_zero(ends));
       found[count++] = static_cast<uint32_t>(StartAfterBreak(text, size, end));

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "check.h"
 #include "line_breaks.h"
 #include "pod_buffer.h"
 
@@ -43,6 +44,7 @@ class LineText {
   // Line `index`, without its break; requires 0 <= index < Count(). The view
   // stays valid as long as the text.
   std::string_view operator[](int32_t index) const {
+    VANTREL_ASSERT(index >= 0 && index < count_);
     const auto i = static_cast<size_t>(index);
     const ChunkStarts& chunk = Chunk(i / kChunk);
     const size_t k = i % kChunk;
@@ -58,6 +60,7 @@ class LineText {
   // initial, costs no chunk of its own.
   template <typename F>
   void ForEach(int32_t begin, int32_t end, F&& f) const {
+    VANTREL_ASSERT(0 <= begin && begin <= end && end <= count_);
     if (begin >= end) return;
     const char* const text = text_.Data();
     // A short run, as a lookup walks, in a chunk worked out already: its
@@ -78,10 +81,10 @@ class LineText {
     int32_t i = begin;
     // A line starts after a whole break, so no LF at its start pairs with a
     // CR before it.
-    bool crBefore = false;
+    BreakCarry before;
     for (const char* block = from; block < text + size; block += 64) {
       const BlockBreaks breaks =
-          BreaksAt(block, std::min<size_t>(64, static_cast<size_t>(text + size - block)), crBefore);
+          BreaksAt(block, std::min<size_t>(64, static_cast<size_t>(text + size - block)), before);
       // An LF that completes a CR LF before the block: the line after starts
       // one byte later.
       from += breaks.pairedLf & 1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "check.h"
 #include "packed_entry.h"
 
 namespace vantrel {
@@ -18,6 +19,7 @@ EntryList PackSorted(std::vector<Word>& words) {
   EntryList entries;
   std::string_view previous;
   for (const Word& word : words) {
+    VANTREL_ASSERT(!word.empty());
     if (word == previous) continue;
     entries.Add(PackEntry(previous, word, false, false, false));
     previous = word;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "check.h"
+
 namespace vantrel {
 
 void AppendPackedEntry(std::string& out, std::string_view previousWord, std::string_view word,
@@ -27,6 +29,8 @@ std::string PackEntry(std::string_view previousWord, std::string_view word, bool
 }
 
 void UnpackEntryInto(std::string_view previousWord, std::string_view entry, std::string& word) {
+  VANTREL_ASSERT(previousWord.empty() || previousWord.data() + previousWord.size() <= word.data() ||
+                 word.data() + word.capacity() <= previousWord.data());
   if (entry.empty()) {
     word.clear();
     return;
