@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "dic.h"
+
+namespace vantrel {
+
+// Every solution of the puzzle `rows` over the words of `dic` (loaded), in
+// the order the search finds them, each as its words in capitals.
+std::vector<std::vector<std::string>> AllSolutions(const std::vector<std::string>& rows, TDic& dic);
+
+}  // namespace vantrel
