@@ -8,13 +8,13 @@
 #include <optional>
 
 #include "cli_prompts.h"
+#include "collection_file.h"
 #include "dic.h"
 #include "file_util.h"
 #include "file_writer.h"
 #include "page_file_names.h"
-#include "puzzle_rows.h"
 #include "sheet_module.h"
-#include "sheet_solutions.h"
+#include "sheet_record.h"
 #include "sheet_title.h"
 #include "usage_error.h"
 
@@ -102,17 +102,39 @@ class LazyDictionary {
   std::unique_ptr<TDic> dic_;
 };
 
-std::vector<SheetPuzzle> ReadPuzzles(const SheetArguments& args, LazyDictionary& dictionary) {
-  const std::string rowsText = args.rows.value_or("");
-  std::optional<tgrid> grid = ParseRows(rowsText);
-  if (!grid) {
-    throw UsageError{"--rows needs five rows of five capitals A to Z separated by commas, not " +
-                     rowsText};
+// The puzzles of the collection or of --rows; a bad line of the collection is
+// reported on standard error and counted in `badLines`.
+std::vector<SheetPuzzle> ReadPuzzles(const SheetArguments& args, LazyDictionary& dictionary,
+                                     int64_t& badLines) {
+  std::vector<PuzzleRecord> records;
+  if (args.rows) {
+    PuzzleRecord record;
+    std::string error;
+    if (!ParsePuzzleLine(*args.rows, record, error) || args.rows->find('\t') != std::string::npos) {
+      throw UsageError{
+          "--rows needs N rows of N letters A to Z (N from 3 to 8) separated by "
+          "commas, not " +
+          *args.rows + (error.empty() ? "" : " (" + error + ")")};
+    }
+    records.push_back(record);
+  } else {
+    const std::string input = args.input.value_or("-");
+    Collection collection = ReadCollection(input == "-" ? "/dev/stdin" : input);
+    for (const std::string& problem : collection.problems)
+      std::cerr << "vantrel-cli: " << problem << "\n";
+    badLines = collection.badLines;
+    if (collection.cut) {
+      std::cerr << "vantrel-cli: only the first " << Collection::kMaxCollectionPuzzles
+                << " puzzles of " << input << " are on the sheet\n";
+    }
+    if (collection.puzzles.empty()) throw std::runtime_error("no puzzle in " + input);
+    records = std::move(collection.puzzles);
   }
-  SheetPuzzle puzzle;
-  puzzle.rows.assign(grid->begin(), grid->end());
-  puzzle.solutions = AllSolutions(puzzle.rows, dictionary.Get());
-  return {puzzle};
+  std::vector<SheetPuzzle> puzzles;
+  for (const PuzzleRecord& record : records) {
+    puzzles.push_back(SheetPuzzleOf(record, [&]() -> TDic& { return dictionary.Get(); }));
+  }
+  return puzzles;
 }
 
 RenderSheetEntry LoadRenderer() {
@@ -141,7 +163,8 @@ int SheetCommand(const std::vector<std::string>& args) {
 
   LazyDictionary dictionary(parsed.dictionary);
   SheetRequest request;
-  request.puzzles = ReadPuzzles(parsed, dictionary);
+  int64_t badLines = 0;
+  request.puzzles = ReadPuzzles(parsed, dictionary, badLines);
   const int count = static_cast<int>(request.puzzles.size());
   for (int i = 0; i < count; ++i) {
     SheetPuzzle& puzzle = request.puzzles[i];
@@ -164,7 +187,7 @@ int SheetCommand(const std::vector<std::string>& args) {
       *format == SheetFormat::Pdf ? std::vector<std::string>{output}
                                   : PageFileNames(output, static_cast<int>(rendering.files.size()));
   for (size_t i = 0; i < names.size(); ++i) ReplaceFile(names[i], rendering.files[i]);
-  return 0;
+  return badLines == 0 ? 0 : 1;
 }
 
 }  // namespace vantrel

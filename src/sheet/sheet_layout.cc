@@ -21,11 +21,15 @@ constexpr double kAnswerRowGap = 2.5 * kMm;    // between answer lines
 constexpr double kFooterSize = 7.5;            // points, the slot's and the page's footers
 constexpr double kPageFooterHeight = 7 * kMm;  // the page number and the space above it
 
-// Type sizes, in points, of a sheet with one puzzle a page, and of one with more.
+// Type sizes in points, and the space between the parts of a page, of a sheet
+// with one puzzle a page, and of one with more.
 struct TypeSizes {
   double title, body;
+  double gap;  // the unit of space between parts, 1 mm on a page of one puzzle
 };
-TypeSizes TypeSizesFor(int perPage) { return perPage == 1 ? TypeSizes{16, 10} : TypeSizes{13, 9}; }
+TypeSizes TypeSizesFor(int perPage) {
+  return perPage == 1 ? TypeSizes{16, 10, kMm} : TypeSizes{12, 8.5, 0.7 * kMm};
+}
 
 // Measures on a device of 72 dots an inch, where a dot is a point.
 const QPaintDevice& PointDevice() {
@@ -198,12 +202,12 @@ bool LayOutPuzzle(const SheetPuzzle& puzzle, const QRectF& slot, TypeSizes sizes
     slotWriter.Paragraph(QStringLiteral("Clue: ") + QString::fromStdString(puzzle.clue), sizes.body,
                          TextStyle::Italic);
   }
-  slotWriter.Space(2 * kMm);
+  slotWriter.Space(2 * sizes.gap);
   slotWriter.Grid(puzzle.rows, gridBox, BoxRole::Grid, {});
-  slotWriter.Space(4 * kMm);
-  const double footer = 3 * kMm + LineHeight(kFooterSize);
+  slotWriter.Space(4 * sizes.gap);
+  const double footer = 3 * sizes.gap + LineHeight(kFooterSize);
   if (!slotWriter.AnswerLines(puzzle.Size(), answerBox, footer)) return false;
-  slotWriter.Space(3 * kMm);
+  slotWriter.Space(3 * sizes.gap);
   slotWriter.Footer(Footer(puzzle));
   return slotWriter.Fits();
 }
@@ -212,14 +216,14 @@ bool LayOutKey(const SheetPuzzle& puzzle, const QRectF& slot, TypeSizes sizes, d
                SheetPage& page) {
   SlotWriter slotWriter(page, slot, sizes);
   slotWriter.Title(QString::fromStdString(puzzle.title));
-  slotWriter.Space(2 * kMm);
+  slotWriter.Space(2 * sizes.gap);
   const std::vector<std::vector<int>> words = puzzle.solutions.empty()
                                                   ? std::vector<std::vector<int>>{}
                                                   : KeyCells(puzzle.rows, puzzle.solutions.front());
   slotWriter.Grid(puzzle.rows, gridBox, BoxRole::Key, words);
-  slotWriter.Space(3 * kMm);
+  slotWriter.Space(3 * sizes.gap);
 
-  const double footer = 2 * kMm + LineHeight(kFooterSize);
+  const double footer = 2 * sizes.gap + LineHeight(kFooterSize);
   const double width = slot.width();
   const auto height = [&](const QString& text) {
     return WrappedHeight(text, sizes.body, TextStyle::Plain, width);
@@ -249,7 +253,7 @@ bool LayOutKey(const SheetPuzzle& puzzle, const QRectF& slot, TypeSizes sizes, d
       slotWriter.Paragraph(line, sizes.body, TextStyle::Plain);
     }
   }
-  slotWriter.Space(2 * kMm);
+  slotWriter.Space(2 * sizes.gap);
   slotWriter.Footer(Footer(puzzle));
   return slotWriter.Fits();
 }
@@ -289,11 +293,11 @@ double PuzzleHeader(SheetPage& page, QSizeF pageSize, const std::set<int>& sizes
   page.lines.emplace_back(dateLeft + dateWidth, y + textHeight, kMargin + width, y + textHeight);
 
   const QString rules = Rules(sizes);
-  const double rulesTop = y + textHeight + 4 * kMm;
+  const double rulesTop = y + textHeight + 4 * type.gap;
   const double rulesHeight = WrappedHeight(rules, type.body, TextStyle::Plain, width);
   page.texts.push_back({QRectF(kMargin, rulesTop, width, rulesHeight), rules, type.body,
                         TextStyle::Plain, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap});
-  return rulesTop + rulesHeight + 4 * kMm;
+  return rulesTop + rulesHeight + 4 * type.gap;
 }
 
 double KeyHeader(SheetPage& page, QSizeF pageSize) {
@@ -373,8 +377,8 @@ SheetLayout LayOutSheet(const std::vector<SheetPuzzle>& puzzles, const SheetOpti
   // Answer boxes as large as fit, then as many puzzles to a page as asked
   // that fit: the number to a page is what the user asked for, so it goes
   // down last.
-  const std::vector<double> answerBoxes =
-      options.large ? std::vector<double>{12 * kMm, 10 * kMm} : std::vector<double>{8 * kMm};
+  const std::vector<double> answerBoxes = options.large ? std::vector<double>{12 * kMm, 10 * kMm}
+                                                        : std::vector<double>{8 * kMm, 7 * kMm};
   for (int perPage : {4, 2, 1}) {
     if (perPage > options.perPage) continue;
     for (double answerBox : answerBoxes) {

@@ -6,6 +6,7 @@ namespace vantrel {
 
 std::vector<std::vector<std::string>> AllSolutions(const std::vector<std::string>& rows,
                                                    TDic& dic) {
+  if (rows.size() != 5) return {};
   tgrid grid;
   for (size_t i = 0; i < grid.size() && i < rows.size(); ++i) grid[i] = rows[i];
   TPuzzleSolver solver(grid);
