@@ -31,7 +31,7 @@ void ExportSheet(QWidget* parent, const SheetPuzzle& puzzle) {
   std::string name = dialog.selectedFiles().first().toStdString();
   std::optional<SheetFormat> format = FormatOfName(name);
   if (!format) {
-    name += "." + dialog.defaultSuffix().toStdString();
+    name.append(1, '.').append(dialog.defaultSuffix().toStdString());
     format = FormatOfName(name);
   }
   const SheetLayout layout = LayOutSheet({puzzle}, WindowSheetOptions(puzzle, DefaultPaper()));

@@ -1,7 +1,7 @@
 #pragma once
 
 // The sheet renderer as vantrel-cli loads it: a module of its own beside the
-// program (vantrel-sheet.so), opened by its sheet command only, so that the
+// program (modules/vantrel-sheet.so), opened by its sheet command only, so that the
 // other commands start without loading Qt. Both sides are built together, so
 // C++ types cross between them.
 
@@ -30,7 +30,9 @@ struct SheetRendering {
 // The module's entry, found by the name kSheetModuleEntry.
 using RenderSheetEntry = void (*)(const SheetRequest& request, SheetRendering& rendering);
 
-inline constexpr const char* kSheetModuleFile = "vantrel-sheet.so";
+// Beside the program, in a folder of its own: a shared object in a folder
+// right under /usr/lib would make the package run ldconfig for nothing.
+inline constexpr const char* kSheetModuleFile = "modules/vantrel-sheet.so";
 inline constexpr const char* kSheetModuleEntry = "VantrelRenderSheet";
 
 }  // namespace vantrel
