@@ -40,9 +40,12 @@ std::string Svg(const SheetLayout& layout, const SheetPage& page, const QString&
   {
     QSvgGenerator generator;
     generator.setOutputDevice(&buffer);
-    generator.setResolution(72);
-    generator.setSize(layout.pageSize.toSize());
-    generator.setViewBox(QRectF(QPointF(0, 0), layout.pageSize));
+    // Tenths of a point: the page's width and height in millimetres come out
+    // right to a hundredth, where whole points would be off by a third.
+    const QSizeF size = layout.pageSize * 10;
+    generator.setResolution(720);
+    generator.setSize(size.toSize());
+    generator.setViewBox(QRectF(QPointF(0, 0), size));
     generator.setTitle(title);
     QPainter painter(&generator);
     PaintSheetPage(painter, page);
