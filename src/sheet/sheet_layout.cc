@@ -177,7 +177,6 @@ class SlotWriter {
     return false;
   }
 
-  double Top() const { return y_; }
   double Room() const { return slot_.bottom() - y_; }
   bool Fits() const { return y_ <= slot_.bottom() + 0.01; }
 
@@ -199,8 +198,11 @@ bool LayOutPuzzle(const SheetPuzzle& puzzle, const QRectF& slot, TypeSizes sizes
   SlotWriter slotWriter(page, slot, sizes);
   slotWriter.Title(QString::fromStdString(puzzle.title));
   if (!puzzle.clue.empty()) {
-    slotWriter.Paragraph(QStringLiteral("Clue: ") + QString::fromStdString(puzzle.clue), sizes.body,
-                         TextStyle::Italic);
+    // A clue is one line of text, but may be long: three lines of the slot at most.
+    const QString clue = QStringLiteral("Clue: ") + QString::fromStdString(puzzle.clue);
+    slotWriter.Paragraph(
+        Metrics(sizes.body, TextStyle::Italic).elidedText(clue, Qt::ElideRight, 2.7 * slot.width()),
+        sizes.body, TextStyle::Italic);
   }
   slotWriter.Space(2 * sizes.gap);
   slotWriter.Grid(puzzle.rows, gridBox, BoxRole::Grid, {});

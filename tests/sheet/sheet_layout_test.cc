@@ -195,6 +195,10 @@ TEST(SheetLayoutTest, FourToAPageWhereTheyFitAndFewerWhereTheyDoNot) {
   const SheetOptions letter{Paper::Letter, 4, false, true};
   EXPECT_EQ(LayOutSheet(std::vector<SheetPuzzle>(12, BuiltIn()), letter).perPage, 4);
   EXPECT_LT(LayOutSheet({OfSize(8)}, four).perPage, 4);
+  // A clue of any length takes three lines at most.
+  SheetPuzzle longClue = BuiltIn();
+  for (int i = 0; i < 200; ++i) longClue.clue += " and a longer clue";
+  EXPECT_EQ(LayOutSheet(std::vector<SheetPuzzle>(4, longClue), four).perPage, 4);
   const SheetOptions noKey{Paper::A4, 1, false, false};
   EXPECT_EQ(LayOutSheet(std::vector<SheetPuzzle>(3, BuiltIn()), noKey).pages.size(), 3u);
 }
