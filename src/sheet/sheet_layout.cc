@@ -379,8 +379,10 @@ SheetLayout LayOutSheet(const std::vector<SheetPuzzle>& puzzles, const SheetOpti
   // Answer boxes as large as fit, then as many puzzles to a page as asked
   // that fit: the number to a page is what the user asked for, so it goes
   // down last.
-  const std::vector<double> answerBoxes = options.large ? std::vector<double>{12 * kMm, 10 * kMm}
-                                                        : std::vector<double>{8 * kMm, 7 * kMm};
+  // As large as the grid's boxes where there is room.
+  const std::vector<double> answerBoxes =
+      options.large ? std::vector<double>{18 * kMm, 15 * kMm, 12 * kMm, 10 * kMm}
+                    : std::vector<double>{12 * kMm, 10 * kMm, 8 * kMm, 7 * kMm};
   for (int perPage : {4, 2, 1}) {
     if (perPage > options.perPage) continue;
     for (double answerBox : answerBoxes) {
