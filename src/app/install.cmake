@@ -15,7 +15,10 @@ install(TARGETS Vantrel vantrel-cli RUNTIME DESTINATION ${VANTREL_INSTALL_DIR})
 # The sheet renderer that vantrel-cli loads from its own folder.
 install(TARGETS vantrel-sheet LIBRARY DESTINATION ${VANTREL_INSTALL_DIR}/modules)
 install(FILES ${CMAKE_BINARY_DIR}/bin/Full.Dic ${CMAKE_BINARY_DIR}/bin/answers.txt
-              ${CMAKE_BINARY_DIR}/bin/about.html DESTINATION ${VANTREL_INSTALL_DIR})
+              ${CMAKE_BINARY_DIR}/bin/answers-3.txt ${CMAKE_BINARY_DIR}/bin/answers-4.txt
+              ${CMAKE_BINARY_DIR}/bin/answers-6.txt ${CMAKE_BINARY_DIR}/bin/answers-7.txt
+              ${CMAKE_BINARY_DIR}/bin/answers-8.txt ${CMAKE_BINARY_DIR}/bin/about.html
+        DESTINATION ${VANTREL_INSTALL_DIR})
 
 # Relative links, so that they hold under any prefix. A program started
 # through one still finds its files: its folder comes from /proc/self/exe,

@@ -3,12 +3,10 @@
 
 #include <unistd.h>
 
-#include <array>
 #include <charconv>
 #include <cstdint>
 #include <iostream>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -29,12 +27,12 @@ namespace vantrel {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: vantrel-cli solve [--dict FILE] [--rows R1,R2,R3,R4,R5]\n"
+    "usage: vantrel-cli solve [--dict FILE] [--rows R1,R2,...,RN]\n"
     "       vantrel-cli pack SOURCE DEST [--force]\n"
     "       vantrel-cli lookup DICT WORD...\n"
     "       vantrel-cli info DICT\n"
-    "       vantrel-cli generate [--dict FILE] [--words FILE] [--seed N] [--count N]\n"
-    "                            [--answers]\n"
+    "       vantrel-cli generate [--dict FILE] [--words FILE] [--size N] [--seed N]\n"
+    "                            [--count N] [--answers]\n"
     "       vantrel-cli sheet [FILE|-] [--rows ROWS] [-o OUT] [--paper a4|letter]\n"
     "                         [--per-page 1|2|4] [--large] [--no-key] [--title TEXT]\n"
     "                         [--dict FILE]\n"
@@ -43,17 +41,19 @@ constexpr const char* kUsage =
     "solve   prints the words that the puzzle rows spell, their count and every\n"
     "        solution; without --dict it opens the \"Large Dictionary\" of Dic.ini\n"
     "        beside the program (or in ~/.config/vantrel when that folder cannot\n"
-    "        be written); --rows gives five rows of five capitals A to Z\n"
+    "        be written); --rows gives N rows of N capitals A to Z, N from 3 to 8\n"
+    "        (default: the built-in 5 x 5 puzzle)\n"
     "pack    opens SOURCE (packed or plain text) and writes DEST: a word list when\n"
     "        DEST ends in .txt, else a packed dictionary; --force replaces DEST\n"
     "lookup  prints each WORD, a tab and either yes, a tab and its flags 6, 5 and\n"
     "        4 as digits, or no; exits 1 unless every word is found\n"
     "info    prints the word count, the longest length, the flag counts and the\n"
     "        start of each initial in the entries\n"
-    "generate prints --count puzzles (default 1) with one solution each, one per\n"
-    "        line as R1,R2,R3,R4,R5, made from the answer words of --words (else\n"
-    "        answers.txt beside the program) over the dictionary as solve opens it;\n"
-    "        --answers adds a tab, the five words, a tab and the candidate count;\n"
+    "generate prints --count puzzles (default 1) of --size N x N (3 to 8, default\n"
+    "        5) with one solution each, one per line as R1,R2,...,RN, made from the\n"
+    "        answer words of --words (else answers.txt beside the program, for\n"
+    "        other sizes answers-N.txt) over the dictionary as solve opens it;\n"
+    "        --answers adds a tab, the N words, a tab and the candidate count;\n"
     "        without --seed a random seed is printed on standard error\n"
     "sheet   writes the puzzles of a collection (FILE, or standard input), or of\n"
     "        --rows, with their answer keys after them, to OUT: one PDF, or one SVG\n"
@@ -86,10 +86,10 @@ int Solve(const std::vector<std::string>& args) {
     if (args[i] == "--dict") {
       dictionary = args[++i];
     } else if (args[i] == "--rows") {
-      std::optional<tgrid> parsed = ParseRows(args[++i]);
+      std::string fault;
+      std::optional<tgrid> parsed = ParseRows(args[++i], &fault);
       if (!parsed) {
-        throw UsageError{
-            "--rows needs five rows of five capitals A to Z separated by commas, not " + args[i]};
+        throw UsageError{"--rows needs " + RowsWanted(args[i]) + ", not " + args[i] + ": " + fault};
       }
       rows = *parsed;
     } else {
@@ -100,8 +100,9 @@ int Solve(const std::vector<std::string>& args) {
   CliPrompts prompts(false);
   TDic dic(false);
   OpenCommandDictionary(dic, dictionary);
-  // The window selects the 5-letter words right after loading.
-  dic.SelectRange('a', 5, 'z', 5);
+  // The window selects the words of the puzzle's size right after loading.
+  const auto length = static_cast<uint8_t>(rows.Size());
+  dic.SelectRange('a', length, 'z', length);
 
   TPuzzleSolver solver(rows);
   PrintingSolverView view(std::cout);
@@ -187,13 +188,7 @@ std::optional<Number> ParseDecimal(const std::string& text) {
   return value;
 }
 
-// A seed for a run without --seed, from the system's entropy.
-uint64_t RandomSeed() {
-  std::random_device device;
-  return (uint64_t{device()} << 32) ^ device();
-}
-
-std::string Joined(const std::array<std::string, 5>& parts, char separator) {
+std::string Joined(const PuzzleLines& parts, char separator) {
   std::string text = parts[0];
   for (size_t i = 1; i < parts.size(); ++i) text += separator + parts[i];
   return text;
@@ -204,6 +199,7 @@ int Generate(const std::vector<std::string>& args) {
   std::optional<std::string> answerFile;
   std::optional<uint64_t> seed;
   int count = 1;
+  int size = kDefaultPuzzleSize;
   bool showAnswers = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& option = args[i];
@@ -211,7 +207,8 @@ int Generate(const std::vector<std::string>& args) {
       showAnswers = true;
       continue;
     }
-    if (option != "--dict" && option != "--words" && option != "--seed" && option != "--count") {
+    if (option != "--dict" && option != "--words" && option != "--seed" && option != "--count" &&
+        option != "--size") {
       throw UsageError{"unknown argument " + option};
     }
     if (i + 1 == args.size()) throw UsageError{option + " needs a value"};
@@ -223,6 +220,12 @@ int Generate(const std::vector<std::string>& args) {
     } else if (option == "--seed") {
       seed = ParseDecimal<uint64_t>(value);
       if (!seed) throw UsageError{"--seed needs a whole number from 0 to 2^64-1, not " + value};
+    } else if (option == "--size") {
+      std::optional<int> parsed = ParseDecimal<int>(value);
+      if (!parsed || !IsPuzzleSize(*parsed)) {
+        throw UsageError{"--size needs a whole number from 3 to 8, not " + value};
+      }
+      size = *parsed;
     } else {
       std::optional<int> parsed = ParseDecimal<int>(value);
       if (!parsed || *parsed < 1) {
@@ -231,16 +234,13 @@ int Generate(const std::vector<std::string>& args) {
       count = *parsed;
     }
   }
-  if (!seed) {
-    seed = RandomSeed();
-    std::cerr << "seed: " << *seed << std::endl;
-  }
-
   CliPrompts prompts(false);
   TDic dic(false);
+  const MakerSource source = ChooseMakerSource(dic.ProgramDir, size, answerFile, seed);
+  if (source.randomSeed) std::cerr << "seed: " << source.seed << std::endl;
+
   OpenCommandDictionary(dic, dictionary);
-  PuzzleMaker maker(dic, ReadAnswerWords(answerFile.value_or(dic.ProgramDir + kAnswerWordsFile)),
-                    *seed);
+  PuzzleMaker maker(dic, ReadAnswerWords(source.answerFile), source.seed, size);
   for (int made = 0; made < count; ++made) {
     std::optional<MadePuzzle> puzzle = maker.Make();
     if (!puzzle) {

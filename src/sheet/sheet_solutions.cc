@@ -6,9 +6,8 @@ namespace vantrel {
 
 std::vector<std::vector<std::string>> AllSolutions(const std::vector<std::string>& rows,
                                                    TDic& dic) {
-  if (rows.size() != 5) return {};
-  tgrid grid;
-  for (size_t i = 0; i < grid.size() && i < rows.size(); ++i) grid[i] = rows[i];
+  tgrid grid(static_cast<int>(rows.size()));
+  for (size_t i = 0; i < rows.size(); ++i) grid[i] = rows[i];
   TPuzzleSolver solver(grid);
   SilentSolverView view;
   solver.FindPossibleWords(dic, view);
