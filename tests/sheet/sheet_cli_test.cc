@@ -57,6 +57,19 @@ TEST_F(SheetCliTest, ACollectionGivesAPdfOfItsPuzzlesThenTheirKeys) {
   EXPECT_EQ(PdfPages("out.pdf"), 4);
 }
 
+TEST_F(SheetCliTest, PuzzlesOfEverySizeWithoutAnswersGetThemFromTheSearch) {
+  // 3 x 3 and 8 x 8 puzzles that generate made, without their answers; the
+  // words come from the bundled dictionary beside the program.
+  dir.Write("c.txt",
+            "ANO,WNU,LNY\n"
+            "CFLMOPSU,NOREPRMO,IAUIBLNS,ISVSISTB,BOITCSTE,RIRIEIFB,NLESRUEO,SYLGDNER\n");
+  ASSERT_EQ(Run("sheet c.txt --per-page 2 -o s.svg"), 0) << dir.Read("err");
+  // An 8 x 8 grid takes a page of its own.
+  EXPECT_NE(dir.Read("err").find("1 puzzle to a page: 2 do not fit"), std::string::npos);
+  EXPECT_NE(dir.Read("s-3.svg").find("1 ANY "), std::string::npos);
+  EXPECT_NE(dir.Read("s-4.svg").find("1 CRABBIER "), std::string::npos);
+}
+
 TEST_F(SheetCliTest, SvgAndPngGiveAFileAPage) {
   dir.Write("c.txt", kCollection);
   ASSERT_EQ(Run("sheet c.txt -o s.svg"), 0) << dir.Read("err");
