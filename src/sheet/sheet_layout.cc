@@ -15,7 +15,7 @@ namespace {
 
 constexpr double kMm = kPointsPerMm;
 constexpr double kMargin = 12 * kMm;
-constexpr double kGutter = 6 * kMm;            // between places
+constexpr double kGutter = 6 * kMm;            // between slots
 constexpr double kAnswerColumnGap = 6 * kMm;   // between columns of answer lines
 constexpr double kAnswerRowGap = 2.5 * kMm;    // between answer lines
 constexpr double kFooterSize = 7.5;            // points, the slot's and the page's footers
@@ -100,8 +100,8 @@ QString WordsLine(const std::vector<std::string>& words, bool numbered) {
   return parts.join(numbered ? QStringLiteral("   ") : QStringLiteral(" "));
 }
 
-// Lays out one slot of a page; each Add returns false when its content does
-// not fit the slot's height.
+// Lays out the parts of one slot of a page from its top down; Fits tells
+// whether they all fit the slot's height.
 class SlotWriter {
  public:
   SlotWriter(SheetPage& page, QRectF slot, TypeSizes sizes)
@@ -260,7 +260,7 @@ bool LayOutKey(const SheetPuzzle& puzzle, const QRectF& slot, TypeSizes sizes, d
   return slotWriter.Fits();
 }
 
-// The places of a page whose content lies between `top` and `bottom`.
+// The slots of a page whose content lies between `top` and `bottom`.
 std::vector<QRectF> SlotPlaces(QSizeF pageSize, double top, double bottom, int perPage) {
   const int rows = perPage == 1 ? 1 : 2;
   const int columns = perPage == 4 ? 2 : 1;
@@ -277,7 +277,7 @@ std::vector<QRectF> SlotPlaces(QSizeF pageSize, double top, double bottom, int p
 }
 
 // A line for the name and one for the date, then the rules; returns where the
-// places start.
+// slots start.
 double PuzzleHeader(SheetPage& page, QSizeF pageSize, const std::set<int>& sizes, TypeSizes type) {
   const double width = pageSize.width() - 2 * kMargin;
   const double textHeight = 6 * kMm;
