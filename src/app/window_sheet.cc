@@ -1,5 +1,6 @@
 #include "window_sheet.h"
 
+#include "prompts.h"
 #include "sheet_solutions.h"
 #include "sheet_title.h"
 
@@ -9,7 +10,9 @@ SheetPuzzle WindowSheetPuzzle(const tgrid& rows, TDic& dic) {
   SheetPuzzle puzzle;
   puzzle.title = SheetTitle("", "", 1, 1);
   puzzle.rows.assign(rows.begin(), rows.end());
+  CurrentPrompts().SetCursor(crHourGlass);
   puzzle.solutions = AllSolutions(puzzle.rows, dic);
+  CurrentPrompts().SetCursor(crDefault);
   return puzzle;
 }
 
