@@ -15,7 +15,9 @@ The window lists every word of the dictionary that the rows can spell and
 every set of five of them that covers the grid. An English dictionary comes
 with the program, and any word list or text file can serve instead.
 vantrel-cli solves the puzzle without a display, makes new puzzles with
-exactly one solution, and packs, looks up and describes dictionary files.")
+exactly one solution, and packs, looks up and describes dictionary files.
+Puzzles print on paper, or go to PDF, SVG or PNG sheets, with their answer
+keys; a collection of puzzles makes a puzzle book.")
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
@@ -26,7 +28,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # Debian puts them in /usr/games, which root's PATH leaves out.
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries come from dpkg-shlibdeps. It cannot see the plugins that Qt
+# The libraries come from dpkg-shlibdeps, which reads the programs and the
+# sheet renderer that vantrel-cli loads (Qt's GUI, SVG and print-support
+# libraries among them; Qt's offscreen platform, which the renderer uses, is
+# part of its GUI library's package). It cannot see the plugins that Qt
 # loads at run time: without the X11 platform plugin no window opens. The link
 # label opens the about page through xdg-open, and the window asks for Arial
 # and Courier New, which Liberation's fonts stand in for.

@@ -10,7 +10,11 @@
 #     that once made them linear, against the same work on a well-ordered
 #     list; the plain-text import against bench/limit_import and
 #     `tr | tr | sort -u`; the window's start against a build of an earlier
-#     revision.
+#     revision;
+#   - the printed sheet: `vantrel-cli sheet` of 100 puzzles to PDF against a
+#     minimal QPdfWriter loop writing the same pages, on one core; and the
+#     start of a command without Qt against the same with the sheet's module
+#     (and so Qt) loaded at start, as if vantrel-cli were linked with it.
 # Every compared pair must give the same output, else the script fails.
 #
 #   scripts/bench.sh [benchmark flags]
@@ -258,6 +262,29 @@ for ((i = 0; i < runs * 2 + 1; ++i)); do
 done
 row window "  from showing it / at $base_rev" "$(median "${shown[@]}")" \
   "$(median "${shown_base[@]}")" 1 ms
+
+# The printed sheet, in a build of its own with the Qt parts (the build above
+# leaves them out). Both sides run on one core; the PDFs must have the same
+# number of pages.
+cmake -S . -B build-bench-sheet -DCMAKE_BUILD_TYPE=Release -DVANTREL_BENCH=ON -DVANTREL_TESTS=OFF \
+  >/dev/null
+cmake --build build-bench-sheet -j "$jobs" --target vantrel-cli limit_sheet_pdf full_dic >/dev/null
+sheet_bin=build-bench-sheet/bin
+"$sheet_bin/vantrel-cli" generate --seed 7 --count 100 --answers >"$work/book.txt"
+pair "$runs" 60 /dev/null /dev/null \
+  taskset -c 0 "$sheet_bin/vantrel-cli" sheet "$work/book.txt" -o "$work/book.pdf" -- \
+  taskset -c 0 "$sheet_bin/limit_sheet_pdf" "$work/book.txt" "$work/limit.pdf"
+row sheet "sheet of 100 puzzles to PDF / QPdfWriter loop" "$med_a" "$med_b" 2 s
+pages() { grep -ac '/Type /Page$' "$1"; }
+pages_same=no
+[ "$(pages "$work/book.pdf")" = 200 ] && [ "$(pages "$work/limit.pdf")" = 200 ] && pages_same=yes
+check_row sheet "  200 pages each" "$pages_same"
+# A command without Qt starts as fast as before: preloading the sheet's module
+# makes the loader map and relocate Qt first, which linking it would cost.
+# Both sides start through env, so that its own start weighs on both.
+pair $((runs * 3)) 60 /dev/null /dev/null env "$sheet_bin/vantrel-cli" --version -- \
+  env LD_PRELOAD="$PWD/$sheet_bin/modules/vantrel-sheet.so" "$sheet_bin/vantrel-cli" --version
+row sheet "--version / the same with Qt loaded at start" "$med_a" "$med_b" 0.5 s
 
 echo
 cat "$table"

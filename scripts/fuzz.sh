@@ -20,7 +20,7 @@ fi
 seconds="${1:?usage: scripts/fuzz.sh [-j JOBS] SECONDS [TARGET...]}"
 shift
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(packed_dictionary plain_text settings text_reader lookup)
+[ ${#targets[@]} -gt 0 ] || targets=(packed_dictionary plain_text settings text_reader lookup collection)
 
 build=build-fuzz
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_FUZZ=ON \
@@ -41,6 +41,8 @@ run_target() {
   [ "$target" = text_reader ] && options+=(-max_len=140000)
   # Room for more than 512 distinct words, past which the import's set grows.
   [ "$target" = plain_text ] && options+=(-max_len=16384)
+  # Past the longest line a collection holds, 4,096 bytes.
+  [ "$target" = collection ] && options+=(-max_len=12000)
   [ -f "fuzz/$target.dict" ] && options+=(-dict="fuzz/$target.dict")
   # The target's scratch files, in memory where there is a /dev/shm.
   local scratch

@@ -74,6 +74,14 @@ if installed dpkg-shlibdeps "building and checking the package"; then
     echo "FAIL: the packaged vantrel-cli generates differently"
     exit 1
   fi
+  # The sheet renderer lies beside vantrel-cli, and the package brings the
+  # libraries it needs.
+  if ! "$root/usr/bin/vantrel-cli" sheet --rows ABGTW,UARLP,APTLA,SIILC,PESHN -o "$root/sheet.pdf" ||
+    [ "$(head -c 5 "$root/sheet.pdf")" != "%PDF-" ]; then
+    echo "FAIL: the packaged vantrel-cli makes no sheet"
+    exit 1
+  fi
+  rm "$root/sheet.pdf"
   for page in vantrel vantrel-cli; do
     if ! zcat "$root/usr/share/man/man1/$page.1.gz" | cmp - "docs/$page.1"; then
       echo "FAIL: the package's manual page $page.1 is not docs/$page.1"

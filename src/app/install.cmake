@@ -1,6 +1,6 @@
-# cmake --install puts the programs, the bundled dictionary, the answer words
-# and the about page together in <prefix>/lib/vantrel/, where the programs look
-# for them, with links to both programs in <prefix>/bin/; and under
+# cmake --install puts the programs, vantrel-cli's sheet renderer, the bundled
+# dictionary, the answer words and the about page together in
+# <prefix>/lib/vantrel/, where the programs look for them, with links to both programs in <prefix>/bin/; and under
 # <prefix>/share/ the desktop entry, the icons, the AppStream metadata, the
 # manual pages, the copyright notice and the changelog. The same rules make the
 # Debian package (cmake/packaging.cmake).
@@ -12,6 +12,8 @@ set(VANTREL_INSTALL_DIR lib/vantrel)
 set(VANTREL_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/vantrel)
 
 install(TARGETS Vantrel vantrel-cli RUNTIME DESTINATION ${VANTREL_INSTALL_DIR})
+# The sheet renderer that vantrel-cli loads from its own folder.
+install(TARGETS vantrel-sheet LIBRARY DESTINATION ${VANTREL_INSTALL_DIR}/modules)
 install(FILES ${CMAKE_BINARY_DIR}/bin/Full.Dic ${CMAKE_BINARY_DIR}/bin/answers.txt
               ${CMAKE_BINARY_DIR}/bin/answers-3.txt ${CMAKE_BINARY_DIR}/bin/answers-4.txt
               ${CMAKE_BINARY_DIR}/bin/answers-6.txt ${CMAKE_BINARY_DIR}/bin/answers-7.txt

@@ -12,6 +12,8 @@ PuzzleMenu::PuzzleMenu(QWidget* grid) : QObject(grid), grid_(grid) {
   BuiltInPuzzle = addEntry(QStringLiteral("Built-in puzzle"), QKeySequence(Qt::CTRL | Qt::Key_R));
   ChooseDictionary =
       addEntry(QStringLiteral("Choose dictionary\u2026"), QKeySequence(Qt::CTRL | Qt::Key_O));
+  PrintSheet = addEntry(QStringLiteral("Print\u2026"), QKeySequence(Qt::CTRL | Qt::Key_P));
+  ExportSheet = addEntry(QStringLiteral("Export sheet\u2026"), QKeySequence());
   grid->setContextMenuPolicy(Qt::ActionsContextMenu);
 
   // A table, so that the keys line up in a column of their own.

@@ -20,6 +20,8 @@ class PuzzleMenu : public QObject {
   QAction* NewPuzzle;         // "New puzzle", Ctrl+N
   QAction* BuiltInPuzzle;     // "Built-in puzzle", Ctrl+R
   QAction* ChooseDictionary;  // "Choose dictionary…", Ctrl+O
+  QAction* PrintSheet;        // "Print…", Ctrl+P
+  QAction* ExportSheet;       // "Export sheet…", no key
 
  private:
   QAction* addEntry(const QString& text, const QKeySequence& shortcut);

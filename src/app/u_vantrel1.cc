@@ -20,6 +20,9 @@
 #include "puzzle_dialog.h"
 #include "refocus_after_dialogs.h"
 #include "scroll_into_view.h"
+#include "sheet_export.h"
+#include "sheet_print.h"
+#include "window_sheet.h"
 
 namespace vantrel {
 namespace {
@@ -121,6 +124,8 @@ TForm1::TForm1(TDic& dic, QWidget* parent) : QWidget(parent), dic_(dic) {
   connect(PuzzleMenu1->NewPuzzle, &QAction::triggered, this, &TForm1::NewPuzzleClick);
   connect(PuzzleMenu1->BuiltInPuzzle, &QAction::triggered, this, &TForm1::BuiltInPuzzleClick);
   connect(PuzzleMenu1->ChooseDictionary, &QAction::triggered, this, &TForm1::ChooseDictionaryClick);
+  connect(PuzzleMenu1->PrintSheet, &QAction::triggered, this, &TForm1::PrintSheetClick);
+  connect(PuzzleMenu1->ExportSheet, &QAction::triggered, this, &TForm1::ExportSheetClick);
 }
 
 void TForm1::createControls(QWidget* canvas) {
@@ -245,6 +250,14 @@ void TForm1::ChooseDictionaryClick() {
   bool chosen = true;
   RunGuarded(this, [&] { chosen = ChooseDictionary(dic_); });
   if (chosen) restart();
+}
+
+void TForm1::PrintSheetClick() {
+  RunGuarded(this, [this] { PrintSheet(this, WindowSheetPuzzle(Solver.Puzzle(), dic_)); });
+}
+
+void TForm1::ExportSheetClick() {
+  RunGuarded(this, [this] { ExportSheet(this, WindowSheetPuzzle(Solver.Puzzle(), dic_)); });
 }
 
 void TForm1::PossiblesBtnClick() {

@@ -47,6 +47,8 @@ class TForm1 : public QWidget, private SolverView {
   void NewPuzzleClick();
   void BuiltInPuzzleClick();
   void ChooseDictionaryClick();
+  void PrintSheetClick();
+  void ExportSheetClick();
 
  protected:
   bool event(QEvent* event) override;

@@ -18,7 +18,9 @@
 #include "puzzle.h"
 #include "puzzle_maker.h"
 #include "puzzle_rows.h"
+#include "sheet_command.h"
 #include "solver.h"
+#include "usage_error.h"
 #include "version.h"
 
 namespace vantrel {
@@ -31,6 +33,9 @@ constexpr const char* kUsage =
     "       vantrel-cli info DICT\n"
     "       vantrel-cli generate [--dict FILE] [--words FILE] [--size N] [--seed N]\n"
     "                            [--count N] [--answers]\n"
+    "       vantrel-cli sheet [FILE|-] [--rows ROWS] [-o OUT] [--paper a4|letter]\n"
+    "                         [--per-page 1|2|4] [--large] [--no-key] [--title TEXT]\n"
+    "                         [--dict FILE]\n"
     "       vantrel-cli --help | --version\n"
     "\n"
     "solve   prints the words that the puzzle rows spell, their count and every\n"
@@ -49,15 +54,14 @@ constexpr const char* kUsage =
     "        answer words of --words (else answers.txt beside the program, for\n"
     "        other sizes answers-N.txt) over the dictionary as solve opens it;\n"
     "        --answers adds a tab, the N words, a tab and the candidate count;\n"
-    "        without --seed a random seed is printed on standard error\n";
+    "        without --seed a random seed is printed on standard error\n"
+    "sheet   writes the puzzles of a collection (FILE, or standard input), or of\n"
+    "        --rows, with their answer keys after them, to OUT: one PDF, or one SVG\n"
+    "        or PNG (300 dpi) a page, OUT-1.svg, OUT-2.svg, ...; a puzzle without\n"
+    "        its answer gets every solution from the dictionary as solve opens it\n";
 
 constexpr int kFailed = 1;
 constexpr int kBadUsage = 2;
-
-// Bad arguments: the message, if any, and then the usage go to standard error.
-struct UsageError {
-  std::string message;
-};
 
 // A dictionary for a command: `file` when the command line names one, else
 // the settings' "Large Dictionary". Names on the command line may be any
@@ -270,6 +274,7 @@ int Run(const std::vector<std::string>& args) {
   if (command == "lookup") return Lookup(rest);
   if (command == "info") return Info(rest);
   if (command == "generate") return Generate(rest);
+  if (command == "sheet") return SheetCommand(rest);
   throw UsageError{"unknown command " + command};
 }
 

@@ -118,9 +118,11 @@ TEST_F(PuzzleMenuTest, TheGridNamesItsEntriesAndTheirKeys) {
       {menu.NewPuzzle, "New puzzle", "Ctrl+N"},
       {menu.BuiltInPuzzle, "Built-in puzzle", "Ctrl+R"},
       {menu.ChooseDictionary, "Choose dictionary\u2026", "Ctrl+O"},
+      {menu.PrintSheet, "Print\u2026", "Ctrl+P"},
+      {menu.ExportSheet, "Export sheet\u2026", ""},
   };
   EXPECT_EQ(form->StringGrid1->contextMenuPolicy(), Qt::ActionsContextMenu);
-  ASSERT_EQ(form->StringGrid1->actions().size(), 4);
+  ASSERT_EQ(form->StringGrid1->actions().size(), 6);
   for (size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(cases[i].text);
     EXPECT_EQ(form->StringGrid1->actions()[i], cases[i].action);

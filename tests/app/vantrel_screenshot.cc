@@ -3,7 +3,9 @@
 // right-click menu over the built-in puzzle. Then it picks "Enter a puzzle…",
 // types the first puzzle that `vantrel-cli generate --seed 7` makes, clicks
 // "Find possible solution words" (closing its message box) and "Search for
-// solutions", and saves the window to OUTPUT.
+// solutions", and saves the window to OUTPUT. Last, it picks "Print…" and
+// saves the print preview of that puzzle's sheet and key, with "-print"
+// before OUTPUT's extension.
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -14,6 +16,8 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
@@ -28,10 +32,13 @@
 namespace {
 
 // Answers every modal box as soon as it runs, as a user would: the puzzle
-// dialog gets `rows` typed in, every box is accepted.
+// dialog gets `rows` typed in, every box is accepted. The print preview,
+// showing all pages, is saved to `previewPicture` and closed.
 class AnswerBoxes : public QObject {
  public:
   vantrel::tgrid rows;
+  QString previewPicture;
+  bool previewSaved = false;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -42,6 +49,16 @@ class AnswerBoxes : public QObject {
           dialog,
           [this, guard] {
             if (!guard) return;
+            if (auto* preview = qobject_cast<QPrintPreviewDialog*>(guard.data())) {
+              preview->resize(1100, 760);
+              auto* pages = preview->findChild<QPrintPreviewWidget*>();
+              pages->setViewMode(QPrintPreviewWidget::AllPagesView);
+              pages->fitInView();
+              QTest::qWait(200);
+              previewSaved = preview->grab().save(previewPicture);
+              preview->reject();
+              return;
+            }
             if (auto* puzzle = qobject_cast<vantrel::PuzzleDialog*>(guard.data())) {
               for (int i = 0; i < 5; ++i) {
                 QTest::keyClicks(puzzle->Row(i), QString::fromStdString(rows[i]));
@@ -55,9 +72,11 @@ class AnswerBoxes : public QObject {
   }
 };
 
-QString MenuPictureName(const QString& output) {
+// `output` with "-" and `tag` before its extension.
+QString PictureName(const QString& output, const char* tag) {
   const QFileInfo info(output);
-  return info.dir().filePath(info.completeBaseName() + QStringLiteral("-menu.") + info.suffix());
+  return info.dir().filePath(info.completeBaseName() + QChar('-') + QLatin1String(tag) +
+                             QChar('.') + info.suffix());
 }
 
 // The window with `menu`, a popup of its own, drawn where it shows.
@@ -82,6 +101,7 @@ int main(int argc, char* argv[]) {
   vantrel::QtPrompts prompts(&form);
   vantrel::InstallPrompts(&prompts);
   AnswerBoxes answerBoxes;
+  answerBoxes.previewPicture = PictureName(output, "print");
   app.installEventFilter(&answerBoxes);
 
   form.show();
@@ -108,7 +128,7 @@ int main(int argc, char* argv[]) {
     if (menu == nullptr) return;
     menu->setActiveAction(form.PuzzleMenu1->EnterPuzzle);
     QCoreApplication::processEvents();
-    menuSaved = WindowWithMenu(form, *menu).save(MenuPictureName(output));
+    menuSaved = WindowWithMenu(form, *menu).save(PictureName(output, "menu"));
     QTest::keyClick(menu, Qt::Key_Return);
   });
   const QPoint at(form.StringGrid1->width() * 3 / 5, form.StringGrid1->height() / 2);
@@ -125,6 +145,11 @@ int main(int argc, char* argv[]) {
   QCoreApplication::processEvents();
   if (!form.grab().save(output)) {
     std::fprintf(stderr, "cannot write %s\n", argv[1]);
+    return 1;
+  }
+  form.PuzzleMenu1->PrintSheet->trigger();
+  if (!answerBoxes.previewSaved) {
+    std::fprintf(stderr, "the print preview was not saved\n");
     return 1;
   }
   return 0;
