@@ -232,9 +232,10 @@ TEST(LookupIndexTest, AnEntryOutOfOrderStartsARunOfItsOwn) {
     LookupIndex index;
     index.Reset(dic->LetterStart);
     EXPECT_EQ(index.RunStarts(dic->Entries, c.initial), c.runStarts);
-    EXPECT_TRUE(index.Covers(dic->Entries, c.initial));
+    EXPECT_TRUE(index.BuildInitial(dic->Entries, c.initial));
     index.Invalidate();
-    EXPECT_FALSE(index.Covers(dic->Entries, c.initial)) << "an invalidated index covers nothing";
+    EXPECT_FALSE(index.BuildInitial(dic->Entries, c.initial))
+        << "an invalidated index serves no lookup";
   }
 }
 
@@ -250,7 +251,7 @@ TEST(LookupIndexTest, AnInitialOfTooManyRunsIsLeftToTheForwardDecode) {
     LookupIndex index;
     index.Reset(dic->LetterStart);
     const bool covered = words <= LookupIndex::kMinRunLimit;
-    EXPECT_EQ(index.Covers(dic->Entries, 'a'), covered) << words << " runs";
+    EXPECT_EQ(index.BuildInitial(dic->Entries, 'a'), covered) << words << " runs";
     EXPECT_EQ(index.RunStarts(dic->Entries, 'a').size(), covered ? static_cast<size_t>(words) : 0)
         << words << " runs";
   }

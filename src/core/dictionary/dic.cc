@@ -134,7 +134,7 @@ bool TDic::Lookup(std::string_view word, Flags* flags) {
   std::string w;
   if (!BeginLookup(word, w)) return false;
   bool found;
-  if (!IndexStale && lookupIndex_.Covers(Entries, w[0])) {
+  if (!IndexStale && lookupIndex_.BuildInitial(Entries, w[0])) {
     const LookupIndex::Place place = lookupIndex_.Locate(Entries, w);
     found = lookupIndex_.Holds(Entries, w, place);
     if (flags == nullptr) {

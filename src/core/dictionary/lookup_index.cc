@@ -5,6 +5,7 @@
 #include <cstring>
 #include <utility>
 
+#include "check.h"
 #include "packed_entry.h"
 #include "small_copy.h"
 
@@ -336,7 +337,9 @@ LookupIndex::Place LookupIndex::LocateInRun(const EntryList& entries, const Init
 }
 
 LookupIndex::Place LookupIndex::Locate(const EntryList& entries, std::string_view word) const {
+  VANTREL_ASSERT(valid_ && !word.empty() && word[0] >= 'a' && word[0] <= 'z');
   const Initial& initial = InitialOf(word);
+  VANTREL_ASSERT(initial.indexed && !initial.tooManyRuns);
   const auto runs = static_cast<int32_t>(initial.runs.size());
   for (int32_t r = 0; r < runs; ++r) {
     const Run& run = initial.runs[static_cast<size_t>(r)];
@@ -411,7 +414,7 @@ LookupIndex::Stop LookupIndex::Finish(const EntryList& entries, std::string_view
   return stop;
 }
 
-bool LookupIndex::Covers(const EntryList& entries, char initial) {
+bool LookupIndex::BuildInitial(const EntryList& entries, char initial) {
   if (!valid_ || initial < 'a' || initial > 'z') return false;
   Initial& in = initials_[initial - 'a'];
   if (!in.indexed) IndexInitial(entries, in);

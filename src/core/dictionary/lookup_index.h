@@ -23,17 +23,36 @@ namespace vantrel {
 // elsewhere hold one) starts a run of its own, and costs a lookup one more
 // run to search, not the whole initial.
 //
-// For each run the index keeps the fully decoded word of every kStride-th
-// entry, counted from the run's first entry, and for each block of kStride
-// entries a mask of the word lengths present. A lookup passes over the runs
-// that hold no word of the sought length, binary-searches the checkpoints of
-// a run, walks forward at most kStride entries to the first word that does
-// not order before the one sought, and then finds the first word of the
-// sought length through the masks. The walk reads only the bytes
-// that each entry stores. The outcome is exactly that of decoding forward
-// from the initial's first entry: the same stopping entry, words and flags.
-// Only the two words at the stop are spelled out, backwards from their
-// entries.
+// An indexed initial holds five layers, from the coarsest:
+//  1. the runs, each with the mask of the word lengths it holds, so that a
+//     lookup passes over the runs without a word of the sought length;
+//  2. for a run of at least 8 blocks of words of the initial, a second-byte
+//     table: for each class of a word's second byte, the first block whose
+//     checkpoint's second byte is of that class or a later one, which
+//     narrows the binary search of the checkpoints to the blocks of the
+//     sought word's class;
+//  3. the checkpoints: the fully decoded word of every kStride-th entry,
+//     counted from the run's first entry, one per block of kStride entries;
+//  4. for each block, a mask of the word lengths present (bit
+//     min(length, 63));
+//  5. for each group of 64 blocks, their masks together, so that the search
+//     for the next word of the sought length skips a group without one.
+// Layers 2 and 5 only narrow a search that layers 3 and 4 alone would
+// finish the same way.
+//
+// A lookup binary-searches the checkpoints of a run, walks forward at most
+// kStride entries to the first word that does not order before the one
+// sought, and then finds the first word of the sought length through the
+// masks. The walk reads only the bytes that each entry stores. The outcome
+// is exactly that of decoding forward from the initial's first entry: the
+// same stopping entry, words and flags. Only the two words at the stop are
+// spelled out, backwards from their entries.
+//
+// The calls come in this order: Reset once the entries' letter index is
+// known; then, for a lookup of a word, BuildInitial for its initial, and
+// only when that returned true, Locate, then Holds or Finish or both with
+// the Place that Locate returned. Any change of the entries in between
+// (Invalidate, then Reset) voids every Place found before it.
 class LookupIndex {
  public:
   static constexpr int32_t kStride = 16;
@@ -54,12 +73,13 @@ class LookupIndex {
   // Marks the index as no longer describing the entries; Reset revalidates.
   void Invalidate() { valid_ = false; }
 
-  // True when the index is valid, `initial` is 'a' to 'z' and its entries
-  // are cut into at most max(kMinRunLimit, its entries / kStride) runs;
-  // indexes the initial when it is not yet. An initial of more runs would
-  // take more memory for its index than for its entries, and its lookups are
-  // left to the forward decode.
-  bool Covers(const EntryList& entries, char initial);
+  // Builds the index of `initial` when it is not built yet, and tells
+  // whether its lookups may use it: true when the index is valid, `initial`
+  // is 'a' to 'z' and its entries are cut into at most max(kMinRunLimit, its
+  // entries / kStride) runs. An initial of more runs would take more memory
+  // for its index than for its entries, and its lookups are left to the
+  // forward decode.
+  bool BuildInitial(const EntryList& entries, char initial);
 
   // Where a lookup's search stopped. Say w for the word sought and c(i) for
   // the length of the common prefix of w and the word of entry i.
@@ -70,15 +90,17 @@ class LookupIndex {
     size_t previousCommon = 0;  // c(at - 1), when `at` is after the run's start
   };
 
-  // Requires Covers(entries, word[0]) and a non-empty `word`. Finds the run where the forward
-  // decode stops for `word` and the first word there that does not order before it.
+  // Requires a non-empty `word` and BuildInitial(entries, word[0]) true since
+  // the last Reset. Finds the run where the forward decode stops for `word`
+  // and the first word there that does not order before it.
   Place Locate(const EntryList& entries, std::string_view word) const;
 
-  // Whether the forward decode delivers `word` itself at its stop.
+  // Whether the forward decode delivers `word` itself at its stop; requires
+  // the `place` that Locate found for `word`.
   bool Holds(const EntryList& entries, std::string_view word, const Place& place) const;
 
   // Finds where the forward decode over the initial's entries stops for
-  // `word`, from the place Locate found: at the first word of `word`'s
+  // `word`, from the `place` that Locate found for it: at the first word of `word`'s
   // length that does not order before `word`, at a word of a later initial,
   // or at the end. `currentWord` becomes the word at the stop ("" at the end)
   // and `previousWord` the word decoded before it ("" at the initial's start).
