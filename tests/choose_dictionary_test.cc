@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "file_util.h"
-#include "file_writer.h"
 #include "scripted_prompts.h"
 #include "temp_dir.h"
 
@@ -87,19 +85,6 @@ TEST(ChooseDictionaryTest, OpensAndStoresTheChoiceOrChangesNothing) {
     EXPECT_EQ(dic.LargeDicPath, c.result ? temp.Path(c.largeDictionary) : temp.Path("old.txt"));
     EXPECT_EQ(WordsOf(dic), c.words);
   }
-}
-
-TEST(ChooseDictionaryTest, AFailedSettingsWriteOpensNothing) {
-  TempDir temp;
-  temp.Write("new.txt", "fresh\n");
-  ScriptedPrompts prompts;
-  prompts.choices.push_back(temp.Path("new.txt"));
-  TDic dic(false, temp.Dir());
-  SetWriteFault(WriteFault{0, ENOSPC});
-  EXPECT_THROW(ChooseDictionary(dic), FileError);
-  SetWriteFault(std::nullopt);
-  EXPECT_FALSE(dic.Loaded);
-  EXPECT_FALSE(FileExists(temp.Path("Dic.ini")));
 }
 
 }  // namespace

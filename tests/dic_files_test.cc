@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,7 +17,6 @@
 
 #include "dic.h"
 #include "file_util.h"
-#include "file_writer.h"
 #include "pack_word_list.h"
 #include "packed_entry.h"
 #include "scan_word.h"
@@ -174,19 +172,6 @@ TEST(DicSettingsTest, OpenLargeDictionaryFindsOrAsksForTheFile) {
   }
 }
 
-TEST(DicSettingsTest, AFailedSettingsWriteOpensNothing) {
-  TempDir temp;
-  temp.Write("picked.dic", kPackedCatalog);
-  ScriptedPrompts prompts;
-  prompts.choices.push_back(temp.Path("picked.dic"));
-  TDic dic(false, temp.Dir());
-  SetWriteFault(WriteFault{0, ENOSPC});
-  EXPECT_THROW(dic.OpenLargeDictionary(), FileError);
-  SetWriteFault(std::nullopt);
-  EXPECT_FALSE(dic.Loaded);
-  EXPECT_FALSE(FileExists(temp.Path("Dic.ini")));
-}
-
 // A line break would end the setting's line and let the rest of the name
 // stand as a key of its own.
 TEST(DicSettingsTest, ANameWithALineBreakIsRefusedBeforeTheSettingsAreTouched) {
@@ -274,31 +259,6 @@ TEST(DicOpenTest, PlainTextGivesEveryRunOfLetters) {
     EXPECT_FALSE(dic.Modified);
     EXPECT_EQ(dic.FileName, name);
   }
-}
-
-TEST(DicOpenTest, ImportEqualsTheScanWordLoop) {
-  const std::string lines[] = {"the cat sat", "  lead and trail  ", "a",     "ab,", ",ab", "x,y,",
-                               "MiXeD CaSe",  "tab\tand 1digit",    "don't", "..."};
-  std::vector<std::string> expected;
-  std::string text;
-  for (std::string line : lines) {
-    text += line + "\n";
-    std::transform(line.begin(), line.end(), line.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
-    int32_t position = 1;
-    while (position > 0 && position <= static_cast<int32_t>(line.size())) {
-      std::string word = ScanWord(line, position);
-      if (!word.empty()) expected.push_back(word);
-    }
-  }
-  std::sort(expected.begin(), expected.end());
-  expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
-
-  TempDir temp;
-  ScriptedPrompts prompts;
-  TDic dic(false, temp.Dir());
-  dic.OpenDictionary(temp.Write("lines", text));
-  EXPECT_EQ(WordsOf(dic), expected);
 }
 
 TEST(DicOpenTest, PackedFilesAreTakenLineByLine) {
@@ -681,33 +641,6 @@ TEST(DicSaveTest, AskToSaveYesReplacesTheLoadedTextWithAPackedFile) {
             (Strings{"yes/no/cancel: Save " + name + "?", "yes/no: Overwrite " + name + "?"}));
   EXPECT_EQ(temp.Read("list.words"), kPackedCatalog);
   EXPECT_FALSE(dic.Modified);
-}
-
-TEST(DicSaveTest, AFailedSaveLeavesTheOldFileWholeAndModifiedSet) {
-  const struct {
-    const char* name;
-    WriteFault fault;
-  } cases[] = {
-      {"words.dic", {7, EIO}},
-      {"words.txt", {7, EIO}},
-      {"words.dic", {0, ENOSPC}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    TempDir temp;
-    ScriptedPrompts prompts;
-    prompts.answers = {mrYes};
-    TDic dic(false, temp.Dir());
-    Fill(dic, {"cat", "catalog", "dog"});
-    dic.Modified = true;
-    std::string name = temp.Write(c.name, "the old content, whole");
-    SetWriteFault(c.fault);
-    EXPECT_THROW(dic.WriteDictionary(name), FileError);
-    SetWriteFault(std::nullopt);
-    EXPECT_EQ(temp.Read(c.name), "the old content, whole");
-    EXPECT_EQ(temp.Names(), std::set<std::string>{c.name});
-    EXPECT_TRUE(dic.Modified);
-  }
 }
 
 TEST(DicCloseQueryTest, AsksAboutTheFirstDictionaryFirst) {

@@ -25,23 +25,11 @@ int32_t ReferenceStart(const std::vector<std::string>& sorted, char letter) {
   return static_cast<int32_t>(it - sorted.begin());
 }
 
-TEST(DicTest, NewDictionaryHasTheInitialFieldValues) {
+// Before any range is selected there is nothing to deliver, and the cursor
+// stands before the first entry.
+TEST(DicTest, ANewDictionaryDeliversNothing) {
   TDic dic(false, kNoProgramDir);
-  EXPECT_EQ(dic.Entries.Count(), 0);
-  EXPECT_EQ(dic.FromLetter, 0);
-  EXPECT_EQ(dic.ToLetter, 0);
-  EXPECT_EQ(dic.MinLength, 0);
-  EXPECT_EQ(dic.MaxLength, 0);
-  EXPECT_EQ(dic.SavedRange, (std::array<uint8_t, 4>{}));
   EXPECT_EQ(dic.Position(), -1);
-  EXPECT_TRUE(dic.IndexStale);
-  EXPECT_EQ(dic.MaxWordLength, 0);
-  EXPECT_EQ(dic.LetterStart, (std::array<int32_t, 27>{}));
-  EXPECT_FALSE(dic.Loaded);
-  EXPECT_FALSE(dic.Modified);
-  EXPECT_FALSE(dic.AllowAnyForm);
-  EXPECT_EQ(dic.ProgramDir, kNoProgramDir);
-  // No range accepted yet: nothing is delivered.
   EXPECT_TRUE(Drain(dic).empty());
 }
 

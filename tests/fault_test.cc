@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "choose_dictionary.h"
 #include "dic.h"
 #include "file_util.h"
 #include "file_writer.h"
@@ -251,33 +252,53 @@ TEST(FaultTest, AFailedInPlaceSavePutsTheOldContentBack) {
   }
 }
 
+// A chosen dictionary is stored in the settings before it is opened, by the
+// start-up's dialog and by a later choice alike, into the user's settings
+// file or into a new one.
 TEST(FaultTest, AFailedSettingsWriteLeavesEveryFileWholeAndOpensNothing) {
+  const struct {
+    const char* what;
+    bool settingsFile;  // a Dic.ini with lines of its own is there
+    void (*choose)(TDic&);
+  } cases[] = {
+      {"the start-up's dialog", true, [](TDic& dic) { dic.OpenLargeDictionary(); }},
+      {"the start-up's dialog, no settings yet", false,
+       [](TDic& dic) { dic.OpenLargeDictionary(); }},
+      {"a dictionary chosen", true, [](TDic& dic) { ChooseDictionary(dic); }},
+      {"a dictionary chosen, no settings yet", false, [](TDic& dic) { ChooseDictionary(dic); }},
+  };
   for (Fault fault : {Fault::kDiskFull, Fault::kDeviceErrorHalfWay, Fault::kFileSizeLimit}) {
-    SCOPED_TRACE(ReasonOf(fault));
-    UserFolder folder;
-    std::filesystem::remove(folder.Path("Full.Dic"));  // so the dialog asks for one
-    ScriptedPrompts prompts;
-    TDic dic(false, folder.temp.Dir());
-    const auto before = folder.Snapshot();
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + ", " + ReasonOf(fault));
+      UserFolder folder;
+      std::filesystem::remove(folder.Path("Full.Dic"));  // so the start-up asks for one
+      if (!c.settingsFile) std::filesystem::remove(folder.Path("Dic.ini"));
+      ScriptedPrompts prompts;
+      TDic dic(false, folder.temp.Dir());
+      const auto before = folder.Snapshot();
 
-    prompts.choices = {folder.Path("other.dic")};
-    std::string error;
-    {
-      ScopedFault failing(fault);
-      error = ErrorShownBy([&] { dic.OpenLargeDictionary(); });
+      prompts.choices = {folder.Path("other.dic")};
+      std::string error;
+      {
+        ScopedFault failing(fault);
+        error = ErrorShownBy([&] { c.choose(dic); });
+      }
+      EXPECT_EQ(error, "Cannot write file " + folder.Path("Dic.ini") + ": " + ReasonOf(fault));
+      EXPECT_EQ(folder.Snapshot(), before);
+      EXPECT_FALSE(dic.Loaded);
+
+      // Once the fault is gone the choice is stored, and only its line changes;
+      // a new file has LF line ends.
+      prompts.choices = {folder.Path("other.dic")};
+      EXPECT_EQ(ErrorShownBy([&] { c.choose(dic); }), "");
+      EXPECT_TRUE(dic.Loaded);
+      EXPECT_EQ(folder.temp.Read("Dic.ini"),
+                c.settingsFile
+                    ? "; my settings\r\n[Files]\r\nSmall Dictionary=" + folder.Path("Small.Dic") +
+                          "\r\nLarge Dictionary=" + folder.Path("other.dic") +
+                          "\r\n[Window]\r\nLeft=10\r\n"
+                    : "[Files]\nLarge Dictionary=" + folder.Path("other.dic") + "\n");
     }
-    EXPECT_EQ(error, "Cannot write file " + folder.Path("Dic.ini") + ": " + ReasonOf(fault));
-    EXPECT_EQ(folder.Snapshot(), before);
-    EXPECT_FALSE(dic.Loaded);
-
-    // Once the fault is gone the choice is stored, and only its line changes.
-    prompts.choices = {folder.Path("other.dic")};
-    EXPECT_EQ(ErrorShownBy([&] { dic.OpenLargeDictionary(); }), "");
-    EXPECT_TRUE(dic.Loaded);
-    EXPECT_EQ(folder.temp.Read("Dic.ini"),
-              "; my settings\r\n[Files]\r\nSmall Dictionary=" + folder.Path("Small.Dic") +
-                  "\r\nLarge Dictionary=" + folder.Path("other.dic") +
-                  "\r\n[Window]\r\nLeft=10\r\n");
   }
 }
 

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <random>
 #include <string>
@@ -22,6 +23,7 @@
 #include "pack_word_list.h"
 #include "packed_entry.h"
 #include "read_whole_file.h"
+#include "scripted_prompts.h"
 #include "temp_dir.h"
 
 namespace vantrel {
@@ -31,11 +33,6 @@ std::vector<std::string> EntriesOf(const EntryList& entries) {
   std::vector<std::string> all;
   for (int32_t i = 0; i < entries.Count(); ++i) all.emplace_back(entries[i]);
   return all;
-}
-
-std::vector<std::string> ReferenceEntries(const std::string& path) {
-  std::vector<std::string> words = LineByLineWords(path);
-  return EntriesOf(PackWordList(words));
 }
 
 // The import of the file at `path` after its first `peek` bytes were looked
@@ -61,19 +58,24 @@ std::vector<std::string> ImportedEntries(const std::string& path, size_t peek,
   return entries;
 }
 
-// Texts of a few letters in both cases, so that words repeat across pieces,
-// and every byte the rules treat specially, in runs: CR inside words and
-// before LF, byte 26 at the start of and inside lines, byte 0, high bytes.
-// Pieces of 1 to 13 bytes put the chunk and piece edges everywhere.
-TEST(PlainTextImportTest, GivesTheEntriesOfTheLineByLineScanForAnySplit) {
+// The texts held against the reference: lines that tell the scan's rules
+// apart; texts of a few letters in both cases, so that words repeat across
+// pieces, and every byte the rules treat specially, in runs: CR inside words
+// and before LF, byte 26 at the start of and inside lines, byte 0, high
+// bytes, with pieces of 1 to 13 bytes to put the chunk and piece edges
+// everywhere; and texts of long lines, whose words straddle every place of
+// the blocks a read takes, some longer than a range's 255 letters.
+std::vector<std::string> TextsToImport() {
+  std::vector<std::string> texts = {
+      "the cat sat\n  lead and trail  \na\nab,\n,ab\nx,y,\nMiXeD CaSe\ntab\tand 1digit\n"
+      "don't\n...\n",
+      "",
+  };
   const std::vector<std::string> pieces = {
       "a",    "b",    "c",    "A",    "B",    "Zy",     " ",
       ",",    "\r",   "\n",   "\r\n", "\x1a", "\n\x1a", std::string(1, '\0'),
       "\x80", "\xe1", "\xff", "@",    "[",    "`",      "{"};
   std::mt19937 rng(5);
-  TempDir temp;
-  const std::string fifo = temp.Path("fifo");
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   for (int round = 0; round < 400; ++round) {
     std::string text;
     for (int n = std::uniform_int_distribution<int>(0, 300)(rng); n > 0; --n) {
@@ -84,21 +86,68 @@ TEST(PlainTextImportTest, GivesTheEntriesOfTheLineByLineScanForAnySplit) {
     }
     if (round % 4 == 3) text = std::string(1, '\x1a').append(text);  // a text that ends at once
     if (round % 4 == 1) text.insert(text.size() / 2, "q\x1a");       // a 26 inside a line
+    texts.push_back(text);
+  }
+  const std::string alphabet = "abcxyzABCXYZ@[`{ .,'\r\n\x80\xc1\xe1\xff\x1a";
+  for (int round = 0; round < 300; ++round) {
+    std::string text = "plain ";
+    for (int n = std::uniform_int_distribution<int>(0, 400)(rng); n > 0; --n) {
+      text.push_back(alphabet[rng() % (round % 3 == 0 ? alphabet.size() : 12)]);
+      if (rng() % 40 == 0) text.push_back('\n');
+    }
+    texts.push_back(text);
+  }
+  return texts;
+}
+
+// The words of the dictionary that `dic` opens from `path`, as its export
+// lists them: every word, also those longer than a range's 255 letters.
+std::vector<std::string> ExportedWords(const TempDir& temp, const std::string& path) {
+  ScriptedPrompts prompts;
+  TDic dic(false, temp.Dir());
+  dic.OpenDictionary(path);
+  std::remove(temp.Path("words.txt").c_str());
+  dic.WriteDictionary(temp.Path("words.txt"));
+  std::vector<std::string> words;
+  const std::string exported = temp.Read("words.txt");
+  for (size_t at = 0, end; (end = exported.find("\r\n", at)) != std::string::npos; at = end + 2) {
+    words.push_back(exported.substr(at, end - at));
+  }
+  return words;
+}
+
+// Each text, imported on 1 to 5 threads in pieces of random sizes after a
+// peek, from the file and now and then through a FIFO, gives the reference's
+// entries; opened as a dictionary, when its first byte makes it plain text,
+// it lists the reference's words.
+TEST(PlainTextImportTest, GivesTheEntriesOfTheLineByLineScanForAnySplit) {
+  std::mt19937 rng(5);
+  TempDir temp;
+  const std::string fifo = temp.Path("fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::vector<std::string> texts = TextsToImport();
+  for (size_t t = 0; t < texts.size(); ++t) {
+    const std::string& text = texts[t];
     const std::string path = temp.Write("text.txt", text);
-    const std::vector<std::string> expected = ReferenceEntries(path);
+    std::vector<std::string> words = LineByLineWords(path);
+    const std::vector<std::string> expected = EntriesOf(PackWordList(words));
     for (unsigned threads = 1; threads <= 5; ++threads) {
       PlainTextImportOptions options;
       options.threads = threads;
       options.pieceSize = 1 + rng() % 13;
       const size_t peek = rng() % 20;
       ASSERT_EQ(ImportedEntries(path, peek, "", options), expected)
-          << "round " << round << ", " << threads << " threads, pieces of " << options.pieceSize
-          << ", " << peek << " bytes peeked";
-      if (round % 8 == 0) {
+          << "text " << t << ", " << threads << " threads, pieces of " << options.pieceSize << ", "
+          << peek << " bytes peeked";
+      if (t % 8 == 0) {
         ASSERT_EQ(ImportedEntries(path, peek, fifo, options), expected)
-            << "round " << round << " through a FIFO, " << threads << " threads, pieces of "
+            << "text " << t << " through a FIFO, " << threads << " threads, pieces of "
             << options.pieceSize;
       }
+    }
+    // A first line that starts with a high byte, past any CR, opens as a packed file.
+    if (!text.empty() && text[0] != '\r' && static_cast<uint8_t>(text[0]) < kPackedMark) {
+      ASSERT_EQ(ExportedWords(temp, path), words) << "text " << t;
     }
   }
 }
