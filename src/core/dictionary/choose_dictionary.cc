@@ -4,7 +4,7 @@
 
 namespace vantrel {
 
-bool ChooseDictionary(TDic& dic) {
+bool AskForLargeDictionary(TDic& dic) {
   Prompts& prompts = CurrentPrompts();
   TOpenDialog& dialog = prompts.OpenDialog1();
   dialog.Title = "Select Large dictionary";
@@ -12,6 +12,11 @@ bool ChooseDictionary(TDic& dic) {
   if (!prompts.ExecuteOpenDialog(dialog)) return false;
   dic.LargeDicPath = dialog.FileName;
   dic.StoreLargeDictionary(dic.LargeDicPath);
+  return true;
+}
+
+bool ChooseDictionary(TDic& dic) {
+  if (!AskForLargeDictionary(dic)) return false;
   dic.OpenDictionary(dic.LargeDicPath);
   return true;
 }

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "ascii.h"
+#include "choose_dictionary.h"
 #include "dic.h"
 #include "file_util.h"
 #include "file_writer.h"
@@ -186,16 +187,7 @@ void TDic::ImportPlainText(InputFile& file) {
 void TDic::OpenLargeDictionary() {
   LargeDicPath = Settings(LocateSettings(ProgramDir))
                      .Read(kLargeDictionaryKey, ProgramDir + kLargeDictionaryDefault);
-  if (!FileExists(LargeDicPath)) {
-    Prompts& prompts = CurrentPrompts();
-    TOpenDialog& dialog = prompts.OpenDialog1();
-    dialog.Title = "Select Large dictionary";
-    dialog.InitialDir = ProgramDir;
-    if (prompts.ExecuteOpenDialog(dialog)) {
-      LargeDicPath = dialog.FileName;
-      StoreLargeDictionary(LargeDicPath);
-    }
-  }
+  if (!FileExists(LargeDicPath)) AskForLargeDictionary(*this);
   OpenDictionaryFile(LargeDicPath, true);
 }
 

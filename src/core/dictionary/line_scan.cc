@@ -153,7 +153,9 @@ VANTREL_INLINE inline bool LineScan::Block(State& s, const char* text, size_t n,
     }
     // A line's word is at most its bytes less its break and flag byte, plus
     // a shared prefix of 15: a line whose next starts at most `gap` bytes on
-    // cannot be longer than the longest so far.
+    // cannot be longer than the longest so far. The test errs only towards
+    // looking: TakeLength works out the exact length of each line it lets
+    // through.
     const int64_t gap = static_cast<int64_t>(summary_->MaxLength()) + 2 - kMaxSharedPrefix;
     const size_t first = at + std::countr_zero(starts);
     if (s.count > 0 && static_cast<int64_t>(first - s.lastStart) > gap) {
