@@ -16,9 +16,12 @@
 #include <thread>
 #include <vector>
 
+#include "collection_file.h"
 #include "file_util.h"
+#include "puzzle_grade.h"
 #include "temp_dir.h"
 #include "version.h"
+#include "word_counts.h"
 
 extern char** environ;
 
@@ -304,7 +307,9 @@ TEST(CliTest, GeneratePrintsPuzzlesTheirAnswersAndTheSameAgainForTheSameSeed) {
   EXPECT_EQ(answered.err, "");
   const Strings lines = LinesOf(answered.out);
   ASSERT_EQ(lines.size(), 3u) << answered.out;
-  const std::regex form("CFHMZ(,[A-Z]{5}){4}\tCIDER FLASK HOUND MANGO ZEBRA\t5");
+  const std::regex form(
+      "CFHMZ(,[A-Z]{5}){4}\tCIDER FLASK HOUND MANGO ZEBRA\t5\t\tlevel=(easy|medium|hard)\t"
+      "solutions=1");
   for (const std::string& line : lines) EXPECT_TRUE(std::regex_match(line, form)) << line;
   EXPECT_EQ(Cli(withAnswers).out, answered.out);
 
@@ -336,7 +341,7 @@ TEST(CliTest, GeneratedPuzzlesSolveToTheirAnswerAlone) {
   ASSERT_EQ(lines.size(), 5u) << run.out;
   for (const std::string& line : lines) {
     const size_t tab = line.find('\t');
-    std::string words = line.substr(tab + 1, line.rfind('\t') - tab - 1);
+    std::string words = line.substr(tab + 1, line.find('\t', tab + 1) - tab - 1);
     std::replace(words.begin(), words.end(), ' ', '\n');
     Outcome solved = Cli({"solve", "--rows", line.substr(0, tab)});
     const size_t blocks = solved.out.find("\nSolution!");
@@ -377,6 +382,127 @@ TEST(CliTest, GenerateRejectsBadOptions) {
     EXPECT_EQ(run.out, "") << shown;
     EXPECT_NE(run.err.find("usage: vantrel-cli"), std::string::npos) << shown;
   }
+}
+
+// The number of solution blocks that `solve --rows` prints for `rows`.
+size_t SolutionsOf(const std::string& rows) {
+  const std::string out = Cli({"solve", "--rows", rows}).out;
+  size_t blocks = 0;
+  for (size_t at = out.find("Solution!"); at != std::string::npos;
+       at = out.find("Solution!", at + 1)) {
+    ++blocks;
+  }
+  return blocks;
+}
+
+TEST(CliTest, MakeNamesTheRivalOfTheBuiltInWordsAndASwapThatRemovesIt) {
+  Outcome rival = Cli({"make", "apple", "brain", "glass", "tulip", "watch", "--seed", "3"});
+  EXPECT_EQ(rival.exitCode, 1);
+  EXPECT_EQ(rival.out, "");
+  EXPECT_NE(rival.err.find("the puzzle has 2 solutions; besides yours:\n"
+                           "  APPLE BLAIN GRASS TULIP WATCH\n"),
+            std::string::npos)
+      << rival.err;
+  std::smatch swap;
+  ASSERT_TRUE(std::regex_search(rival.err, swap, std::regex("\n  BRAIN -> ([A-Z]{5})")))
+      << rival.err;
+
+  Outcome mended = Cli({"make", "apple", swap[1], "glass", "tulip", "watch", "--seed", "3",
+                        "--clue", "things with stems, «more or less»", "--title", "Stems"});
+  ASSERT_EQ(mended.exitCode, 0) << mended.err;
+  EXPECT_EQ(mended.err, "");
+  const Strings lines = LinesOf(mended.out);
+  ASSERT_EQ(lines.size(), 1u) << mended.out;
+  PuzzleRecord record;
+  std::string error;
+  ASSERT_TRUE(ParsePuzzleLine(lines[0], record, error)) << error;
+  EXPECT_EQ(record.solutions, 1);
+  EXPECT_EQ(record.seed, 3u);
+  EXPECT_EQ(record.clue, "things with stems, «more or less»");
+  EXPECT_EQ(record.title, "Stems");
+  EXPECT_TRUE(record.level.has_value());
+  EXPECT_EQ(SolutionsOf(lines[0].substr(0, lines[0].find('\t'))), 1u);
+
+  // --allow-several prints the ambiguous puzzle's line with its count.
+  Outcome several =
+      Cli({"make", "apple", "brain", "glass", "tulip", "watch", "--seed", "3", "--allow-several"});
+  EXPECT_EQ(several.exitCode, 0) << several.err;
+  ASSERT_TRUE(ParsePuzzleLine(LinesOf(several.out).at(0), record, error)) << error;
+  EXPECT_EQ(record.solutions, 2);
+  EXPECT_EQ(record.words, (Strings{"APPLE", "BRAIN", "GLASS", "TULIP", "WATCH"}));
+  EXPECT_EQ(record.rows[0], "ABGTW");
+}
+
+TEST(CliTest, MakeNamesTheFaultInTheWordsAndRejectsBadUsage) {
+  const struct {
+    Strings words;
+    std::string error;
+  } faults[] = {
+      {{"apple", "brain", "glass", "tulip"}, "a puzzle needs 5 words of 5 letters, not 4 words"},
+      {{"apple", "brains", "glass", "tulip", "watch"},
+       "brains has 6 letters, but a puzzle of 5 words needs words of 5"},
+      {{"apple", "brxin", "glass", "tulip", "watch"}, "brxin is not in the dictionary"},
+      {{"APPLE", "bread", "brain", "tulip", "watch"},
+       "brain starts with the same letter as an earlier word"},
+  };
+  for (const auto& fault : faults) {
+    Strings args = {"make"};
+    args.insert(args.end(), fault.words.begin(), fault.words.end());
+    Outcome run = Cli(args);
+    EXPECT_EQ(run.exitCode, 1) << fault.error;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "vantrel-cli: " + fault.error + "\n");
+  }
+  const Strings usage[] = {
+      {"make"},
+      {"make", "apple", "--clue"},
+      {"make", "apple", "--bogus"},
+      {"make", "apple", "--seed", "x"},
+      {"make", "apple", "--clue", "a tab\there"},
+      {"make", "apple", "--title", "bad \xff byte"},
+  };
+  for (const Strings& args : usage) {
+    Outcome run = Cli(args);
+    EXPECT_EQ(run.exitCode, 2) << args.back();
+    EXPECT_NE(run.err.find("usage: vantrel-cli"), std::string::npos) << args.back();
+  }
+}
+
+TEST(CliTest, GenerateAtALevelGivesPuzzlesInItsBand) {
+  const WordCounts counts = WordCounts::Read(ProgramDirectory() + kWordCountsFile);
+  const LevelBands bands = *BandsOf(5);
+  for (const char* level : {"easy", "medium", "hard"}) {
+    Outcome run = Cli({"generate", "--seed", "11", "--count", "20", "--level", level, "--answers"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Strings lines = LinesOf(run.out);
+    ASSERT_EQ(lines.size(), 20u);
+    for (const std::string& line : lines) {
+      PuzzleRecord record;
+      std::string error;
+      ASSERT_TRUE(ParsePuzzleLine(line, record, error)) << line << ": " << error;
+      EXPECT_EQ(record.level, ParseLevel(level)) << line;
+      const double hardness = Hardness(*record.candidates, record.words, counts);
+      const double low = std::string(level) == "easy"     ? -1e9
+                         : std::string(level) == "medium" ? bands.mediumFrom
+                                                          : bands.hardFrom;
+      const double high = std::string(level) == "easy"     ? bands.mediumFrom
+                          : std::string(level) == "medium" ? bands.hardFrom
+                                                           : 1e9;
+      EXPECT_TRUE(hardness >= low && hardness < high) << line << ": " << hardness;
+    }
+  }
+  Outcome bad = Cli({"generate", "--level", "tricky"});
+  EXPECT_EQ(bad.exitCode, 2);
+}
+
+TEST(CliTest, GenerateDrawsNoProfaneAnswer) {
+  TempDir temp;
+  // Only these five words, one of them in the bundled profane list: no puzzle.
+  const std::string dic = temp.Write("five.txt", "cider flask hound mango whore");
+  const std::string words = temp.Write("answers.txt", "cider\nflask\nhound\nmango\nwhore\n");
+  Outcome run = Cli({"generate", "--dict", dic, "--words", words, "--seed", "1"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out, "");
 }
 
 }  // namespace

@@ -12,16 +12,23 @@
 #include <string>
 #include <vector>
 
+#include "answer_list.h"
 #include "cli_prompts.h"
+#include "collection_file.h"
 #include "dic.h"
 #include "file_util.h"
+#include "level_maker.h"
 #include "pack_progress.h"
 #include "printing_solver_view.h"
 #include "puzzle.h"
+#include "puzzle_grade.h"
 #include "puzzle_maker.h"
 #include "puzzle_rows.h"
+#include "puzzle_setter.h"
 #include "solver.h"
+#include "utf8_text.h"
 #include "version.h"
+#include "word_counts.h"
 
 namespace vantrel {
 namespace {
@@ -32,7 +39,9 @@ constexpr const char* kUsage =
     "       vantrel-cli lookup DICT WORD...\n"
     "       vantrel-cli info DICT\n"
     "       vantrel-cli generate [--dict FILE] [--words FILE] [--seed N] [--count N]\n"
-    "                            [--answers]\n"
+    "                            [--level easy|medium|hard] [--answers]\n"
+    "       vantrel-cli make WORD... [--clue TEXT] [--title TEXT] [--seed N] [--dict FILE]\n"
+    "                            [--allow-several]\n"
     "       vantrel-cli --help | --version\n"
     "\n"
     "solve   prints the words that the puzzle rows spell, their count and every\n"
@@ -47,9 +56,16 @@ constexpr const char* kUsage =
     "        start of each initial in the entries\n"
     "generate prints --count puzzles (default 1) with one solution each, one per\n"
     "        line as R1,R2,R3,R4,R5, made from the answer words of --words (else\n"
-    "        answers.txt beside the program) over the dictionary as solve opens it;\n"
-    "        --answers adds a tab, the five words, a tab and the candidate count;\n"
-    "        without --seed a random seed is printed on standard error\n";
+    "        answers.txt beside the program), less those of profane.txt, over the\n"
+    "        dictionary as solve opens it; --level keeps those of one difficulty;\n"
+    "        --answers prints collection lines: the rows, a tab, the five words, a\n"
+    "        tab, the candidate count, two tabs, level=LEVEL, a tab, solutions=1;\n"
+    "        without --seed a random seed is printed on standard error\n"
+    "make    makes a puzzle of the WORDs (as many words as letters in each, with\n"
+    "        different initials) and prints its collection line when it has one\n"
+    "        solution; else prints the other solutions and the swaps that make it\n"
+    "        unique on standard error and exits 1, or with --allow-several prints\n"
+    "        the line all the same\n";
 
 constexpr int kFailed = 1;
 constexpr int kBadUsage = 2;
@@ -200,6 +216,7 @@ int Generate(const std::vector<std::string>& args) {
   std::optional<std::string> answerFile;
   std::optional<uint64_t> seed;
   int count = 1;
+  std::optional<PuzzleLevel> level;
   bool showAnswers = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& option = args[i];
@@ -207,7 +224,8 @@ int Generate(const std::vector<std::string>& args) {
       showAnswers = true;
       continue;
     }
-    if (option != "--dict" && option != "--words" && option != "--seed" && option != "--count") {
+    if (option != "--dict" && option != "--words" && option != "--seed" && option != "--count" &&
+        option != "--level") {
       throw UsageError{"unknown argument " + option};
     }
     if (i + 1 == args.size()) throw UsageError{option + " needs a value"};
@@ -216,6 +234,9 @@ int Generate(const std::vector<std::string>& args) {
       dictionary = value;
     } else if (option == "--words") {
       answerFile = value;
+    } else if (option == "--level") {
+      level = ParseLevel(value);
+      if (!level) throw UsageError{"--level needs easy, medium or hard, not " + value};
     } else if (option == "--seed") {
       seed = ParseDecimal<uint64_t>(value);
       if (!seed) throw UsageError{"--seed needs a whole number from 0 to 2^64-1, not " + value};
@@ -235,21 +256,138 @@ int Generate(const std::vector<std::string>& args) {
   CliPrompts prompts(false);
   TDic dic(false);
   OpenCommandDictionary(dic, dictionary);
-  PuzzleMaker maker(dic, ReadAnswerWords(answerFile.value_or(dic.ProgramDir + kAnswerWordsFile)),
+  const WordCounts counts = WordCounts::Read(dic.ProgramDir + kWordCountsFile);
+  PuzzleMaker maker(dic,
+                    ReadClassroomAnswers(answerFile.value_or(dic.ProgramDir + kAnswerWordsFile),
+                                         dic.ProgramDir + kProfaneWordsFile),
                     *seed);
   for (int made = 0; made < count; ++made) {
-    std::optional<MadePuzzle> puzzle = maker.Make();
-    if (!puzzle) {
-      std::cerr << "vantrel-cli: no puzzle with exactly one solution turned up in "
-                << PuzzleMaker::kMaxDraws << " draws\n";
+    std::optional<GradedPuzzle> graded =
+        level ? MakeAtLevel(maker, counts, *level) : MakeGraded(maker, counts);
+    if (!graded) {
+      std::cerr << "vantrel-cli: no puzzle with exactly one solution"
+                << (level ? std::string(" at level ") + LevelName(*level) : std::string())
+                << " turned up in " << PuzzleMaker::kMaxDraws << " draws\n";
       return kFailed;
     }
-    std::cout << Joined(puzzle->rows, ',');
+    const MadePuzzle& puzzle = graded->puzzle;
     if (showAnswers) {
-      std::cout << '\t' << Joined(puzzle->answer, ' ') << '\t' << puzzle->candidates;
+      PuzzleRecord record;
+      record.rows.assign(puzzle.rows.begin(), puzzle.rows.end());
+      record.words.assign(puzzle.answer.begin(), puzzle.answer.end());
+      record.candidates = puzzle.candidates;
+      record.level = graded->level;
+      record.solutions = 1;
+      std::cout << FormatPuzzleLine(record);
+    } else {
+      std::cout << Joined(puzzle.rows, ',');
     }
     std::cout << std::endl;
   }
+  return 0;
+}
+
+// The setter's words as a line of text.
+std::string WordsText(const std::vector<std::string>& words) {
+  std::string text;
+  for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
+  return text;
+}
+
+// Why the setter's words make no puzzle.
+std::string FaultOf(const SetterVerdict& verdict, size_t wordCount) {
+  using Kind = SetterVerdict::Kind;
+  switch (verdict.kind) {
+    case Kind::kWrongCount:
+      return "a puzzle needs 5 words of 5 letters, not " + std::to_string(wordCount) + " words";
+    case Kind::kWrongLength:
+      return verdict.word + " has " + std::to_string(verdict.word.size()) +
+             " letters, but a puzzle of " + std::to_string(wordCount) + " words needs words of " +
+             std::to_string(wordCount);
+    case Kind::kUnknownWord:
+      return verdict.word + " is not in the dictionary";
+    case Kind::kRepeatedInitial:
+      return verdict.word + " starts with the same letter as an earlier word";
+    default:
+      return "";
+  }
+}
+
+void PrintRivalsAndSwaps(const SetterVerdict& verdict, const std::vector<SetterSwap>& swaps) {
+  const int32_t solutions = *verdict.record.solutions;
+  std::cerr << "vantrel-cli: the puzzle has " << solutions << " solutions; besides yours:\n";
+  for (const std::vector<std::string>& rival : verdict.rivals) {
+    std::cerr << "  " << WordsText(rival) << "\n";
+  }
+  const int32_t unshown = solutions - 1 - static_cast<int32_t>(verdict.rivals.size());
+  if (unshown > 0) std::cerr << "  and " << unshown << " more\n";
+  if (swaps.empty()) {
+    std::cerr << "No swap of one word for an answer word leaves one solution.\n";
+    return;
+  }
+  std::cerr << "Swaps that leave one solution, the commonest words first:\n";
+  for (const SetterSwap& swap : swaps) {
+    std::cerr << "  " << swap.word << " -> " << WordsText(swap.replacements) << "\n";
+  }
+}
+
+int Make(const std::vector<std::string>& args) {
+  std::optional<std::string> dictionary;
+  std::optional<uint64_t> seed;
+  std::vector<std::string> words;
+  PuzzleRecord given;
+  bool allowSeveral = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& option = args[i];
+    if (option == "--allow-several") {
+      allowSeveral = true;
+      continue;
+    }
+    if (option.rfind("--", 0) != 0) {
+      words.push_back(option);
+      continue;
+    }
+    if (option != "--dict" && option != "--seed" && option != "--clue" && option != "--title") {
+      throw UsageError{"unknown argument " + option};
+    }
+    if (i + 1 == args.size()) throw UsageError{option + " needs a value"};
+    const std::string& value = args[++i];
+    if (option == "--dict") {
+      dictionary = value;
+    } else if (option == "--seed") {
+      seed = ParseDecimal<uint64_t>(value);
+      if (!seed) throw UsageError{"--seed needs a whole number from 0 to 2^64-1, not " + value};
+    } else {
+      if (!IsOneLineText(value)) {
+        throw UsageError{option +
+                         " needs one line of UTF-8 text without tabs or control characters"};
+      }
+      (option == "--clue" ? given.clue : given.title) = value;
+    }
+  }
+  if (words.empty()) throw UsageError{"make needs the puzzle's words"};
+
+  CliPrompts prompts(false);
+  TDic dic(false);
+  OpenCommandDictionary(dic, dictionary);
+  const WordCounts counts = WordCounts::Read(dic.ProgramDir + kWordCountsFile);
+  PuzzleSetter setter(dic, counts);
+  SetterVerdict verdict = setter.Check(words, seed.value_or(RandomSeed()));
+  if (!verdict.IsPuzzle()) {
+    std::cerr << "vantrel-cli: " << FaultOf(verdict, words.size()) << "\n";
+    return kFailed;
+  }
+  PuzzleRecord& record = verdict.record;
+  record.clue = given.clue;
+  record.title = given.title;
+  record.level = LevelOf(record.Size(), Hardness(*record.candidates, record.words, counts));
+  if (verdict.kind == SetterVerdict::Kind::kSeveralSolutions) {
+    const std::vector<std::string> answers =
+        ReadClassroomAnswers(dic.ProgramDir + kAnswerWordsFile, dic.ProgramDir + kProfaneWordsFile);
+    PrintRivalsAndSwaps(verdict, setter.Suggest(verdict, answers));
+    if (!allowSeveral) return kFailed;
+  }
+  std::cout << FormatPuzzleLine(record) << std::endl;
   return 0;
 }
 
@@ -270,6 +408,7 @@ int Run(const std::vector<std::string>& args) {
   if (command == "lookup") return Lookup(rest);
   if (command == "info") return Info(rest);
   if (command == "generate") return Generate(rest);
+  if (command == "make") return Make(rest);
   throw UsageError{"unknown command " + command};
 }
 
