@@ -26,6 +26,12 @@ TEST(WordCountsTest, ReadsTheCountsOfWellFormedLinesInAnyOrder) {
   EXPECT_DOUBLE_EQ(counts.Zipf("apple"), std::log10(1207 / 51e6) + 9);
   EXPECT_EQ(counts.Zipf("missing"), 0);
   EXPECT_THROW(WordCounts::Read(temp.Path("absent")), FileError);
+
+  const WordCounts some = WordCounts::Read(temp.Path("counts.txt"), {"apple", "last", "bad"});
+  EXPECT_EQ(some.CountOf("apple"), 1207);
+  EXPECT_EQ(some.CountOf("last"), 5);
+  EXPECT_EQ(some.CountOf("bad"), 0);
+  EXPECT_EQ(some.CountOf("watch"), 0) << "not wanted";
 }
 
 TEST(WordCountsTest, TheBundledCountsKnowCommonWordsAndNotRareOnes) {

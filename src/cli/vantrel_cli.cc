@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "answer_list.h"
+#include "ascii.h"
 #include "cli_prompts.h"
 #include "collection_file.h"
 #include "dic.h"
@@ -287,6 +288,11 @@ int Generate(const std::vector<std::string>& args) {
   return 0;
 }
 
+std::string LowerCase(std::string word) {
+  for (char& c : word) c = AsciiLower(c);
+  return word;
+}
+
 // The setter's words as a line of text.
 std::string WordsText(const std::vector<std::string>& words) {
   std::string text;
@@ -370,7 +376,10 @@ int Make(const std::vector<std::string>& args) {
   CliPrompts prompts(false);
   TDic dic(false);
   OpenCommandDictionary(dic, dictionary);
-  const WordCounts counts = WordCounts::Read(dic.ProgramDir + kWordCountsFile);
+  // The check needs no counts, the level those of the words alone, and only
+  // the suggestions need them all.
+  const std::string countsFile = dic.ProgramDir + kWordCountsFile;
+  WordCounts counts;
   PuzzleSetter setter(dic, counts);
   SetterVerdict verdict = setter.Check(words, seed.value_or(RandomSeed()));
   if (!verdict.IsPuzzle()) {
@@ -380,8 +389,12 @@ int Make(const std::vector<std::string>& args) {
   PuzzleRecord& record = verdict.record;
   record.clue = given.clue;
   record.title = given.title;
-  record.level = LevelOf(record.Size(), Hardness(*record.candidates, record.words, counts));
+  std::vector<std::string> lower;
+  for (const std::string& word : record.words) lower.push_back(LowerCase(word));
+  record.level = LevelOf(record.Size(), Hardness(*record.candidates, record.words,
+                                                 WordCounts::Read(countsFile, lower)));
   if (verdict.kind == SetterVerdict::Kind::kSeveralSolutions) {
+    counts = WordCounts::Read(countsFile);
     const std::vector<std::string> answers =
         ReadClassroomAnswers(dic.ProgramDir + kAnswerWordsFile, dic.ProgramDir + kProfaneWordsFile);
     PrintRivalsAndSwaps(verdict, setter.Suggest(verdict, answers));

@@ -10,7 +10,8 @@
 
 namespace vantrel {
 
-WordCounts WordCounts::Read(const std::string& path) {
+template <typename Keep>
+WordCounts WordCounts::ReadKept(const std::string& path, const Keep& keep) {
   WordCounts counts;
   std::string& text = counts.text_;
   InputFile file(path, false);
@@ -30,7 +31,7 @@ WordCounts WordCounts::Read(const std::string& path) {
     size_t end = lf ? next - 1 : next;
     if (end > start && text[end - 1] == '\r') --end;
     const size_t tab = text.find('\t', start);
-    if (tab > start && tab < end) {
+    if (tab > start && tab < end && keep(std::string_view(text).substr(start, tab - start))) {
       counts.entries_.push_back(
           {static_cast<uint32_t>(start), static_cast<uint32_t>(tab), static_cast<uint32_t>(end)});
     }
@@ -44,6 +45,16 @@ WordCounts WordCounts::Read(const std::string& path) {
     std::stable_sort(counts.entries_.begin(), counts.entries_.end(), byWord);
   }
   return counts;
+}
+
+WordCounts WordCounts::Read(const std::string& path) {
+  return ReadKept(path, [](std::string_view) { return true; });
+}
+
+WordCounts WordCounts::Read(const std::string& path, const std::vector<std::string>& wanted) {
+  return ReadKept(path, [&wanted](std::string_view word) {
+    return std::find(wanted.begin(), wanted.end(), word) != wanted.end();
+  });
 }
 
 int64_t WordCounts::CountOf(std::string_view word) const {

@@ -24,6 +24,10 @@ class WordCounts {
   static constexpr size_t kMaxFileSize = size_t{64} << 20;
   static WordCounts Read(const std::string& path);
 
+  // The same for the words of `wanted` alone (lower case), the others taken
+  // as absent: quicker to read when only a few counts are needed.
+  static WordCounts Read(const std::string& path, const std::vector<std::string>& wanted);
+
   // The count of `word` in lower case, 0 when the corpus lacks it.
   int64_t CountOf(std::string_view word) const;
 
@@ -33,6 +37,10 @@ class WordCounts {
   double Zipf(std::string_view word) const;
 
  private:
+  // Reads the lines of `path` whose word `keep` accepts (all when null).
+  template <typename Keep>
+  static WordCounts ReadKept(const std::string& path, const Keep& keep);
+
   // A line of text_ that holds a tab: its word runs from `start` to the
   // tab, its count from the tab to `end`.
   struct Entry {
