@@ -1,5 +1,5 @@
-// Measures where the difficulty levels start: makes PUZZLES puzzles a size
-// from the bundled answers (profane words left out) over the bundled
+// Measures where the difficulty levels start: makes PUZZLES puzzles of each
+// size from the bundled answers (profane words left out) over the bundled
 // dictionary, grades each, and prints the hardness at a third and at two
 // thirds of them, which puzzle_grade.cc holds as the bands, with the spread
 // of candidate counts and mean Zipf values in each level for the README.
@@ -49,22 +49,19 @@ void PrintLevel(const char* name, const std::vector<Graded>& puzzles) {
       At(zipfs, 0.05), At(zipfs, 0.95), At(zipfs, 0.5));
 }
 
-int Run(int puzzles, uint64_t seed) {
+int RunSize(TDic& dic, const WordCounts& counts, int size, int puzzles, uint64_t seed) {
   const std::string dir = ProgramDirectory();
-  TDic dic(false, dir);
-  dic.OpenDictionary(dir + "Full.Dic");
-  const WordCounts counts = WordCounts::Read(dir + kWordCountsFile);
-  PuzzleMaker maker(dic, ReadClassroomAnswers(dir + kAnswerWordsFile, dir + kProfaneWordsFile),
-                    seed);
-  const size_t size = 5;
+  PuzzleMaker maker(dic, ReadClassroomAnswers(dir + AnswerWordsFile(size), dir + kProfaneWordsFile),
+                    seed, size);
   std::vector<Graded> graded;
   for (int i = 0; i < puzzles; ++i) {
     std::optional<MadePuzzle> puzzle = maker.Make();
     if (!puzzle) {
-      std::fprintf(stderr, "level_bands: no puzzle at size %zu\n", size);
+      std::fprintf(stderr, "level_bands: no puzzle at size %d\n", size);
       return 1;
     }
     const std::vector<std::string> words(puzzle->answer.begin(), puzzle->answer.end());
+
     const double hardness = Hardness(puzzle->candidates, words, counts);
     graded.push_back({hardness, puzzle->candidates,
                       std::log2(static_cast<double>(puzzle->candidates)) - hardness});
@@ -73,7 +70,7 @@ int Run(int puzzles, uint64_t seed) {
             [](const Graded& a, const Graded& b) { return a.hardness < b.hardness; });
   const double mediumFrom = graded[graded.size() / 3].hardness;
   const double hardFrom = graded[graded.size() * 2 / 3].hardness;
-  std::printf("size %zu: {%zu, %.2f, %.2f}\n", size, size, mediumFrom, hardFrom);
+  std::printf("size %d: {%d, %.2f, %.2f}\n", size, size, mediumFrom, hardFrom);
   std::vector<Graded> levels[3];
   for (const Graded& puzzle : graded) {
     levels[puzzle.hardness < mediumFrom ? 0 : puzzle.hardness < hardFrom ? 1 : 2].push_back(puzzle);
@@ -81,6 +78,17 @@ int Run(int puzzles, uint64_t seed) {
   PrintLevel("easy", levels[0]);
   PrintLevel("medium", levels[1]);
   PrintLevel("hard", levels[2]);
+  return 0;
+}
+
+int Run(int puzzles, uint64_t seed) {
+  const std::string dir = ProgramDirectory();
+  TDic dic(false, dir);
+  dic.OpenDictionary(dir + "Full.Dic");
+  const WordCounts counts = WordCounts::Read(dir + kWordCountsFile);
+  for (int size = kMinPuzzleSize; size <= kMaxPuzzleSize; ++size) {
+    if (int failed = RunSize(dic, counts, size, puzzles, seed)) return failed;
+  }
   return 0;
 }
 

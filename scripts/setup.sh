@@ -13,6 +13,8 @@ packages=(
   librsvg2-bin
   dpkg-dev file desktop-file-utils appstream lintian
   groff-base
+  # Debian's largest American list, which the tests of every puzzle size solve over.
+  wamerican-insane
   "$@"
 )
 

@@ -19,52 +19,13 @@
 #include "collection_file.h"
 #include "file_util.h"
 #include "puzzle_grade.h"
+#include "run_program.h"
 #include "temp_dir.h"
 #include "version.h"
 #include "word_counts.h"
 
-extern char** environ;
-
 namespace vantrel {
 namespace {
-
-using Strings = std::vector<std::string>;
-
-struct Outcome {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
-
-// Runs `program` with `args`, its standard output and error caught in files.
-Outcome RunProgram(const std::string& program, const Strings& args) {
-  TempDir streams;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, streams.Path("out").c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, 2, streams.Path("err").c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(program.c_str()));
-  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-  argv.push_back(nullptr);
-
-  Outcome run;
-  pid_t pid;
-  int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) {
-    ADD_FAILURE() << "cannot start " << program;
-    return run;
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.out = streams.Read("out");
-  run.err = streams.Read("err");
-  return run;
-}
 
 const std::string kCli = ProgramDirectory() + "vantrel-cli";
 
@@ -438,7 +399,9 @@ TEST(CliTest, MakeNamesTheFaultInTheWordsAndRejectsBadUsage) {
     Strings words;
     std::string error;
   } faults[] = {
-      {{"apple", "brain", "glass", "tulip"}, "a puzzle needs 5 words of 5 letters, not 4 words"},
+      {{"apple", "brain"}, "a puzzle needs 3 to 8 words of as many letters, not 2 words"},
+      {{"apple", "brain", "glass", "tulip"},
+       "apple has 5 letters, but a puzzle of 4 words needs words of 4"},
       {{"apple", "brains", "glass", "tulip", "watch"},
        "brains has 6 letters, but a puzzle of 5 words needs words of 5"},
       {{"apple", "brxin", "glass", "tulip", "watch"}, "brxin is not in the dictionary"},

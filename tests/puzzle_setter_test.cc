@@ -48,7 +48,8 @@ TEST(PuzzleSetterTest, SaysWhatIsWrongWithTheWords) {
     std::string word;
   } cases[] = {
       {{"apple", "brain"}, Kind::kWrongCount, ""},
-      {{"apple", "brain", "glass", "tulip", "watch", "abbey"}, Kind::kWrongCount, ""},
+      {{"apple", "brain", "glass", "tulip", "watch", "abbey"}, Kind::kWrongLength, "apple"},
+      {{"a", "b", "c", "d", "e", "f", "g", "h", "i"}, Kind::kWrongCount, ""},
       {{"apple", "brain", "glass", "tulips", "watch"}, Kind::kWrongLength, "tulips"},
       {{"apple", "brain", "glass", "tulip", "wa7ch"}, Kind::kUnknownWord, "wa7ch"},
       {{"apple", "brain", "glass", "tulip", "zebra"}, Kind::kUnknownWord, "zebra"},

@@ -13,8 +13,11 @@ set(VANTREL_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/vantrel)
 
 install(TARGETS Vantrel vantrel-cli RUNTIME DESTINATION ${VANTREL_INSTALL_DIR})
 install(FILES ${CMAKE_BINARY_DIR}/bin/Full.Dic ${CMAKE_BINARY_DIR}/bin/answers.txt
-              ${CMAKE_BINARY_DIR}/bin/frequencies.txt ${CMAKE_BINARY_DIR}/bin/profane.txt
-              ${CMAKE_BINARY_DIR}/bin/about.html DESTINATION ${VANTREL_INSTALL_DIR})
+              ${CMAKE_BINARY_DIR}/bin/answers-3.txt ${CMAKE_BINARY_DIR}/bin/answers-4.txt
+              ${CMAKE_BINARY_DIR}/bin/answers-6.txt ${CMAKE_BINARY_DIR}/bin/answers-7.txt
+              ${CMAKE_BINARY_DIR}/bin/answers-8.txt ${CMAKE_BINARY_DIR}/bin/frequencies.txt
+              ${CMAKE_BINARY_DIR}/bin/profane.txt ${CMAKE_BINARY_DIR}/bin/about.html
+        DESTINATION ${VANTREL_INSTALL_DIR})
 
 # Relative links, so that they hold under any prefix. A program started
 # through one still finds its files: its folder comes from /proc/self/exe,

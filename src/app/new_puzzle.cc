@@ -1,7 +1,5 @@
 #include "new_puzzle.h"
 
-#include <random>
-
 #include "answer_list.h"
 #include "level_maker.h"
 #include "prompts.h"
@@ -10,20 +8,19 @@
 
 namespace vantrel {
 
-std::optional<PuzzleRecord> MakeNewPuzzle(TDic& dic, std::optional<PuzzleLevel> level) {
+std::optional<PuzzleRecord> MakeNewPuzzle(TDic& dic, int size, std::optional<PuzzleLevel> level) {
+  const MakerSource source = ChooseMakerSource(dic.ProgramDir, size);
   const std::vector<std::string> answers =
-      ReadClassroomAnswers(dic.ProgramDir + kAnswerWordsFile, dic.ProgramDir + kProfaneWordsFile);
+      ReadClassroomAnswers(source.answerFile, dic.ProgramDir + kProfaneWordsFile);
   const WordCounts counts = WordCounts::Read(dic.ProgramDir + kWordCountsFile);
-  std::random_device random;
-  const uint64_t seed = (uint64_t{random()} << 32) | random();
-  PuzzleMaker maker(dic, answers, seed);
+  PuzzleMaker maker(dic, answers, source.seed, size);
   CurrentPrompts().SetCursor(crHourGlass);
   std::optional<GradedPuzzle> made =
       level ? MakeAtLevel(maker, counts, *level) : MakeGraded(maker, counts);
   CurrentPrompts().SetCursor(crDefault);
   if (!made) {
     CurrentPrompts().ShowMessage("No puzzle with one solution could be made from " +
-                                 dic.ProgramDir + kAnswerWordsFile + " and the dictionary");
+                                 source.answerFile + " and the dictionary");
     return std::nullopt;
   }
   PuzzleRecord record;
@@ -32,7 +29,7 @@ std::optional<PuzzleRecord> MakeNewPuzzle(TDic& dic, std::optional<PuzzleLevel> 
   record.candidates = made->puzzle.candidates;
   record.solutions = 1;
   record.level = made->level;
-  record.seed = seed;
+  record.seed = source.seed;
   return record;
 }
 

@@ -3,17 +3,19 @@
 #include <optional>
 
 #include "dic.h"
+#include "puzzle.h"
 #include "puzzle_level.h"
 #include "puzzle_record.h"
 
 namespace vantrel {
 
-// A puzzle with one solution from the puzzle maker, over `dic` and the
-// bundled answer words beside the program (dic.ProgramDir + "answers.txt")
-// less the words of profane.txt, with a random seed, at `level` when one is
-// given: its rows, answer, candidate count, level and seed. When the maker
-// finds none, says so in a message box and returns nullopt. Selects the range
-// of `dic` anew; throws FileError when the bundled files cannot be read.
-std::optional<PuzzleRecord> MakeNewPuzzle(TDic& dic, std::optional<PuzzleLevel> level);
+// A puzzle of `size` with one solution from the puzzle maker, over `dic` and
+// the bundled answer words of that size beside the program ("answers.txt"
+// for 5, else "answers-N.txt") less the words of profane.txt, with a random
+// seed, at `level` when one is given: its rows, answer, candidate count,
+// level and seed. When the maker finds none, says so in a message box and
+// returns nullopt. The range of `dic` is as it was; throws FileError when the
+// bundled files cannot be read.
+std::optional<PuzzleRecord> MakeNewPuzzle(TDic& dic, int size, std::optional<PuzzleLevel> level);
 
 }  // namespace vantrel

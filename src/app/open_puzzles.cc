@@ -5,7 +5,6 @@
 #include "collection_file.h"
 #include "file_dialog.h"
 #include "prompts.h"
-#include "puzzle.h"
 
 namespace vantrel {
 namespace {
@@ -20,8 +19,6 @@ TOpenDialog& CollectionDialog(const char* title) {
   dialog.Title = title;
   return dialog;
 }
-
-bool WindowShowsSize(size_t size) { return size == std::tuple_size_v<tgrid>; }
 
 }  // namespace
 
@@ -45,7 +42,8 @@ std::string OpenedCollection::Place() const {
          " in " + name_ + ".";
 }
 
-std::optional<OpenedCollection> OpenPuzzles(QWidget* parent) {
+std::optional<OpenedCollection> OpenPuzzles(QWidget* parent,
+                                            const std::function<bool(size_t size)>& shows) {
   TOpenDialog& dialog = CollectionDialog("Open puzzles");
   if (!RunFileDialog(parent, dialog)) return std::nullopt;
   Collection collection = ReadCollection(dialog.FileName);
@@ -53,7 +51,7 @@ std::optional<OpenedCollection> OpenPuzzles(QWidget* parent) {
   std::vector<PuzzleRecord> shown;
   size_t otherSizes = 0;
   for (PuzzleRecord& record : collection.puzzles) {
-    if (WindowShowsSize(record.Size())) {
+    if (shows(record.Size())) {
       shown.push_back(std::move(record));
     } else {
       ++otherSizes;

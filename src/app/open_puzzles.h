@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,11 +33,12 @@ class OpenedCollection {
 };
 
 // Asks for a collection file in a file dialog titled "Open puzzles" and reads
-// it. Lines that could not be read, and puzzles of a size the window cannot
-// show, are reported in one message box, and the rest is opened. nullopt
+// it. Lines that could not be read, and puzzles of a size that `shows`
+// refuses, are reported in one message box, and the rest is opened. nullopt
 // when the dialog is cancelled or the file holds no puzzle to show (which a
 // message says). Throws FileError when the file cannot be read.
-std::optional<OpenedCollection> OpenPuzzles(QWidget* parent);
+std::optional<OpenedCollection> OpenPuzzles(QWidget* parent,
+                                            const std::function<bool(size_t size)>& shows);
 
 // Asks for a collection file, new or existing, in a file dialog titled "Save
 // puzzle" and appends `record` to it. False when the dialog is cancelled.

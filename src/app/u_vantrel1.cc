@@ -225,7 +225,7 @@ void TForm1::setUpPuzzle() {
 }
 
 void TForm1::startPuzzle(const PuzzleRecord& puzzle, bool builtIn, const std::string& place) {
-  tgrid rows;
+  tgrid rows(static_cast<int>(puzzle.rows.size()));
   std::copy(puzzle.rows.begin(), puzzle.rows.end(), rows.begin());
   Solver.SetPuzzle(rows);
   shown_ = puzzle;
@@ -254,12 +254,8 @@ void TForm1::EnterPuzzleClick() {
 
 void TForm1::startNewPuzzle(std::optional<PuzzleLevel> level) {
   std::optional<PuzzleRecord> puzzle;
-  RunGuarded(this, [&] { puzzle = MakeNewPuzzle(dic_, level); });
-  if (puzzle) {
-    startPuzzle(*puzzle, false);
-  } else {
-    dic_.SelectRange('a', 5, 'z', 5);  // the maker selected ranges of its own
-  }
+  RunGuarded(this, [&] { puzzle = MakeNewPuzzle(dic_, Solver.Size(), level); });
+  if (puzzle) startPuzzle(*puzzle, false);
 }
 
 void TForm1::NewPuzzleClick() { startNewPuzzle(std::nullopt); }
@@ -269,20 +265,17 @@ void TForm1::NewPuzzleAtLevelClick(PuzzleLevel level) { startNewPuzzle(level); }
 void TForm1::BuiltInPuzzleClick() { startPuzzle(BuiltInRecord(), true); }
 
 void TForm1::MakePuzzleClick() {
-  const bool ready = RunGuarded(this, [this] {
-    if (!counts_) {
-      answers_ = ReadClassroomAnswers(dic_.ProgramDir + kAnswerWordsFile,
-                                      dic_.ProgramDir + kProfaneWordsFile);
-      counts_ = WordCounts::Read(dic_.ProgramDir + kWordCountsFile);
-    }
+  const int size = Solver.Size();
+  std::vector<std::string> answers;
+  const bool ready = RunGuarded(this, [&] {
+    if (!counts_) counts_ = WordCounts::Read(dic_.ProgramDir + kWordCountsFile);
+    answers = ReadClassroomAnswers(dic_.ProgramDir + AnswerWordsFile(size),
+                                   dic_.ProgramDir + kProfaneWordsFile);
   });
   if (!ready) return;
-  std::optional<PuzzleRecord> made =
-      MakePuzzleDialog::Ask(this, dic_, *counts_, answers_, shown_.Size());
-  if (made) {
+  if (std::optional<PuzzleRecord> made =
+          MakePuzzleDialog::Ask(this, dic_, *counts_, answers, size)) {
     startPuzzle(*made, false);
-  } else {
-    dic_.SelectRange('a', 5, 'z', 5);  // the verdicts selected ranges of their own
   }
 }
 
@@ -292,7 +285,9 @@ void TForm1::showCollectionPuzzle() {
 
 void TForm1::OpenPuzzlesClick() {
   std::optional<OpenedCollection> opened;
-  RunGuarded(this, [&] { opened = OpenPuzzles(this); });
+  RunGuarded(this, [&] {
+    opened = OpenPuzzles(this, [](size_t size) { return size == TStringGrid::RowCount; });
+  });
   if (!opened) return;
   collection_ = std::move(opened);
   PuzzleMenu1->NextPuzzle->setEnabled(true);

@@ -96,7 +96,6 @@ class TForm1 : public QWidget, private SolverView {
   std::optional<OpenedCollection> collection_;
   // Read from beside the program when "Make from my words" first needs them.
   std::optional<WordCounts> counts_;
-  std::vector<std::string> answers_;
   QScrollArea* scrollArea_;
   bool activated_ = false;
   bool outerFitted_ = false;

@@ -3,12 +3,10 @@
 
 #include <unistd.h>
 
-#include <array>
 #include <charconv>
 #include <cstdint>
 #include <iostream>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -35,12 +33,12 @@ namespace vantrel {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: vantrel-cli solve [--dict FILE] [--rows R1,R2,R3,R4,R5]\n"
+    "usage: vantrel-cli solve [--dict FILE] [--rows R1,R2,...,RN]\n"
     "       vantrel-cli pack SOURCE DEST [--force]\n"
     "       vantrel-cli lookup DICT WORD...\n"
     "       vantrel-cli info DICT\n"
-    "       vantrel-cli generate [--dict FILE] [--words FILE] [--seed N] [--count N]\n"
-    "                            [--level easy|medium|hard] [--answers]\n"
+    "       vantrel-cli generate [--dict FILE] [--words FILE] [--size N] [--seed N]\n"
+    "                            [--count N] [--level easy|medium|hard] [--answers]\n"
     "       vantrel-cli make WORD... [--clue TEXT] [--title TEXT] [--seed N] [--dict FILE]\n"
     "                            [--allow-several]\n"
     "       vantrel-cli --help | --version\n"
@@ -48,21 +46,23 @@ constexpr const char* kUsage =
     "solve   prints the words that the puzzle rows spell, their count and every\n"
     "        solution; without --dict it opens the \"Large Dictionary\" of Dic.ini\n"
     "        beside the program (or in ~/.config/vantrel when that folder cannot\n"
-    "        be written); --rows gives five rows of five capitals A to Z\n"
+    "        be written); --rows gives N rows of N capitals A to Z, N from 3 to 8\n"
+    "        (default: the built-in 5 x 5 puzzle)\n"
     "pack    opens SOURCE (packed or plain text) and writes DEST: a word list when\n"
     "        DEST ends in .txt, else a packed dictionary; --force replaces DEST\n"
     "lookup  prints each WORD, a tab and either yes, a tab and its flags 6, 5 and\n"
     "        4 as digits, or no; exits 1 unless every word is found\n"
     "info    prints the word count, the longest length, the flag counts and the\n"
     "        start of each initial in the entries\n"
-    "generate prints --count puzzles (default 1) with one solution each, one per\n"
-    "        line as R1,R2,R3,R4,R5, made from the answer words of --words (else\n"
-    "        answers.txt beside the program), less those of profane.txt, over the\n"
+    "generate prints --count puzzles (default 1) of --size N x N (3 to 8, default\n"
+    "        5) with one solution each, one per line as R1,R2,...,RN, made from the\n"
+    "        answer words of --words (else answers.txt beside the program, for\n"
+    "        other sizes answers-N.txt), less those of profane.txt, over the\n"
     "        dictionary as solve opens it; --level keeps those of one difficulty;\n"
-    "        --answers prints collection lines: the rows, a tab, the five words, a\n"
+    "        --answers prints collection lines: the rows, a tab, the N words, a\n"
     "        tab, the candidate count, two tabs, level=LEVEL, a tab, solutions=1;\n"
     "        without --seed a random seed is printed on standard error\n"
-    "make    makes a puzzle of the WORDs (as many words as letters in each, with\n"
+    "make    makes a puzzle of the WORDs (N words of N letters, 3 to 8, with\n"
     "        different initials) and prints its collection line when it has one\n"
     "        solution; else prints the other solutions and the swaps that make it\n"
     "        unique on standard error and exits 1, or with --allow-several prints\n"
@@ -99,10 +99,10 @@ int Solve(const std::vector<std::string>& args) {
     if (args[i] == "--dict") {
       dictionary = args[++i];
     } else if (args[i] == "--rows") {
-      std::optional<tgrid> parsed = ParseRows(args[++i]);
+      std::string fault;
+      std::optional<tgrid> parsed = ParseRows(args[++i], &fault);
       if (!parsed) {
-        throw UsageError{
-            "--rows needs five rows of five capitals A to Z separated by commas, not " + args[i]};
+        throw UsageError{"--rows needs " + RowsWanted(args[i]) + ", not " + args[i] + ": " + fault};
       }
       rows = *parsed;
     } else {
@@ -113,8 +113,9 @@ int Solve(const std::vector<std::string>& args) {
   CliPrompts prompts(false);
   TDic dic(false);
   OpenCommandDictionary(dic, dictionary);
-  // The window selects the 5-letter words right after loading.
-  dic.SelectRange('a', 5, 'z', 5);
+  // The window selects the words of the puzzle's size right after loading.
+  const auto length = static_cast<uint8_t>(rows.Size());
+  dic.SelectRange('a', length, 'z', length);
 
   TPuzzleSolver solver(rows);
   PrintingSolverView view(std::cout);
@@ -200,13 +201,7 @@ std::optional<Number> ParseDecimal(const std::string& text) {
   return value;
 }
 
-// A seed for a run without --seed, from the system's entropy.
-uint64_t RandomSeed() {
-  std::random_device device;
-  return (uint64_t{device()} << 32) ^ device();
-}
-
-std::string Joined(const std::array<std::string, 5>& parts, char separator) {
+std::string Joined(const PuzzleLines& parts, char separator) {
   std::string text = parts[0];
   for (size_t i = 1; i < parts.size(); ++i) text += separator + parts[i];
   return text;
@@ -218,6 +213,7 @@ int Generate(const std::vector<std::string>& args) {
   std::optional<uint64_t> seed;
   int count = 1;
   std::optional<PuzzleLevel> level;
+  int size = kDefaultPuzzleSize;
   bool showAnswers = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& option = args[i];
@@ -226,7 +222,7 @@ int Generate(const std::vector<std::string>& args) {
       continue;
     }
     if (option != "--dict" && option != "--words" && option != "--seed" && option != "--count" &&
-        option != "--level") {
+        option != "--size" && option != "--level") {
       throw UsageError{"unknown argument " + option};
     }
     if (i + 1 == args.size()) throw UsageError{option + " needs a value"};
@@ -241,6 +237,12 @@ int Generate(const std::vector<std::string>& args) {
     } else if (option == "--seed") {
       seed = ParseDecimal<uint64_t>(value);
       if (!seed) throw UsageError{"--seed needs a whole number from 0 to 2^64-1, not " + value};
+    } else if (option == "--size") {
+      std::optional<int> parsed = ParseDecimal<int>(value);
+      if (!parsed || !IsPuzzleSize(*parsed)) {
+        throw UsageError{"--size needs a whole number from 3 to 8, not " + value};
+      }
+      size = *parsed;
     } else {
       std::optional<int> parsed = ParseDecimal<int>(value);
       if (!parsed || *parsed < 1) {
@@ -249,19 +251,16 @@ int Generate(const std::vector<std::string>& args) {
       count = *parsed;
     }
   }
-  if (!seed) {
-    seed = RandomSeed();
-    std::cerr << "seed: " << *seed << std::endl;
-  }
-
   CliPrompts prompts(false);
   TDic dic(false);
+  const MakerSource source = ChooseMakerSource(dic.ProgramDir, size, answerFile, seed);
+  if (source.randomSeed) std::cerr << "seed: " << source.seed << std::endl;
+
   OpenCommandDictionary(dic, dictionary);
   const WordCounts counts = WordCounts::Read(dic.ProgramDir + kWordCountsFile);
   PuzzleMaker maker(dic,
-                    ReadClassroomAnswers(answerFile.value_or(dic.ProgramDir + kAnswerWordsFile),
-                                         dic.ProgramDir + kProfaneWordsFile),
-                    *seed);
+                    ReadClassroomAnswers(source.answerFile, dic.ProgramDir + kProfaneWordsFile),
+                    source.seed, size);
   for (int made = 0; made < count; ++made) {
     std::optional<GradedPuzzle> graded =
         level ? MakeAtLevel(maker, counts, *level) : MakeGraded(maker, counts);
@@ -305,7 +304,8 @@ std::string FaultOf(const SetterVerdict& verdict, size_t wordCount) {
   using Kind = SetterVerdict::Kind;
   switch (verdict.kind) {
     case Kind::kWrongCount:
-      return "a puzzle needs 5 words of 5 letters, not " + std::to_string(wordCount) + " words";
+      return "a puzzle needs 3 to 8 words of as many letters, not " + std::to_string(wordCount) +
+             " words";
     case Kind::kWrongLength:
       return verdict.word + " has " + std::to_string(verdict.word.size()) +
              " letters, but a puzzle of " + std::to_string(wordCount) + " words needs words of " +
@@ -381,7 +381,11 @@ int Make(const std::vector<std::string>& args) {
   const std::string countsFile = dic.ProgramDir + kWordCountsFile;
   WordCounts counts;
   PuzzleSetter setter(dic, counts);
-  SetterVerdict verdict = setter.Check(words, seed.value_or(RandomSeed()));
+  // The bundled answers of the words' size give the swaps.
+  const int size = IsPuzzleSize(static_cast<int>(words.size())) ? static_cast<int>(words.size())
+                                                                : kDefaultPuzzleSize;
+  const MakerSource source = ChooseMakerSource(dic.ProgramDir, size, std::nullopt, seed);
+  SetterVerdict verdict = setter.Check(words, source.seed);
   if (!verdict.IsPuzzle()) {
     std::cerr << "vantrel-cli: " << FaultOf(verdict, words.size()) << "\n";
     return kFailed;
@@ -396,7 +400,7 @@ int Make(const std::vector<std::string>& args) {
   if (verdict.kind == SetterVerdict::Kind::kSeveralSolutions) {
     counts = WordCounts::Read(countsFile);
     const std::vector<std::string> answers =
-        ReadClassroomAnswers(dic.ProgramDir + kAnswerWordsFile, dic.ProgramDir + kProfaneWordsFile);
+        ReadClassroomAnswers(source.answerFile, dic.ProgramDir + kProfaneWordsFile);
     PrintRivalsAndSwaps(verdict, setter.Suggest(verdict, answers));
     if (!allowSeveral) return kFailed;
   }

@@ -2,25 +2,28 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ascii.h"
+#include "compiler.h"
 #include "packed_entry.h"
 #include "small_copy.h"
 
 namespace vantrel {
 namespace {
 
-constexpr size_t kWordLength = 5;
-
 // For each row, bit c - 'a' for each of its letters c, lower-cased; the
 // lookups find no string with a byte that is not a letter.
-std::array<uint32_t, kWordLength> RowLetters(const tgrid& rows) {
-  std::array<uint32_t, kWordLength> letters{};
-  for (size_t row = 0; row < kWordLength; ++row) {
+using RowLetterSets = std::array<uint32_t, kMaxPuzzleSize>;
+
+RowLetterSets RowLetters(const tgrid& rows) {
+  RowLetterSets letters{};
+  for (size_t row = 0; row < rows.size(); ++row) {
     for (const char c : rows[row]) {
       const char lower = AsciiLower(c);
       if (IsLowerLetter(lower)) letters[row] |= uint32_t{1} << (lower - 'a');
@@ -29,46 +32,49 @@ std::array<uint32_t, kWordLength> RowLetters(const tgrid& rows) {
   return letters;
 }
 
-// The five-letter words found, each once; the rows spell at most 5^4 words
-// of one initial.
-struct Found {
-  std::array<std::array<char, kWordLength>, 625> words;
-  size_t count = 0;
-};
+// The words of the puzzle's size found, each once, in the order found.
+using Found = std::vector<std::array<char, kMaxPuzzleSize>>;
 
-bool SpelledByRows(const char* word, const std::array<uint32_t, kWordLength>& letters) {
-  for (size_t row = 1; row < kWordLength; ++row) {
+bool SpelledByRows(const char* word, size_t size, const RowLetterSets& letters) {
+  for (size_t row = 1; row < size; ++row) {
     const auto offset = static_cast<unsigned>(static_cast<unsigned char>(word[row]) - 'a');
     if (offset >= 26 || (letters[row] >> offset & 1) == 0) return false;
   }
   return true;
 }
 
-// The five bytes at `word` as one number that orders as they do.
-uint64_t OrderKey(const char* word) {
-  uint64_t key = 0;
-  for (size_t i = 0; i < kWordLength; ++i) key = key << 8 | static_cast<unsigned char>(word[i]);
-  return key;
+// The first `size` bytes at `word` (1 to 8), as one number that orders as
+// they do: read as a big-endian number, the bytes after them shifted out.
+// `word` must have 8 readable bytes.
+uint64_t OrderKey(const char* word, size_t size) {
+  uint64_t bytes;
+  std::memcpy(&bytes, word, sizeof bytes);
+  if constexpr (std::endian::native == std::endian::little) bytes = ByteSwap64(bytes);
+  return bytes >> (64 - 8 * size);
 }
 
 // Decodes the entries [begin, end) forward from the empty word, as the
-// lookups do, into `found`, and where a lookup of `stop`'s word (lower-cased,
-// five bytes) stops into `stop` when it is given. False when a word is too
-// long for the scan's buffer.
-bool ScanEntries(const EntryList& entries, int32_t begin, int32_t end, char letter,
-                 const std::array<uint32_t, kWordLength>& letters, Found& found,
-                 const std::string& stopWord, LookupStop* stop) {
+// lookups do, into `found` the words of `size` letters spelled by the rows,
+// and where a lookup of `stop`'s word (lower-cased, `size` bytes) stops into
+// `stop` when it is given. False when a word is too long for the scan's
+// buffer.
+bool ScanEntries(const EntryList& entries, int32_t begin, int32_t end, char letter, size_t size,
+                 const RowLetterSets& letters, Found& found, const std::string& stopWord,
+                 LookupStop* stop) {
   // Longer words are left to the lookups.
   constexpr size_t kMaxLength = 480;
   char spelled[kMaxLength + 16] = {};  // the word of the entry last read is spelled[0, length)
   size_t length = 0;
   bool scanned = true;
-  // The greatest five-letter word decoded so far, as its OrderKey plus one;
-  // 0 before the first.
+  // The greatest word of `size` letters decoded so far, as its OrderKey,
+  // once there is one.
   uint64_t greatest = 0;
+  bool anyDecoded = false;
   // The lookup of stopWord has not stopped before the entry being read.
   bool stopAhead = stop != nullptr;
-  const uint64_t stopKey = stopAhead ? OrderKey(stopWord.data()) : 0;
+  char stopBytes[8] = {};
+  std::copy_n(stopWord.data(), std::min(stopWord.size(), sizeof stopBytes), stopBytes);
+  const uint64_t stopKey = OrderKey(stopBytes, size);
   const char* const bytesEnd = entries.ReadableEnd();
   // Inlined into both of ForEach's loops, one for each form of the list.
   const auto scanEntry = [&](int32_t i, std::string_view entry) VANTREL_INLINE {
@@ -94,25 +100,26 @@ bool ScanEntries(const EntryList& entries, int32_t begin, int32_t end, char lett
     const size_t lengthBefore = length;
     CopySmall(spelled + shared, ownBytes, own, bytesEnd);
     length = shared + own;
-    if (length != kWordLength) return true;
-    // A lookup of a five-letter string stops at the first five-letter word
-    // that does not order before it, and finds the string when that word is
-    // the string: the word is found when every five-letter word before it
-    // orders before it.
-    const uint64_t key = OrderKey(spelled) + 1;
-    if (stopAhead && key > stopKey) {
-      // A five-letter word writes at most the 16 bytes kept, so the word
-      // before is whole again from them.
+    if (length != size) return true;
+    // A lookup of a string of `size` letters stops at the first word of that
+    // length that does not order before it, and finds the string when that
+    // word is the string: the word is found when every word of its length
+    // before it orders before it.
+    const uint64_t key = OrderKey(spelled, size);
+    if (stopAhead && key >= stopKey) {
+      // A word of at most 8 letters writes at most the 16 bytes kept, so the
+      // word before is whole again from them.
       std::string previous(spelled, lengthBefore);
       const size_t restored = std::min(sizeof before, lengthBefore - shared);
       previous.replace(shared, restored, before, restored);
-      *stop = {stop->word, i, std::move(previous), std::string(spelled, kWordLength)};
+      *stop = {stop->word, i, std::move(previous), std::string(spelled, size)};
       stopAhead = false;
     }
-    if (key > greatest) {
+    if (key > greatest || !anyDecoded) {
       greatest = key;
-      if (spelled[0] == letter && SpelledByRows(spelled, letters)) {
-        std::copy_n(spelled, kWordLength, found.words[found.count++].begin());
+      anyDecoded = true;
+      if (spelled[0] == letter && SpelledByRows(spelled, size, letters)) {
+        std::copy_n(spelled, size, found.emplace_back().begin());
       }
     }
     return true;
@@ -127,7 +134,8 @@ bool ScanEntries(const EntryList& entries, int32_t begin, int32_t end, char lett
 
 bool ScanForCandidates(const TDic& dic, const tgrid& rows, char initial,
                        SortedStringList& candidates, LookupStop* lookup) {
-  if (dic.IndexStale || (!dic.AllowAnyForm && dic.MaxWordLength < static_cast<int>(kWordLength))) {
+  const size_t size = rows.size();
+  if (dic.IndexStale || (!dic.AllowAnyForm && dic.MaxWordLength < static_cast<int>(size))) {
     return false;
   }
   const char letter = AsciiLower(initial);
@@ -139,17 +147,16 @@ bool ScanForCandidates(const TDic& dic, const tgrid& rows, char initial,
   const int32_t end = std::min(letter == 'z' ? count : dic.LetterStart[slot + 1], count);
   std::string stopWord(lookup != nullptr ? lookup->word : std::string_view());
   for (char& c : stopWord) c = AsciiLower(c);
-  LookupStop* const stop =
-      stopWord.size() == kWordLength && stopWord[0] == letter ? lookup : nullptr;
+  LookupStop* const stop = stopWord.size() == size && stopWord[0] == letter ? lookup : nullptr;
   Found found;
   if (begin >= end) {
     if (stop != nullptr) *stop = {stop->word, begin, std::string(), std::string()};
-  } else if (!ScanEntries(dic.Entries, begin, end, letter, RowLetters(rows), found, stopWord,
+  } else if (!ScanEntries(dic.Entries, begin, end, letter, size, RowLetters(rows), found, stopWord,
                           stop)) {
     return false;
   }
-  for (size_t i = 0; i < found.count; ++i) {
-    std::string capitals(found.words[i].begin(), found.words[i].end());
+  for (const auto& word : found) {
+    std::string capitals(word.begin(), word.begin() + size);
     for (char& c : capitals) c = static_cast<char>(c - ('a' - 'A'));
     candidates.Add(capitals);
   }

@@ -19,19 +19,20 @@ struct LookupStop {
 };
 
 // Adds to `candidates` every string that starts with `initial` (a capital of
-// the top row of `rows`), takes one letter from each other row in order, and
-// is a word of `dic`, spelled in capitals as the rows spell it: what a lookup
-// of each such string with IsWord would add, also where entries of a packed
-// file made elsewhere break the order. It decodes the initial's entries once
-// instead, which costs less than indexing the initial and looking up 625
-// strings, and leaves the dictionary's cursor as it was.
+// the top row of `rows`, a puzzle of N rows), takes one letter from each
+// other row in order, and is a word of `dic`, spelled in capitals as the rows
+// spell it: what a lookup of each such string with IsWord would add, also
+// where entries of a packed file made elsewhere break the order. It decodes
+// the initial's entries once instead, which costs less than indexing the
+// initial and looking up N^(N-1) strings (625 at N = 5, 823,543 at N = 8),
+// and leaves the dictionary's cursor as it was.
 //
 // Returns false and adds nothing while dic.IndexStale, when the lookups
-// reject five-letter words by their form, and when a word of the initial is
+// reject words of N letters by their form, and when a word of the initial is
 // longer than 480 bytes; the lookups are then the way.
 //
-// Given `lookup`, whose word is five letters, the scan of that word's
-// initial also fills in where its lookup stops.
+// Given `lookup`, whose word is N letters, the scan of that word's initial
+// also fills in where its lookup stops.
 bool ScanForCandidates(const TDic& dic, const tgrid& rows, char initial,
                        SortedStringList& candidates, LookupStop* lookup = nullptr);
 

@@ -10,7 +10,8 @@ namespace {
 
 // Measured with bench/level_bands.cc on 10,000 puzzles a size, seed 2026.
 constexpr LevelBands kBands[] = {
-    {5, 1.72, 2.48},
+    {3, -1.27, -0.23}, {4, 0.43, 1.24}, {5, 1.72, 2.48},
+    {6, 2.63, 3.37},   {7, 3.49, 4.21}, {8, 3.59, 4.23},
 };
 
 }  // namespace

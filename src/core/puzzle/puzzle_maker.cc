@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <numeric>
+#include <random>
 
 #include "ascii.h"
 #include "solver.h"
@@ -11,12 +13,9 @@
 namespace vantrel {
 namespace {
 
-constexpr size_t kWordLength = 5;
-constexpr size_t kWordsPerPuzzle = 5;
-
-// `word` in lower case when it is five ASCII letters, else nullopt.
-std::optional<std::string> LowerFiveLetterWord(const std::string& word) {
-  if (word.size() != kWordLength || !std::all_of(word.begin(), word.end(), IsAsciiLetter)) {
+// `word` in lower case when it is `length` ASCII letters, else nullopt.
+std::optional<std::string> LowerWordOfLength(const std::string& word, size_t length) {
+  if (word.size() != length || !std::all_of(word.begin(), word.end(), IsAsciiLetter)) {
     return std::nullopt;
   }
   std::string lower = word;
@@ -31,10 +30,12 @@ std::string Upper(std::string word) {
 
 }  // namespace
 
-PuzzleMaker::PuzzleMaker(TDic& dic, const std::vector<std::string>& answerWords, uint64_t seed)
-    : dic_(dic), random_(seed) {
+PuzzleMaker::PuzzleMaker(TDic& dic, const std::vector<std::string>& answerWords, uint64_t seed,
+                         int size)
+    : dic_(dic), size_(size), random_(seed) {
+  assert(IsPuzzleSize(size));
   for (const std::string& word : answerWords) {
-    std::optional<std::string> lower = LowerFiveLetterWord(word);
+    std::optional<std::string> lower = LowerWordOfLength(word, static_cast<size_t>(size_));
     if (lower && dic_.IsWord(*lower)) answers_.push_back(*lower);
   }
   std::sort(answers_.begin(), answers_.end());
@@ -46,35 +47,40 @@ PuzzleMaker::PuzzleMaker(TDic& dic, const std::vector<std::string>& answerWords,
   for (size_t i = 0; i < answers_.size(); ++i) {
     if (i == 0 || answers_[i][0] != answers_[i - 1][0]) ++initials;
   }
-  enoughInitials_ = initials >= kWordsPerPuzzle;
+  enoughInitials_ = initials >= static_cast<size_t>(size_);
 }
 
 std::optional<MadePuzzle> PuzzleMaker::Make() {
   if (!enoughInitials_) return std::nullopt;
+  const char fromLetter = dic_.FromLetter, toLetter = dic_.ToLetter;
+  const uint8_t minLength = dic_.MinLength, maxLength = dic_.MaxLength;
+  const auto length = static_cast<uint8_t>(size_);
   SilentSolverView silent;
-  for (int draw = 0; draw < kMaxDraws; ++draw) {
+  std::optional<MadePuzzle> made;
+  for (int draw = 0; draw < kMaxDraws && !made; ++draw) {
     TPuzzleSolver solver(RowsOf(DrawWords()));
-    dic_.SelectRange('a', kWordLength, 'z', kWordLength);
+    dic_.SelectRange('a', length, 'z', length);
     solver.FindPossibleWords(dic_, silent);
 
     int blocks = 0;
-    TSolutionWords first;
+    TSolutionWords first(size_);
     solver.ForEachSolution([&](const TSolutionWords& words) {
       if (++blocks == 1) first = words;
       return blocks < 2;
     });
-    if (blocks == 1) return MadePuzzle{solver.Puzzle(), first, solver.Candidates.Count()};
+    if (blocks == 1) made = MadePuzzle{solver.Puzzle(), first, solver.Candidates.Count()};
   }
-  return std::nullopt;
+  dic_.SelectRange(fromLetter, minLength, toLetter, maxLength);
+  return made;
 }
 
 std::vector<std::string> PuzzleMaker::DrawWords() {
   // A partial Fisher-Yates shuffle of order_: each step draws one of the
   // words not drawn yet, kept when its initial is new. The constructor made
-  // sure that five initials turn up before the words run out.
+  // sure that N initials turn up before the words run out.
   std::array<bool, 26> initialUsed{};
   std::vector<std::string> words;
-  for (size_t k = 0; words.size() < kWordsPerPuzzle; ++k) {
+  for (size_t k = 0; words.size() < static_cast<size_t>(size_); ++k) {
     std::swap(order_[k], order_[k + random_.Below(order_.size() - k)]);
     const std::string& word = answers_[order_[k]];
     bool& used = initialUsed[static_cast<size_t>(word[0] - 'a')];
@@ -86,13 +92,32 @@ std::vector<std::string> PuzzleMaker::DrawWords() {
 }
 
 tgrid PuzzleMaker::RowsOf(const std::vector<std::string>& words) {
-  tgrid rows;
+  tgrid rows(size_);
   for (size_t row = 0; row < rows.size(); ++row) {
     for (const std::string& word : words) rows[row].push_back(word[row]);
     if (row > 0) random_.Shuffle(rows[row]);
     rows[row] = Upper(rows[row]);
   }
   return rows;
+}
+
+std::string AnswerWordsFile(int size) {
+  return size == kDefaultPuzzleSize ? kAnswerWordsFile : "answers-" + std::to_string(size) + ".txt";
+}
+
+MakerSource ChooseMakerSource(const std::string& programDir, int size,
+                              const std::optional<std::string>& answerFile,
+                              const std::optional<uint64_t>& seed) {
+  MakerSource source;
+  source.answerFile = answerFile.value_or(programDir + AnswerWordsFile(size));
+  source.randomSeed = !seed;
+  if (seed) {
+    source.seed = *seed;
+  } else {
+    std::random_device device;
+    source.seed = (uint64_t{device()} << 32) ^ device();
+  }
+  return source;
 }
 
 std::vector<std::string> ReadAnswerWords(const std::string& fileName) {

@@ -38,7 +38,7 @@ std::vector<std::string> RowsOf(const std::vector<std::string>& words, SeededRan
 
 }  // namespace
 
-bool PuzzleSetter::SizeSupported(size_t size) { return size == std::tuple_size_v<tgrid>; }
+bool PuzzleSetter::SizeSupported(size_t size) { return IsPuzzleSize(static_cast<int>(size)); }
 
 std::vector<std::string> PuzzleSetter::UsableAnswers(const std::vector<std::string>& answers,
                                                      size_t length) {
@@ -60,13 +60,16 @@ std::vector<std::string> PuzzleSetter::UsableAnswers(const std::vector<std::stri
 int32_t PuzzleSetter::CountSolutions(
     const std::vector<std::string>& rows, int32_t limit, int32_t& candidates,
     const std::function<bool(const std::vector<std::string>&)>& found) {
-  tgrid grid;
+  tgrid grid(static_cast<int>(rows.size()));
   std::copy(rows.begin(), rows.end(), grid.begin());
+  const char fromLetter = dic_.FromLetter, toLetter = dic_.ToLetter;
+  const uint8_t minLength = dic_.MinLength, maxLength = dic_.MaxLength;
   const auto length = static_cast<uint8_t>(rows.size());
   dic_.SelectRange('a', length, 'z', length);
   TPuzzleSolver solver(grid);
   SilentSolverView silent;
   solver.FindPossibleWords(dic_, silent);
+  dic_.SelectRange(fromLetter, minLength, toLetter, maxLength);
   candidates = solver.Candidates.Count();
 
   int32_t solutions = 0;

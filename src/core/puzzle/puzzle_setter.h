@@ -57,8 +57,8 @@ class PuzzleSetter {
   // The sizes of puzzle the search can take.
   static bool SizeSupported(size_t size);
 
-  // `dic` must stay loaded while the setter is used; its range is selected
-  // again by each call. `counts`, which orders suggestions commonest first,
+  // `dic` must stay loaded while the setter is used; each call leaves its
+  // range as it found it. `counts`, which orders suggestions commonest first,
   // must outlive the setter.
   PuzzleSetter(TDic& dic, const WordCounts& counts) : dic_(dic), counts_(counts) {}
 

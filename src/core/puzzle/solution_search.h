@@ -7,11 +7,12 @@
 
 namespace vantrel {
 
-// Lists the solution blocks of `grid` among `candidates`, depth first. Level n
-// (1 to 5) tries, in list order, the run of candidates that begins at the first
-// one whose initial is exactly row 1's n-th letter; a candidate is accepted when
-// each of rows 2 to 5 has an unused cell holding its letter for that row, and
-// then takes the lowest such column in each. Five accepted words form a block.
+// Lists the solution blocks of `grid`, a puzzle of N rows (N from 3 to 8),
+// among `candidates`, depth first. Level n (1 to N) tries, in list order, the
+// run of candidates that begins at the first one whose initial is exactly row
+// 1's n-th letter; a candidate is accepted when each of rows 2 to N has an
+// unused cell holding its letter for that row, and then takes the lowest such
+// column in each. N accepted words form a block.
 //
 // Calls `found` with each block as it is found, in that order, and stops once
 // `found` returns false; the blocks passed before a stop are the first ones of
@@ -19,7 +20,7 @@ namespace vantrel {
 // is the candidate that level n accepted last, so afterwards it holds the
 // last candidate level n accepted in the whole search (the last block after a
 // stop), and is left as it was for a level that accepted none.
-// `grid` and `candidates` are only read.
+// `words` must hold N entries. `grid` and `candidates` are only read.
 void ListSolutions(const tgrid& grid, const SortedStringList& candidates, TSolutionWords& words,
                    const std::function<bool(const TSolutionWords&)>& found);
 

@@ -1,16 +1,12 @@
 #include "solver.h"
 
+#include <cassert>
+
 #include "candidate_scan.h"
 #include "prompts.h"
 #include "solution_search.h"
 
 namespace vantrel {
-namespace {
-
-constexpr int kRows = 5;
-constexpr int kColumns = 5;
-
-}  // namespace
 
 void SolverView::AddSolutionBlock(const TSolutionWords& words) {
   AddSolutionLine("");
@@ -24,7 +20,10 @@ void TPuzzleSolver::Reset() {
 }
 
 void TPuzzleSolver::SetPuzzle(const tgrid& puzzle) {
+  assert(IsPuzzleSize(puzzle.Size()));
   puzzle_ = puzzle;
+  // One chosen word for each level of the new size.
+  if (SolutionWords.Size() != puzzle.Size()) SolutionWords = TSolutionWords(puzzle.Size());
   Reset();
 }
 
@@ -33,18 +32,19 @@ void TPuzzleSolver::FindPossibleWords(TDic& dic, SolverView& view) {
   Candidates.Clear();
   view.ClearPossibleWords();
   view.SetCursor(crHourGlass);
+  const size_t size = Grid.size();
 
   // Builds every choice of one cell per row after the top row's, the column
   // of each row changing faster than the one above; `word` grows and shrinks
   // in place.
   auto ExtendWord = [&](auto& self, std::string& word) -> void {
-    if (word.size() == kRows) {
+    if (word.size() == size) {
       int32_t index;
       if (dic.IsWord(word) && !Candidates.Find(word, index)) Candidates.Add(word);
       return;
     }
     const size_t row = word.size();
-    for (int column = 0; column < kColumns; ++column) {
+    for (size_t column = 0; column < size; ++column) {
       word.push_back(Grid[row][column]);
       self(self, word);
       word.erase(row, 1);
@@ -55,12 +55,12 @@ void TPuzzleSolver::FindPossibleWords(TDic& dic, SolverView& view) {
   // The lookups would end with the last string, which leaves the cursor;
   // the scan of its initial finds where.
   std::string last;
-  for (int row = 0; row < kRows; ++row) last += Grid[row][kColumns - 1];
+  for (size_t row = 0; row < size; ++row) last += Grid[row][size - 1];
   LookupStop lastStop;
   lastStop.word = last;
   std::string scanned;
   bool lastScanned = false;
-  for (int column = 0; column < kColumns; ++column) {
+  for (size_t column = 0; column < size; ++column) {
     const char initial = Grid[0][column];
     lastScanned = scanned.find(initial) != std::string::npos ||
                   ScanForCandidates(dic, Grid, initial, Candidates, &lastStop);

@@ -24,7 +24,7 @@ class SolverView {
   virtual void AddSolutionLine(const std::string& line) = 0;  // one line added to Memo1
 
   // One solution block added to Memo1: an empty line, "Solution!" and the
-  // five words, each as AddSolutionLine. A view that can take the seven
+  // puzzle's N words, each as AddSolutionLine. A view that can take the seven
   // lines faster at once overrides this with the same effect.
   virtual void AddSolutionBlock(const TSolutionWords& words);
 };
@@ -46,27 +46,31 @@ class SilentSolverView : public SolverView {
 // the two operations of the window's buttons.
 class TPuzzleSolver {
  public:
-  // `puzzle` must hold five rows of five capitals A to Z.
-  explicit TPuzzleSolver(const tgrid& puzzle = PuzzleRows) : Grid(puzzle), puzzle_(puzzle) {}
+  // `puzzle` must hold N rows of N capitals A to Z, N from 3 to 8.
+  explicit TPuzzleSolver(const tgrid& puzzle = PuzzleRows)
+      : Grid(puzzle), SolutionWords(puzzle.Size()), puzzle_(puzzle) {}
 
   // Copies the puzzle into Grid and empties Candidates.
   void Reset();
 
-  // Makes `puzzle` (five rows of five capitals A to Z) the puzzle, then Reset().
+  // Makes `puzzle` (N rows of N capitals A to Z, N from 3 to 8) the puzzle,
+  // then Reset(). SolutionWords becomes N empty strings when N changes.
   void SetPuzzle(const tgrid& puzzle);
   const tgrid& Puzzle() const { return puzzle_; }
+  int Size() const { return puzzle_.Size(); }
 
-  // Builds every string that takes one letter from each row of the puzzle,
-  // top row first, and keeps those that `dic` holds in Candidates. Shows the
-  // words and their count on `view` and enables the search.
+  // Finds every string of N letters that takes one letter from each row of
+  // the puzzle, top row first, and keeps those that `dic` holds in
+  // Candidates. Shows the words and their count on `view` and enables the
+  // search.
   void FindPossibleWords(TDic& dic, SolverView& view);
 
-  // Appends to `view`, as it finds them, every set of five candidates that
+  // Appends to `view`, as it finds them, every set of N candidates that
   // together use each cell of Grid once, one for each letter of the top row.
   // Grid is the same afterwards.
   void SearchForSolutions(SolverView& view);
 
-  // Calls `found` with the five words of each block that SearchForSolutions
+  // Calls `found` with the N words of each block that SearchForSolutions
   // lists, in the same order, and stops early once `found` returns false.
   // Entry n of SolutionWords is left as the candidate that level n accepted
   // last (the last block after an early stop); Grid is the same.
