@@ -431,31 +431,60 @@ TEST(CliTest, MakeNamesTheFaultInTheWordsAndRejectsBadUsage) {
   }
 }
 
-TEST(CliTest, GenerateAtALevelGivesPuzzlesInItsBand) {
+TEST(CliTest, GenerateAtALevelGivesPuzzlesInItsBandAtEverySize) {
   const WordCounts counts = WordCounts::Read(ProgramDirectory() + kWordCountsFile);
-  const LevelBands bands = *BandsOf(5);
-  for (const char* level : {"easy", "medium", "hard"}) {
-    Outcome run = Cli({"generate", "--seed", "11", "--count", "20", "--level", level, "--answers"});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    const Strings lines = LinesOf(run.out);
-    ASSERT_EQ(lines.size(), 20u);
-    for (const std::string& line : lines) {
-      PuzzleRecord record;
-      std::string error;
-      ASSERT_TRUE(ParsePuzzleLine(line, record, error)) << line << ": " << error;
-      EXPECT_EQ(record.level, ParseLevel(level)) << line;
-      const double hardness = Hardness(*record.candidates, record.words, counts);
-      const double low = std::string(level) == "easy"     ? -1e9
-                         : std::string(level) == "medium" ? bands.mediumFrom
-                                                          : bands.hardFrom;
-      const double high = std::string(level) == "easy"     ? bands.mediumFrom
-                          : std::string(level) == "medium" ? bands.hardFrom
-                                                           : 1e9;
-      EXPECT_TRUE(hardness >= low && hardness < high) << line << ": " << hardness;
+  for (int size : {3, 5, 8}) {
+    const LevelBands bands = *BandsOf(static_cast<size_t>(size));
+    const struct {
+      const char* level;
+      double low, high;
+    } levels[] = {{"easy", -1e9, bands.mediumFrom},
+                  {"medium", bands.mediumFrom, bands.hardFrom},
+                  {"hard", bands.hardFrom, 1e9}};
+    for (const auto& level : levels) {
+      SCOPED_TRACE(std::to_string(size) + " " + level.level);
+      Outcome run = Cli({"generate", "--size", std::to_string(size), "--seed", "11", "--count",
+                         size == 5 ? "20" : "5", "--level", level.level, "--answers"});
+      ASSERT_EQ(run.exitCode, 0) << run.err;
+      const Strings lines = LinesOf(run.out);
+      ASSERT_EQ(lines.size(), size == 5 ? 20u : 5u);
+      for (const std::string& line : lines) {
+        PuzzleRecord record;
+        std::string error;
+        ASSERT_TRUE(ParsePuzzleLine(line, record, error)) << line << ": " << error;
+        EXPECT_EQ(record.Size(), static_cast<size_t>(size));
+        EXPECT_EQ(record.level, ParseLevel(level.level)) << line;
+        const double hardness = Hardness(*record.candidates, record.words, counts);
+        EXPECT_TRUE(hardness >= level.low && hardness < level.high) << line << ": " << hardness;
+      }
     }
   }
   Outcome bad = Cli({"generate", "--level", "tricky"});
   EXPECT_EQ(bad.exitCode, 2);
+}
+
+TEST(CliTest, MakeWorksAtEverySize) {
+  Outcome three = Cli({"make", "cat", "dog", "emu", "--seed", "1"});
+  EXPECT_EQ(three.exitCode, 1);
+  EXPECT_NE(three.err.find("the puzzle has 3 solutions; besides yours:\n  COG DAT EMU\n"),
+            std::string::npos)
+      << three.err;
+  EXPECT_NE(three.err.find("\n  CAT -> "), std::string::npos) << three.err;
+
+  for (const Strings& words :
+       {Strings{"eat", "fox", "jug"},
+        Strings{"affords", "chaster", "denying", "funnier", "radials", "totting", "wanting"}}) {
+    Strings args = {"make"};
+    args.insert(args.end(), words.begin(), words.end());
+    Outcome run = Cli(args);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    PuzzleRecord record;
+    std::string error;
+    ASSERT_TRUE(ParsePuzzleLine(LinesOf(run.out).at(0), record, error)) << error;
+    EXPECT_EQ(record.Size(), words.size());
+    EXPECT_EQ(record.solutions, 1);
+    EXPECT_EQ(SolutionsOf(run.out.substr(0, run.out.find('\t'))), 1u);
+  }
 }
 
 TEST(CliTest, GenerateDrawsNoProfaneAnswer) {
