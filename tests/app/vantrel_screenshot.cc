@@ -1,9 +1,11 @@
-// Opens the window with the bundled dictionary and saves two pictures of it.
-// The first, OUTPUT with "-menu" before its extension, shows the grid's
+// Opens the window with the bundled dictionary and saves three pictures. The
+// first, OUTPUT with "-menu" before its extension, shows the grid's
 // right-click menu over the built-in puzzle. Then it picks "Enter a puzzle…",
 // types the first puzzle that `vantrel-cli generate --seed 7` makes, clicks
 // "Find possible solution words" (closing its message box) and "Search for
-// solutions", and saves the window to OUTPUT.
+// solutions", and saves the window to OUTPUT. Last it opens "Make from my
+// words…", types the built-in puzzle's words and saves the dialog with its
+// verdict to OUTPUT with "-make" before its extension.
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -19,6 +21,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "answer_list.h"
+#include "make_puzzle_dialog.h"
 #include "puzzle_dialog.h"
 #include "puzzle_maker.h"
 #include "qt_prompts.h"
@@ -28,10 +32,13 @@
 namespace {
 
 // Answers every modal box as soon as it runs, as a user would: the puzzle
-// dialog gets `rows` typed in, every box is accepted.
+// dialog gets `rows` typed in, every box is accepted; the words dialog gets
+// the built-in puzzle's words, is saved to `makePicture` and cancelled.
 class AnswerBoxes : public QObject {
  public:
   vantrel::tgrid rows;
+  QString makePicture;
+  bool makeSaved = false;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -47,6 +54,16 @@ class AnswerBoxes : public QObject {
                 QTest::keyClicks(puzzle->Row(i), QString::fromStdString(rows[i]));
               }
             }
+            if (auto* make = qobject_cast<vantrel::MakePuzzleDialog*>(guard.data())) {
+              const char* words[] = {"apple", "brain", "glass", "tulip", "watch"};
+              for (int i = 0; i < 5; ++i) QTest::keyClicks(make->Word(i), words[i]);
+              QTest::keyClicks(make->Clue(), "all five words name things that have stems");
+              make->adjustSize();
+              QCoreApplication::processEvents();
+              makeSaved = make->grab().save(makePicture);
+              guard->reject();
+              return;
+            }
             guard->accept();
           },
           Qt::QueuedConnection);
@@ -55,9 +72,11 @@ class AnswerBoxes : public QObject {
   }
 };
 
-QString MenuPictureName(const QString& output) {
+// OUTPUT with `tag` before its extension.
+QString PictureName(const QString& output, const char* tag) {
   const QFileInfo info(output);
-  return info.dir().filePath(info.completeBaseName() + QStringLiteral("-menu.") + info.suffix());
+  return info.dir().filePath(info.completeBaseName() + QLatin1Char('-') + QLatin1String(tag) +
+                             QLatin1Char('.') + info.suffix());
 }
 
 // The window with `menu`, a popup of its own, drawn where it shows.
@@ -92,9 +111,11 @@ int main(int argc, char* argv[]) {
   }
   while (form.StringGrid1->Cell(0, 0).isEmpty()) QCoreApplication::processEvents();
 
-  vantrel::PuzzleMaker maker(
-      vantrel::MainDic,
-      vantrel::ReadAnswerWords(vantrel::MainDic.ProgramDir + vantrel::kAnswerWordsFile), 7);
+  const std::string& dir = vantrel::MainDic.ProgramDir;
+  vantrel::PuzzleMaker maker(vantrel::MainDic,
+                             vantrel::ReadClassroomAnswers(dir + vantrel::kAnswerWordsFile,
+                                                           dir + vantrel::kProfaneWordsFile),
+                             7);
   const std::optional<vantrel::MadePuzzle> made = maker.Make();
   if (!made) {
     std::fprintf(stderr, "no puzzle was made\n");
@@ -108,7 +129,7 @@ int main(int argc, char* argv[]) {
     if (menu == nullptr) return;
     menu->setActiveAction(form.PuzzleMenu1->EnterPuzzle);
     QCoreApplication::processEvents();
-    menuSaved = WindowWithMenu(form, *menu).save(MenuPictureName(output));
+    menuSaved = WindowWithMenu(form, *menu).save(PictureName(output, "menu"));
     QTest::keyClick(menu, Qt::Key_Return);
   });
   const QPoint at(form.StringGrid1->width() * 3 / 5, form.StringGrid1->height() / 2);
@@ -125,6 +146,13 @@ int main(int argc, char* argv[]) {
   QCoreApplication::processEvents();
   if (!form.grab().save(output)) {
     std::fprintf(stderr, "cannot write %s\n", argv[1]);
+    return 1;
+  }
+
+  answerBoxes.makePicture = PictureName(output, "make");
+  form.PuzzleMenu1->MakePuzzle->trigger();
+  if (!answerBoxes.makeSaved) {
+    std::fprintf(stderr, "the words dialog was not saved\n");
     return 1;
   }
   return 0;
