@@ -38,8 +38,6 @@ std::vector<std::string> RowsOf(const std::vector<std::string>& words, SeededRan
 
 }  // namespace
 
-bool PuzzleSetter::SizeSupported(size_t size) { return IsPuzzleSize(static_cast<int>(size)); }
-
 std::vector<std::string> PuzzleSetter::UsableAnswers(const std::vector<std::string>& answers,
                                                      size_t length) {
   std::vector<std::string> usable;
@@ -85,7 +83,7 @@ int32_t PuzzleSetter::CountSolutions(
 SetterVerdict PuzzleSetter::Check(const std::vector<std::string>& words, uint64_t seed) {
   SetterVerdict verdict;
   const size_t size = words.size();
-  if (size < kMinRecordSize || size > kMaxRecordSize || !SizeSupported(size)) return verdict;
+  if (!IsPuzzleSize(static_cast<int>(size))) return verdict;
   std::array<bool, 26> initialUsed{};
   for (const std::string& word : words) {
     verdict.word = word;

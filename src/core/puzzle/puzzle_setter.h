@@ -54,9 +54,6 @@ class PuzzleSetter {
   // The search stops counting here.
   static constexpr int32_t kMaxSolutions = 100000;
 
-  // The sizes of puzzle the search can take.
-  static bool SizeSupported(size_t size);
-
   // `dic` must stay loaded while the setter is used; each call leaves its
   // range as it found it. `counts`, which orders suggestions commonest first,
   // must outlive the setter.
