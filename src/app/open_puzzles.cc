@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "collection_dialog.h"
 #include "collection_file.h"
 #include "file_dialog.h"
 #include "prompts.h"
@@ -10,15 +11,6 @@ namespace vantrel {
 namespace {
 
 constexpr size_t kProblemsShown = 10;
-
-// The collection files' dialog, which keeps its last choice for the next
-// open or save.
-TOpenDialog& CollectionDialog(const char* title) {
-  static TOpenDialog dialog{"", "", "Puzzle collections (*.txt)|*.txt|Any file (*.*)|*.*", "*.txt",
-                            ""};
-  dialog.Title = title;
-  return dialog;
-}
 
 }  // namespace
 
@@ -81,13 +73,6 @@ std::optional<OpenedCollection> OpenPuzzles(QWidget* parent,
   if (!report.empty()) CurrentPrompts().ShowMessage(report);
   if (shown.empty()) return std::nullopt;
   return OpenedCollection(dialog.FileName, std::move(shown));
-}
-
-bool SavePuzzle(QWidget* parent, const PuzzleRecord& record) {
-  TOpenDialog& dialog = CollectionDialog("Save puzzle");
-  if (!RunFileDialog(parent, dialog)) return false;
-  AppendToCollection(dialog.FileName, record);
-  return true;
 }
 
 }  // namespace vantrel

@@ -40,9 +40,4 @@ class OpenedCollection {
 std::optional<OpenedCollection> OpenPuzzles(QWidget* parent,
                                             const std::function<bool(size_t size)>& shows);
 
-// Asks for a collection file, new or existing, in a file dialog titled "Save
-// puzzle" and appends `record` to it. False when the dialog is cancelled.
-// Throws FileError when the file cannot be written.
-bool SavePuzzle(QWidget* parent, const PuzzleRecord& record);
-
 }  // namespace vantrel

@@ -23,6 +23,7 @@
 #include "puzzle_dialog.h"
 #include "puzzle_maker.h"
 #include "refocus_after_dialogs.h"
+#include "save_puzzle.h"
 #include "scroll_into_view.h"
 
 namespace vantrel {
@@ -228,11 +229,23 @@ void TForm1::startPuzzle(const PuzzleRecord& puzzle, bool builtIn, const std::st
   tgrid rows(static_cast<int>(puzzle.rows.size()));
   std::copy(puzzle.rows.begin(), puzzle.rows.end(), rows.begin());
   Solver.SetPuzzle(rows);
+  describe(puzzle, builtIn, place);
+  restart();
+}
+
+void TForm1::StartWith(const tgrid& rows) {
+  Solver.SetPuzzle(rows);
+  PuzzleRecord puzzle;
+  puzzle.rows.assign(rows.begin(), rows.end());
+  const bool builtIn = rows == PuzzleRows;
+  describe(builtIn ? BuiltInRecord() : puzzle, builtIn, "");
+}
+
+void TForm1::describe(const PuzzleRecord& puzzle, bool builtIn, const std::string& place) {
   shown_ = puzzle;
   Memo3->ClearLines();
   const QString description = QString::fromStdString(PuzzleDescription(puzzle, builtIn, place));
   for (const QString& line : description.split(QLatin1Char('\n'))) Memo3->AddLine(line);
-  restart();
 }
 
 void TForm1::restart() {

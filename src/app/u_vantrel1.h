@@ -45,6 +45,10 @@ class TForm1 : public QWidget, private SolverView {
   bool Activated() const { return activated_; }
   // The puzzle shown, with what is known about it.
   const PuzzleRecord& ShownPuzzle() const { return shown_; }
+  // Makes `rows` the puzzle that the first activation shows, and the
+  // instructions describe it: the built-in puzzle's text for its rows, the
+  // rules alone for any other.
+  void StartWith(const tgrid& rows);
 
  public slots:
   void FormActivate(QObject* Sender);
@@ -79,6 +83,8 @@ class TForm1 : public QWidget, private SolverView {
   // it is.
   void startPuzzle(const PuzzleRecord& puzzle, bool builtIn, const std::string& place = "");
   void startNewPuzzle(std::optional<PuzzleLevel> level);
+  // Shows `puzzle` as shown_ and its description in Memo3.
+  void describe(const PuzzleRecord& puzzle, bool builtIn, const std::string& place);
   void showCollectionPuzzle();
   void restart();
 

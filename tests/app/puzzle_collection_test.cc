@@ -183,6 +183,16 @@ TEST_F(PuzzleCollectionTest, ANewPuzzleAtALevelSaysSoInTheMemo) {
   }
 }
 
+TEST_F(PuzzleCollectionTest, APuzzleFromTheCommandLineIsDescribedAsItIs) {
+  const tgrid rows = {"DNSVW", "EIIKE", "AGSCE", "IIKIV", "TNSTE"};
+  form->StartWith(rows);
+  EXPECT_EQ(Memo3(), QString::fromStdString(RulesParagraph(5)));
+  EXPECT_EQ(form->Solver.Puzzle(), rows);
+  form->StartWith(PuzzleRows);
+  EXPECT_EQ(Memo3(), QString::fromUtf8(kInstructions));
+  EXPECT_EQ(form->ShownPuzzle(), BuiltInRecord());
+}
+
 TEST(PuzzleDescriptionTest, TheRulesAtSizeFiveAreTheFirstParagraphOfTheInstructions) {
   EXPECT_EQ(std::string(kInstructions).rfind(RulesParagraph(5) + "\n\n", 0), 0u);
   PuzzleRecord entered;
