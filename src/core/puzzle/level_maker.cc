@@ -8,9 +8,8 @@ std::optional<GradedPuzzle> MakeGraded(PuzzleMaker& maker, const WordCounts& cou
   std::optional<MadePuzzle> made = maker.Make();
   if (!made) return std::nullopt;
   GradedPuzzle graded{*made, 0, std::nullopt};
-  graded.hardness = Hardness(made->candidates,
-                             std::vector<std::string>(made->answer.begin(), made->answer.end()),
-                             counts);
+  graded.hardness = Hardness(
+      made->candidates, std::vector<std::string>(made->answer.begin(), made->answer.end()), counts);
   graded.level = LevelOf(made->rows.size(), graded.hardness);
   return graded;
 }
