@@ -11,14 +11,17 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "answer_list.h"
 #include "collection_file.h"
 #include "file_util.h"
 #include "puzzle_grade.h"
+#include "puzzle_maker.h"
 #include "run_program.h"
 #include "temp_dir.h"
 #include "version.h"
@@ -431,9 +434,23 @@ TEST(CliTest, MakeNamesTheFaultInTheWordsAndRejectsBadUsage) {
   }
 }
 
+// The words of `file` beside the program, in capitals.
+std::set<std::string> CapitalWordsOf(const std::string& file) {
+  std::set<std::string> words;
+  for (std::string word : ReadAnswerWords(ProgramDirectory() + file)) {
+    for (char& c : word) c = static_cast<char>(c - 'a' + 'A');
+    words.insert(word);
+  }
+  return words;
+}
+
+// Each level's hardness band, and its answer words: those of the bundled
+// size-35 lists at every level, the size-50 ones besides at the hard level.
 TEST(CliTest, GenerateAtALevelGivesPuzzlesInItsBandAtEverySize) {
   const WordCounts counts = WordCounts::Read(ProgramDirectory() + kWordCountsFile);
+  const std::set<std::string> wider = CapitalWordsOf(kWiderAnswersFile);
   for (int size : {3, 5, 8}) {
+    const std::set<std::string> smaller = CapitalWordsOf(AnswerWordsFile(size));
     const LevelBands bands = *BandsOf(static_cast<size_t>(size));
     const struct {
       const char* level;
@@ -456,6 +473,11 @@ TEST(CliTest, GenerateAtALevelGivesPuzzlesInItsBandAtEverySize) {
         EXPECT_EQ(record.level, ParseLevel(level.level)) << line;
         const double hardness = Hardness(*record.candidates, record.words, counts);
         EXPECT_TRUE(hardness >= level.low && hardness < level.high) << line << ": " << hardness;
+        for (const std::string& word : record.words) {
+          const bool allowed =
+              smaller.count(word) || (std::string(level.level) == "hard" && wider.count(word));
+          EXPECT_TRUE(allowed) << word << " in " << line;
+        }
       }
     }
   }

@@ -15,7 +15,8 @@ install(TARGETS Vantrel vantrel-cli RUNTIME DESTINATION ${VANTREL_INSTALL_DIR})
 install(FILES ${CMAKE_BINARY_DIR}/bin/Full.Dic ${CMAKE_BINARY_DIR}/bin/answers.txt
               ${CMAKE_BINARY_DIR}/bin/answers-3.txt ${CMAKE_BINARY_DIR}/bin/answers-4.txt
               ${CMAKE_BINARY_DIR}/bin/answers-6.txt ${CMAKE_BINARY_DIR}/bin/answers-7.txt
-              ${CMAKE_BINARY_DIR}/bin/answers-8.txt ${CMAKE_BINARY_DIR}/bin/frequencies.txt
+              ${CMAKE_BINARY_DIR}/bin/answers-8.txt ${CMAKE_BINARY_DIR}/bin/answers-scowl50.txt
+              ${CMAKE_BINARY_DIR}/bin/frequencies.txt
               ${CMAKE_BINARY_DIR}/bin/profane.txt ${CMAKE_BINARY_DIR}/bin/about.html
         DESTINATION ${VANTREL_INSTALL_DIR})
 

@@ -11,7 +11,7 @@ namespace vantrel {
 std::optional<PuzzleRecord> MakeNewPuzzle(TDic& dic, int size, std::optional<PuzzleLevel> level) {
   const MakerSource source = ChooseMakerSource(dic.ProgramDir, size);
   const std::vector<std::string> answers =
-      ReadClassroomAnswers(source.answerFile, dic.ProgramDir + kProfaneWordsFile);
+      ReadLevelAnswers(source.answerFile, dic.ProgramDir, level == PuzzleLevel::kHard);
   const WordCounts counts = WordCounts::Read(dic.ProgramDir + kWordCountsFile);
   PuzzleMaker maker(dic, answers, source.seed, size);
   CurrentPrompts().SetCursor(crHourGlass);

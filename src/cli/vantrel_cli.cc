@@ -57,8 +57,9 @@ constexpr const char* kUsage =
     "generate prints --count puzzles (default 1) of --size N x N (3 to 8, default\n"
     "        5) with one solution each, one per line as R1,R2,...,RN, made from the\n"
     "        answer words of --words (else answers.txt beside the program, for\n"
-    "        other sizes answers-N.txt), less those of profane.txt, over the\n"
-    "        dictionary as solve opens it; --level keeps those of one difficulty;\n"
+    "        other sizes answers-N.txt; the hard level adds answers-scowl50.txt),\n"
+    "        less those of profane.txt, over the dictionary as solve opens it;\n"
+    "        --level keeps those of one difficulty;\n"
     "        --answers prints collection lines: the rows, a tab, the N words, a\n"
     "        tab, the candidate count, two tabs, level=LEVEL, a tab, solutions=1;\n"
     "        without --seed a random seed is printed on standard error\n"
@@ -259,7 +260,8 @@ int Generate(const std::vector<std::string>& args) {
   OpenCommandDictionary(dic, dictionary);
   const WordCounts counts = WordCounts::Read(dic.ProgramDir + kWordCountsFile);
   PuzzleMaker maker(dic,
-                    ReadClassroomAnswers(source.answerFile, dic.ProgramDir + kProfaneWordsFile),
+                    ReadLevelAnswers(source.answerFile, dic.ProgramDir,
+                                     level == PuzzleLevel::kHard && !answerFile),
                     source.seed, size);
   for (int made = 0; made < count; ++made) {
     std::optional<GradedPuzzle> graded =

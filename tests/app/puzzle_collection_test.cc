@@ -34,7 +34,8 @@ const char kCollection[] =
 class PuzzleCollectionTest : public WindowFixture {
  protected:
   void SetUp() override {
-    for (const char* name : {"Full.Dic", "answers.txt", "frequencies.txt", "profane.txt"}) {
+    for (const char* name :
+         {"Full.Dic", "answers.txt", "answers-scowl50.txt", "frequencies.txt", "profane.txt"}) {
       ASSERT_TRUE(QFile::copy(QString::fromStdString(ProgramDirectory() + name), Path(name)));
     }
     Create();

@@ -32,4 +32,14 @@ std::vector<std::string> ReadClassroomAnswers(const std::string& answerFile,
   return WithoutWords(ReadAnswerWords(answerFile), ReadAnswerWords(profaneFile));
 }
 
+std::vector<std::string> ReadLevelAnswers(const std::string& answerFile,
+                                          const std::string& programDir, bool wider) {
+  std::vector<std::string> answers = ReadAnswerWords(answerFile);
+  if (wider) {
+    const std::vector<std::string> further = ReadAnswerWords(programDir + kWiderAnswersFile);
+    answers.insert(answers.end(), further.begin(), further.end());
+  }
+  return WithoutWords(answers, ReadAnswerWords(programDir + kProfaneWordsFile));
+}
+
 }  // namespace vantrel
