@@ -111,12 +111,18 @@ SetterVerdict PuzzleSetter::Check(const std::vector<std::string>& words, uint64_
   record.rows = RowsOf(record.words, &random);
   record.seed = seed;
   int32_t candidates = 0;
-  record.solutions = CountSolutions(record.rows, kMaxSolutions, candidates,
-                                    [&](const std::vector<std::string>& solution) {
-                                      if (solution != record.words)
-                                        verdict.rivals.push_back(solution);
-                                      return verdict.rivals.size() < kMaxRivals;
-                                    });
+  verdict.inRival.assign(size, false);
+  record.solutions = CountSolutions(
+      record.rows, kMaxSolutions, candidates, [&](const std::vector<std::string>& solution) {
+        if (solution == record.words) return true;
+        if (verdict.rivals.size() < kMaxRivals) verdict.rivals.push_back(solution);
+        for (size_t i = 0; i < size; ++i) {
+          if (std::find(solution.begin(), solution.end(), record.words[i]) != solution.end()) {
+            verdict.inRival[i] = true;
+          }
+        }
+        return true;
+      });
   record.candidates = candidates;
   verdict.kind = *record.solutions == 1 ? SetterVerdict::Kind::kOneSolution
                                         : SetterVerdict::Kind::kSeveralSolutions;
@@ -134,12 +140,7 @@ std::vector<SetterSwap> PuzzleSetter::Suggest(const SetterVerdict& verdict,
     // A rival that shares word i stays a rival with any word in its place:
     // the rest of it still covers the rest of the grid. So only a word that
     // no rival holds can be swapped, which spares a search for each answer.
-    if (std::any_of(verdict.rivals.begin(), verdict.rivals.end(),
-                    [&](const std::vector<std::string>& rival) {
-                      return std::find(rival.begin(), rival.end(), words[i]) != rival.end();
-                    })) {
-      continue;
-    }
+    if (verdict.inRival[i]) continue;
     std::array<bool, 26> otherInitial{};
     for (size_t k = 0; k < size; ++k) {
       if (k != i) otherInitial[static_cast<size_t>(words[k][0] - 'A')] = true;

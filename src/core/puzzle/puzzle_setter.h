@@ -30,6 +30,9 @@ struct SetterVerdict {
   PuzzleRecord record;
   // The other solutions, in the search's order, the first kMaxRivals.
   std::vector<std::vector<std::string>> rivals;
+  // For each of record.words, whether any other solution, shown or not,
+  // holds it too.
+  std::vector<bool> inRival;
 
   bool IsPuzzle() const { return kind == Kind::kOneSolution || kind == Kind::kSeveralSolutions; }
 };
