@@ -9,8 +9,9 @@
 #     peak memory of `info` against the file; a solve and a lookup on inputs
 #     that once made them linear, against the same work on a well-ordered
 #     list; the plain-text import against bench/limit_import and
-#     `tr | tr | sort -u`; the window's start against a build of an earlier
-#     revision;
+#     `tr | tr | sort -u`; `make` of a unique puzzle against a solve of its
+#     rows, and its swaps for an ambiguous one against one second; the
+#     window's start against a build of an earlier revision;
 #   - the printed sheet: `vantrel-cli sheet` of 100 puzzles to PDF against a
 #     minimal QPdfWriter loop writing the same pages, on one core; and the
 #     start of a command without Qt against the same with the sheet's module
@@ -231,6 +232,30 @@ row text "pack $mb MB / tr|tr|sort -u" "$med_a" "$med_b" 0.1 s
 "$bin/vantrel-cli" pack "$work/text.dic" "$work/exported.txt" --force
 same_row text "  the same words" <(tr -d '\r' <"$work/exported.txt") \
   <(grep -v '^$' "$work/pipeline.txt")
+
+# make on the bundled dictionary. A setter's words with one solution: one
+# search, against a solve of the same rows. The built-in puzzle's words, with
+# two solutions: the rival and the swaps that leave one, against one second.
+bundled=$bin/Full.Dic
+"$cli" make apple bread glass tulip watch --seed 1 --dict "$bundled" >"$work/made.txt"
+made_rows=$(cut -f1 "$work/made.txt")
+pair "$((6 * runs))" 60 "$work/make.out" "$work/solve.out" \
+  "$cli" make apple bread glass tulip watch --seed 1 --dict "$bundled" -- \
+  "$cli" solve --dict "$bundled" --rows "$made_rows"
+row bundled "make, one solution / solve of its rows" "$med_a" "$med_b" 2 s
+check_row bundled "  one solution, and solve finds one" \
+  "$([ "$(grep -c '^Solution!$' "$work/solve.out")" = 1 ] && grep -q 'solutions=1' "$work/make.out" &&
+    echo yes || echo no)"
+suggest_times=()
+for ((i = 0; i < runs; ++i)); do
+  suggest_times+=("$(timed 60 /dev/null "$cli" make apple brain glass tulip watch --seed 1 \
+    --dict "$bundled")")
+done
+"$cli" make apple brain glass tulip watch --seed 1 --dict "$bundled" 2>"$work/suggest.err" || true
+row bundled "make, two solutions, with swaps / 1 s" "$(median "${suggest_times[@]}")" 1 1 s
+check_row bundled "  names BLAIN GRASS and a swap of BRAIN" \
+  "$(grep -q '^  APPLE BLAIN GRASS TULIP WATCH$' "$work/suggest.err" &&
+    grep -q '^  BRAIN -> [A-Z]' "$work/suggest.err" && echo yes || echo no)"
 
 # The window from its start to a loaded dictionary, against the same harness
 # built from BASE_REV; both builds are kept for the next run.

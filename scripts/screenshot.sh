@@ -5,7 +5,8 @@
 # `vantrel-cli generate --seed 7` through that menu, clicks "Find possible
 # solution words" and "Search for solutions", and saves docs/screenshot.png;
 # then it picks "Print…" and saves the print preview of that puzzle's sheet
-# to docs/screenshot-print.png.
+# to docs/screenshot-print.png; last it types the built-in puzzle's words
+# into "Make from my words…" and saves the dialog to docs/screenshot-make.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir="${1:-build}"
@@ -17,4 +18,4 @@ if command -v xvfb-run >/dev/null; then
 else
   QT_QPA_PLATFORM=offscreen "$dir/bin/vantrel_screenshot" "$out"
 fi
-echo "Saved $out, docs/screenshot-menu.png and docs/screenshot-print.png"
+echo "Saved $out, docs/screenshot-menu.png, docs/screenshot-print.png and docs/screenshot-make.png"

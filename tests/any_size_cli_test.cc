@@ -138,12 +138,12 @@ TEST_P(AnySizeSolveTest, GeneratedPuzzlesSolveToTheirAnswerAlone) {
   const std::vector<std::string> lines = LinesOf(run.out);
   ASSERT_EQ(lines.size(), 10u) << run.out;
   const std::regex form("([A-Z]{" + std::to_string(size) + "}(,|\t)){" + std::to_string(size) +
-                        "}[A-Z ]+\t[0-9]+");
+                        "}[A-Z ]+\t[0-9]+\t\tlevel=(easy|medium|hard)\tsolutions=1");
   for (const std::string& line : lines) {
     ASSERT_TRUE(std::regex_match(line, form)) << line;
     const size_t tab = line.find('\t');
     const std::string rows = line.substr(0, tab);
-    std::string words = line.substr(tab + 1, line.rfind('\t') - tab - 1);
+    std::string words = line.substr(tab + 1, line.find('\t', tab + 1) - tab - 1);
     std::replace(words.begin(), words.end(), ' ', '\n');
     const Outcome solved = Cli({"solve", "--rows", rows});
     const size_t block = solved.out.find("\nSolution!");

@@ -11,15 +11,21 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "answer_list.h"
+#include "collection_file.h"
 #include "file_util.h"
+#include "puzzle_grade.h"
+#include "puzzle_maker.h"
 #include "run_program.h"
 #include "temp_dir.h"
 #include "version.h"
+#include "word_counts.h"
 
 namespace vantrel {
 namespace {
@@ -265,7 +271,9 @@ TEST(CliTest, GeneratePrintsPuzzlesTheirAnswersAndTheSameAgainForTheSameSeed) {
   EXPECT_EQ(answered.err, "");
   const Strings lines = LinesOf(answered.out);
   ASSERT_EQ(lines.size(), 3u) << answered.out;
-  const std::regex form("CFHMZ(,[A-Z]{5}){4}\tCIDER FLASK HOUND MANGO ZEBRA\t5");
+  const std::regex form(
+      "CFHMZ(,[A-Z]{5}){4}\tCIDER FLASK HOUND MANGO ZEBRA\t5\t\tlevel=(easy|medium|hard)\t"
+      "solutions=1");
   for (const std::string& line : lines) EXPECT_TRUE(std::regex_match(line, form)) << line;
   EXPECT_EQ(Cli(withAnswers).out, answered.out);
 
@@ -297,7 +305,7 @@ TEST(CliTest, GeneratedPuzzlesSolveToTheirAnswerAlone) {
   ASSERT_EQ(lines.size(), 5u) << run.out;
   for (const std::string& line : lines) {
     const size_t tab = line.find('\t');
-    std::string words = line.substr(tab + 1, line.rfind('\t') - tab - 1);
+    std::string words = line.substr(tab + 1, line.find('\t', tab + 1) - tab - 1);
     std::replace(words.begin(), words.end(), ' ', '\n');
     Outcome solved = Cli({"solve", "--rows", line.substr(0, tab)});
     const size_t blocks = solved.out.find("\nSolution!");
@@ -338,6 +346,177 @@ TEST(CliTest, GenerateRejectsBadOptions) {
     EXPECT_EQ(run.out, "") << shown;
     EXPECT_NE(run.err.find("usage: vantrel-cli"), std::string::npos) << shown;
   }
+}
+
+// The number of solution blocks that `solve --rows` prints for `rows`.
+size_t SolutionsOf(const std::string& rows) {
+  const std::string out = Cli({"solve", "--rows", rows}).out;
+  size_t blocks = 0;
+  for (size_t at = out.find("Solution!"); at != std::string::npos;
+       at = out.find("Solution!", at + 1)) {
+    ++blocks;
+  }
+  return blocks;
+}
+
+TEST(CliTest, MakeNamesTheRivalOfTheBuiltInWordsAndASwapThatRemovesIt) {
+  Outcome rival = Cli({"make", "apple", "brain", "glass", "tulip", "watch", "--seed", "3"});
+  EXPECT_EQ(rival.exitCode, 1);
+  EXPECT_EQ(rival.out, "");
+  EXPECT_NE(rival.err.find("the puzzle has 2 solutions; besides yours:\n"
+                           "  APPLE BLAIN GRASS TULIP WATCH\n"),
+            std::string::npos)
+      << rival.err;
+  std::smatch swap;
+  ASSERT_TRUE(std::regex_search(rival.err, swap, std::regex("\n  BRAIN -> ([A-Z]{5})")))
+      << rival.err;
+
+  Outcome mended = Cli({"make", "apple", swap[1], "glass", "tulip", "watch", "--seed", "3",
+                        "--clue", "things with stems, «more or less»", "--title", "Stems"});
+  ASSERT_EQ(mended.exitCode, 0) << mended.err;
+  EXPECT_EQ(mended.err, "");
+  const Strings lines = LinesOf(mended.out);
+  ASSERT_EQ(lines.size(), 1u) << mended.out;
+  PuzzleRecord record;
+  std::string error;
+  ASSERT_TRUE(ParsePuzzleLine(lines[0], record, error)) << error;
+  EXPECT_EQ(record.solutions, 1);
+  EXPECT_EQ(record.seed, 3u);
+  EXPECT_EQ(record.clue, "things with stems, «more or less»");
+  EXPECT_EQ(record.title, "Stems");
+  EXPECT_TRUE(record.level.has_value());
+  EXPECT_EQ(SolutionsOf(lines[0].substr(0, lines[0].find('\t'))), 1u);
+
+  // --allow-several prints the ambiguous puzzle's line with its count.
+  Outcome several =
+      Cli({"make", "apple", "brain", "glass", "tulip", "watch", "--seed", "3", "--allow-several"});
+  EXPECT_EQ(several.exitCode, 0) << several.err;
+  ASSERT_TRUE(ParsePuzzleLine(LinesOf(several.out).at(0), record, error)) << error;
+  EXPECT_EQ(record.solutions, 2);
+  EXPECT_EQ(record.words, (Strings{"APPLE", "BRAIN", "GLASS", "TULIP", "WATCH"}));
+  EXPECT_EQ(record.rows[0], "ABGTW");
+}
+
+TEST(CliTest, MakeNamesTheFaultInTheWordsAndRejectsBadUsage) {
+  const struct {
+    Strings words;
+    std::string error;
+  } faults[] = {
+      {{"apple", "brain"}, "a puzzle needs 3 to 8 words of as many letters, not 2 words"},
+      {{"apple", "brain", "glass", "tulip"},
+       "apple has 5 letters, but a puzzle of 4 words needs words of 4"},
+      {{"apple", "brains", "glass", "tulip", "watch"},
+       "brains has 6 letters, but a puzzle of 5 words needs words of 5"},
+      {{"apple", "brxin", "glass", "tulip", "watch"}, "brxin is not in the dictionary"},
+      {{"APPLE", "bread", "brain", "tulip", "watch"},
+       "brain starts with the same letter as an earlier word"},
+  };
+  for (const auto& fault : faults) {
+    Strings args = {"make"};
+    args.insert(args.end(), fault.words.begin(), fault.words.end());
+    Outcome run = Cli(args);
+    EXPECT_EQ(run.exitCode, 1) << fault.error;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "vantrel-cli: " + fault.error + "\n");
+  }
+  const Strings usage[] = {
+      {"make"},
+      {"make", "apple", "--clue"},
+      {"make", "apple", "--bogus"},
+      {"make", "apple", "--seed", "x"},
+      {"make", "apple", "--clue", "a tab\there"},
+      {"make", "apple", "--title", "bad \xff byte"},
+  };
+  for (const Strings& args : usage) {
+    Outcome run = Cli(args);
+    EXPECT_EQ(run.exitCode, 2) << args.back();
+    EXPECT_NE(run.err.find("usage: vantrel-cli"), std::string::npos) << args.back();
+  }
+}
+
+// The words of `file` beside the program, in capitals.
+std::set<std::string> CapitalWordsOf(const std::string& file) {
+  std::set<std::string> words;
+  for (std::string word : ReadAnswerWords(ProgramDirectory() + file)) {
+    for (char& c : word) c = static_cast<char>(c - 'a' + 'A');
+    words.insert(word);
+  }
+  return words;
+}
+
+// Each level's hardness band, and its answer words: those of the bundled
+// size-35 lists at every level, the size-50 ones besides at the hard level.
+TEST(CliTest, GenerateAtALevelGivesPuzzlesInItsBandAtEverySize) {
+  const WordCounts counts = WordCounts::Read(ProgramDirectory() + kWordCountsFile);
+  const std::set<std::string> wider = CapitalWordsOf(kWiderAnswersFile);
+  for (int size : {3, 5, 8}) {
+    const std::set<std::string> smaller = CapitalWordsOf(AnswerWordsFile(size));
+    const LevelBands bands = *BandsOf(static_cast<size_t>(size));
+    const struct {
+      const char* level;
+      double low, high;
+    } levels[] = {{"easy", -1e9, bands.mediumFrom},
+                  {"medium", bands.mediumFrom, bands.hardFrom},
+                  {"hard", bands.hardFrom, 1e9}};
+    for (const auto& level : levels) {
+      SCOPED_TRACE(std::to_string(size) + " " + level.level);
+      Outcome run = Cli({"generate", "--size", std::to_string(size), "--seed", "11", "--count",
+                         size == 5 ? "20" : "5", "--level", level.level, "--answers"});
+      ASSERT_EQ(run.exitCode, 0) << run.err;
+      const Strings lines = LinesOf(run.out);
+      ASSERT_EQ(lines.size(), size == 5 ? 20u : 5u);
+      for (const std::string& line : lines) {
+        PuzzleRecord record;
+        std::string error;
+        ASSERT_TRUE(ParsePuzzleLine(line, record, error)) << line << ": " << error;
+        EXPECT_EQ(record.Size(), static_cast<size_t>(size));
+        EXPECT_EQ(record.level, ParseLevel(level.level)) << line;
+        const double hardness = Hardness(*record.candidates, record.words, counts);
+        EXPECT_TRUE(hardness >= level.low && hardness < level.high) << line << ": " << hardness;
+        for (const std::string& word : record.words) {
+          const bool allowed =
+              smaller.count(word) || (std::string(level.level) == "hard" && wider.count(word));
+          EXPECT_TRUE(allowed) << word << " in " << line;
+        }
+      }
+    }
+  }
+  Outcome bad = Cli({"generate", "--level", "tricky"});
+  EXPECT_EQ(bad.exitCode, 2);
+}
+
+TEST(CliTest, MakeWorksAtEverySize) {
+  Outcome three = Cli({"make", "cat", "dog", "emu", "--seed", "1"});
+  EXPECT_EQ(three.exitCode, 1);
+  EXPECT_NE(three.err.find("the puzzle has 3 solutions; besides yours:\n  COG DAT EMU\n"),
+            std::string::npos)
+      << three.err;
+  EXPECT_NE(three.err.find("\n  CAT -> "), std::string::npos) << three.err;
+
+  for (const Strings& words :
+       {Strings{"eat", "fox", "jug"},
+        Strings{"affords", "chaster", "denying", "funnier", "radials", "totting", "wanting"}}) {
+    Strings args = {"make"};
+    args.insert(args.end(), words.begin(), words.end());
+    Outcome run = Cli(args);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    PuzzleRecord record;
+    std::string error;
+    ASSERT_TRUE(ParsePuzzleLine(LinesOf(run.out).at(0), record, error)) << error;
+    EXPECT_EQ(record.Size(), words.size());
+    EXPECT_EQ(record.solutions, 1);
+    EXPECT_EQ(SolutionsOf(run.out.substr(0, run.out.find('\t'))), 1u);
+  }
+}
+
+TEST(CliTest, GenerateDrawsNoProfaneAnswer) {
+  TempDir temp;
+  // Only these five words, one of them in the bundled profane list: no puzzle.
+  const std::string dic = temp.Write("five.txt", "cider flask hound mango whore");
+  const std::string words = temp.Write("answers.txt", "cider\nflask\nhound\nmango\nwhore\n");
+  Outcome run = Cli({"generate", "--dict", dic, "--words", words, "--seed", "1"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out, "");
 }
 
 }  // namespace

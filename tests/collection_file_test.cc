@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -260,6 +261,18 @@ TEST(CollectionFileTest, AppendsALineThatReadsBackEqual) {
             "# no break at the end\n" + FormatPuzzleLine(Stems()) + "\n");
 
   EXPECT_THROW(AppendToCollection(temp.Dir(), Stems()), FileError) << "a folder";
+
+  // A sparse file past the bound is refused before a byte of it is read.
+  const std::string huge = temp.Write("huge.txt", "");
+  std::filesystem::resize_file(huge, kMaxAppendSize + 1);
+  try {
+    AppendToCollection(huge, Stems());
+    ADD_FAILURE() << "appended to a file past the bound";
+  } catch (const FileError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "Cannot append to file " + huge + ": it is larger than 256 MiB");
+  }
+  EXPECT_EQ(std::filesystem::file_size(huge), kMaxAppendSize + 1);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ int main(int argc, char* argv[]) {
   vantrel::TForm1 Form1(vantrel::MainDic);
   vantrel::QtPrompts prompts(&Form1);
   vantrel::InstallPrompts(&prompts);
-  Form1.Solver.SetPuzzle(vantrel::StartPuzzle(options));
+  Form1.StartWith(vantrel::StartPuzzle(options));
   vantrel::ShowAsStarted(Form1, QApplication::arguments());
   return QApplication::exec();
 }

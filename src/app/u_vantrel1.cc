@@ -10,15 +10,20 @@
 #include <optional>
 #include <utility>
 
+#include "answer_list.h"
 #include "choose_dictionary.h"
 #include "error_guard.h"
 #include "instructions.h"
 #include "link.h"
+#include "make_puzzle_dialog.h"
 #include "new_puzzle.h"
 #include "obrisk_utils.h"
 #include "prompts.h"
+#include "puzzle_description.h"
 #include "puzzle_dialog.h"
+#include "puzzle_maker.h"
 #include "refocus_after_dialogs.h"
+#include "save_puzzle.h"
 #include "scroll_into_view.h"
 #include "sheet_export.h"
 #include "sheet_print.h"
@@ -65,7 +70,7 @@ TButton* NewButton(QWidget* parent, const QRect& geometry, const QString& captio
 
 }  // namespace
 
-TForm1::TForm1(TDic& dic, QWidget* parent) : QWidget(parent), dic_(dic) {
+TForm1::TForm1(TDic& dic, QWidget* parent) : QWidget(parent), dic_(dic), shown_(BuiltInRecord()) {
   setWindowTitle(QStringLiteral("Vantrel"));
   setFont(PixelFont(QStringLiteral("Arial"), 20));
   QPalette pal = palette();
@@ -124,6 +129,17 @@ TForm1::TForm1(TDic& dic, QWidget* parent) : QWidget(parent), dic_(dic) {
   connect(PuzzleMenu1->NewPuzzle, &QAction::triggered, this, &TForm1::NewPuzzleClick);
   connect(PuzzleMenu1->BuiltInPuzzle, &QAction::triggered, this, &TForm1::BuiltInPuzzleClick);
   connect(PuzzleMenu1->ChooseDictionary, &QAction::triggered, this, &TForm1::ChooseDictionaryClick);
+  for (auto [action, level] : {std::pair{PuzzleMenu1->NewEasyPuzzle, PuzzleLevel::kEasy},
+                               std::pair{PuzzleMenu1->NewMediumPuzzle, PuzzleLevel::kMedium},
+                               std::pair{PuzzleMenu1->NewHardPuzzle, PuzzleLevel::kHard}}) {
+    connect(action, &QAction::triggered, this,
+            [this, level = level] { NewPuzzleAtLevelClick(level); });
+  }
+  connect(PuzzleMenu1->MakePuzzle, &QAction::triggered, this, &TForm1::MakePuzzleClick);
+  connect(PuzzleMenu1->OpenPuzzles, &QAction::triggered, this, &TForm1::OpenPuzzlesClick);
+  connect(PuzzleMenu1->NextPuzzle, &QAction::triggered, this, &TForm1::NextPuzzleClick);
+  connect(PuzzleMenu1->PreviousPuzzle, &QAction::triggered, this, &TForm1::PreviousPuzzleClick);
+  connect(PuzzleMenu1->SavePuzzle, &QAction::triggered, this, &TForm1::SavePuzzleClick);
   connect(PuzzleMenu1->PrintSheet, &QAction::triggered, this, &TForm1::PrintSheetClick);
   connect(PuzzleMenu1->ExportSheet, &QAction::triggered, this, &TForm1::ExportSheetClick);
 }
@@ -214,9 +230,27 @@ void TForm1::setUpPuzzle() {
   }
 }
 
-void TForm1::startPuzzle(const tgrid& puzzle) {
-  Solver.SetPuzzle(puzzle);
+void TForm1::startPuzzle(const PuzzleRecord& puzzle, bool builtIn, const std::string& place) {
+  tgrid rows(static_cast<int>(puzzle.rows.size()));
+  std::copy(puzzle.rows.begin(), puzzle.rows.end(), rows.begin());
+  Solver.SetPuzzle(rows);
+  describe(puzzle, builtIn, place);
   restart();
+}
+
+void TForm1::StartWith(const tgrid& rows) {
+  Solver.SetPuzzle(rows);
+  PuzzleRecord puzzle;
+  puzzle.rows.assign(rows.begin(), rows.end());
+  const bool builtIn = rows == PuzzleRows;
+  describe(builtIn ? BuiltInRecord() : puzzle, builtIn, "");
+}
+
+void TForm1::describe(const PuzzleRecord& puzzle, bool builtIn, const std::string& place) {
+  shown_ = puzzle;
+  Memo3->ClearLines();
+  const QString description = QString::fromStdString(PuzzleDescription(puzzle, builtIn, place));
+  for (const QString& line : description.split(QLatin1Char('\n'))) Memo3->AddLine(line);
 }
 
 void TForm1::restart() {
@@ -229,20 +263,67 @@ void TForm1::restart() {
 }
 
 void TForm1::EnterPuzzleClick() {
-  if (std::optional<tgrid> puzzle = PuzzleDialog::Ask(this)) startPuzzle(*puzzle);
-}
-
-void TForm1::NewPuzzleClick() {
-  std::optional<tgrid> puzzle;
-  RunGuarded(this, [&] { puzzle = MakeNewPuzzle(dic_); });
-  if (puzzle) {
-    startPuzzle(*puzzle);
-  } else {
-    dic_.SelectRange('a', 5, 'z', 5);  // the maker selected ranges of its own
+  if (std::optional<tgrid> rows = PuzzleDialog::Ask(this)) {
+    PuzzleRecord entered;
+    entered.rows.assign(rows->begin(), rows->end());
+    startPuzzle(entered, false);
   }
 }
 
-void TForm1::BuiltInPuzzleClick() { startPuzzle(PuzzleRows); }
+void TForm1::startNewPuzzle(std::optional<PuzzleLevel> level) {
+  std::optional<PuzzleRecord> puzzle;
+  RunGuarded(this, [&] { puzzle = MakeNewPuzzle(dic_, Solver.Size(), level); });
+  if (puzzle) startPuzzle(*puzzle, false);
+}
+
+void TForm1::NewPuzzleClick() { startNewPuzzle(std::nullopt); }
+
+void TForm1::NewPuzzleAtLevelClick(PuzzleLevel level) { startNewPuzzle(level); }
+
+void TForm1::BuiltInPuzzleClick() { startPuzzle(BuiltInRecord(), true); }
+
+void TForm1::MakePuzzleClick() {
+  const int size = Solver.Size();
+  std::vector<std::string> answers;
+  const bool ready = RunGuarded(this, [&] {
+    if (!counts_) counts_ = WordCounts::Read(dic_.ProgramDir + kWordCountsFile);
+    answers = ReadClassroomAnswers(dic_.ProgramDir + AnswerWordsFile(size),
+                                   dic_.ProgramDir + kProfaneWordsFile);
+  });
+  if (!ready) return;
+  if (std::optional<PuzzleRecord> made =
+          MakePuzzleDialog::Ask(this, dic_, *counts_, answers, size)) {
+    startPuzzle(*made, false);
+  }
+}
+
+void TForm1::showCollectionPuzzle() {
+  startPuzzle(collection_->Current(), false, collection_->Place());
+}
+
+void TForm1::OpenPuzzlesClick() {
+  std::optional<OpenedCollection> opened;
+  RunGuarded(this, [&] {
+    opened = OpenPuzzles(this, [](size_t size) { return size == TStringGrid::RowCount; });
+  });
+  if (!opened) return;
+  collection_ = std::move(opened);
+  PuzzleMenu1->NextPuzzle->setEnabled(true);
+  PuzzleMenu1->PreviousPuzzle->setEnabled(true);
+  showCollectionPuzzle();
+}
+
+void TForm1::NextPuzzleClick() {
+  if (collection_ && collection_->Next()) showCollectionPuzzle();
+}
+
+void TForm1::PreviousPuzzleClick() {
+  if (collection_ && collection_->Previous()) showCollectionPuzzle();
+}
+
+void TForm1::SavePuzzleClick() {
+  RunGuarded(this, [this] { SavePuzzle(this, shown_); });
+}
 
 // The dictionary is opened as the start-up opens it, and the window set up
 // again whatever that open reported; only a cancelled dialog changes nothing.

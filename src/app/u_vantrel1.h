@@ -1,14 +1,21 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "button.h"
 #include "dic.h"
 #include "memo.h"
+#include "open_puzzles.h"
+#include "puzzle_level.h"
 #include "puzzle_menu.h"
+#include "puzzle_record.h"
 #include "solver.h"
 #include "static_text.h"
 #include "string_grid.h"
+#include "word_counts.h"
 
 class QScrollArea;
 
@@ -36,6 +43,12 @@ class TForm1 : public QWidget, private SolverView {
 
   // True once the first activation has run.
   bool Activated() const { return activated_; }
+  // The puzzle shown, with what is known about it.
+  const PuzzleRecord& ShownPuzzle() const { return shown_; }
+  // Makes `rows` the puzzle that the first activation shows, and the
+  // instructions describe it: the built-in puzzle's text for its rows, the
+  // rules alone for any other.
+  void StartWith(const tgrid& rows);
 
  public slots:
   void FormActivate(QObject* Sender);
@@ -47,6 +60,12 @@ class TForm1 : public QWidget, private SolverView {
   void NewPuzzleClick();
   void BuiltInPuzzleClick();
   void ChooseDictionaryClick();
+  void NewPuzzleAtLevelClick(PuzzleLevel level);
+  void MakePuzzleClick();
+  void OpenPuzzlesClick();
+  void NextPuzzleClick();
+  void PreviousPuzzleClick();
+  void SavePuzzleClick();
   void PrintSheetClick();
   void ExportSheetClick();
 
@@ -61,8 +80,14 @@ class TForm1 : public QWidget, private SolverView {
   // The range of 5-letter words, the solver's puzzle in Grid and the grid
   // display, and no candidates.
   void setUpPuzzle();
-  // Makes `puzzle` the solver's puzzle, then the state right after start-up.
-  void startPuzzle(const tgrid& puzzle);
+  // Makes `puzzle` the solver's puzzle and the instructions describe it,
+  // then the state right after start-up. `place` tells where in a collection
+  // it is.
+  void startPuzzle(const PuzzleRecord& puzzle, bool builtIn, const std::string& place = "");
+  void startNewPuzzle(std::optional<PuzzleLevel> level);
+  // Shows `puzzle` as shown_ and its description in Memo3.
+  void describe(const PuzzleRecord& puzzle, bool builtIn, const std::string& place);
+  void showCollectionPuzzle();
   void restart();
 
   // SolverView
@@ -75,6 +100,10 @@ class TForm1 : public QWidget, private SolverView {
   void AddSolutionLine(const std::string& line) override;
 
   TDic& dic_;
+  PuzzleRecord shown_;
+  std::optional<OpenedCollection> collection_;
+  // Read from beside the program when "Make from my words" first needs them.
+  std::optional<WordCounts> counts_;
   QScrollArea* scrollArea_;
   bool activated_ = false;
   bool outerFitted_ = false;

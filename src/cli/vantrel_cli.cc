@@ -10,18 +10,26 @@
 #include <string>
 #include <vector>
 
+#include "answer_list.h"
+#include "ascii.h"
 #include "cli_prompts.h"
+#include "collection_file.h"
 #include "dic.h"
 #include "file_util.h"
+#include "level_maker.h"
 #include "pack_progress.h"
 #include "printing_solver_view.h"
 #include "puzzle.h"
+#include "puzzle_grade.h"
 #include "puzzle_maker.h"
 #include "puzzle_rows.h"
+#include "puzzle_setter.h"
 #include "sheet_command.h"
 #include "solver.h"
 #include "usage_error.h"
+#include "utf8_text.h"
 #include "version.h"
+#include "word_counts.h"
 
 namespace vantrel {
 namespace {
@@ -32,7 +40,9 @@ constexpr const char* kUsage =
     "       vantrel-cli lookup DICT WORD...\n"
     "       vantrel-cli info DICT\n"
     "       vantrel-cli generate [--dict FILE] [--words FILE] [--size N] [--seed N]\n"
-    "                            [--count N] [--answers]\n"
+    "                            [--count N] [--level easy|medium|hard] [--answers]\n"
+    "       vantrel-cli make WORD... [--clue TEXT] [--title TEXT] [--seed N] [--dict FILE]\n"
+    "                            [--allow-several]\n"
     "       vantrel-cli sheet [FILE|-] [--rows ROWS] [-o OUT] [--paper a4|letter]\n"
     "                         [--per-page 1|2|4] [--large] [--no-key] [--title TEXT]\n"
     "                         [--dict FILE]\n"
@@ -52,9 +62,17 @@ constexpr const char* kUsage =
     "generate prints --count puzzles (default 1) of --size N x N (3 to 8, default\n"
     "        5) with one solution each, one per line as R1,R2,...,RN, made from the\n"
     "        answer words of --words (else answers.txt beside the program, for\n"
-    "        other sizes answers-N.txt) over the dictionary as solve opens it;\n"
-    "        --answers adds a tab, the N words, a tab and the candidate count;\n"
+    "        other sizes answers-N.txt; the hard level adds answers-scowl50.txt),\n"
+    "        less those of profane.txt, over the dictionary as solve opens it;\n"
+    "        --level keeps those of one difficulty;\n"
+    "        --answers prints collection lines: the rows, a tab, the N words, a\n"
+    "        tab, the candidate count, two tabs, level=LEVEL, a tab, solutions=1;\n"
     "        without --seed a random seed is printed on standard error\n"
+    "make    makes a puzzle of the WORDs (N words of N letters, 3 to 8, with\n"
+    "        different initials) and prints its collection line when it has one\n"
+    "        solution; else prints the other solutions and the swaps that make it\n"
+    "        unique on standard error and exits 1, or with --allow-several prints\n"
+    "        the line all the same\n"
     "sheet   writes the puzzles of a collection (FILE, or standard input), or of\n"
     "        --rows, with their answer keys after them, to OUT: one PDF, or one SVG\n"
     "        or PNG (300 dpi) a page, OUT-1.svg, OUT-2.svg, ...; a puzzle without\n"
@@ -199,6 +217,7 @@ int Generate(const std::vector<std::string>& args) {
   std::optional<std::string> answerFile;
   std::optional<uint64_t> seed;
   int count = 1;
+  std::optional<PuzzleLevel> level;
   int size = kDefaultPuzzleSize;
   bool showAnswers = false;
   for (size_t i = 0; i < args.size(); ++i) {
@@ -208,7 +227,7 @@ int Generate(const std::vector<std::string>& args) {
       continue;
     }
     if (option != "--dict" && option != "--words" && option != "--seed" && option != "--count" &&
-        option != "--size") {
+        option != "--size" && option != "--level") {
       throw UsageError{"unknown argument " + option};
     }
     if (i + 1 == args.size()) throw UsageError{option + " needs a value"};
@@ -217,6 +236,9 @@ int Generate(const std::vector<std::string>& args) {
       dictionary = value;
     } else if (option == "--words") {
       answerFile = value;
+    } else if (option == "--level") {
+      level = ParseLevel(value);
+      if (!level) throw UsageError{"--level needs easy, medium or hard, not " + value};
     } else if (option == "--seed") {
       seed = ParseDecimal<uint64_t>(value);
       if (!seed) throw UsageError{"--seed needs a whole number from 0 to 2^64-1, not " + value};
@@ -240,20 +262,155 @@ int Generate(const std::vector<std::string>& args) {
   if (source.randomSeed) std::cerr << "seed: " << source.seed << std::endl;
 
   OpenCommandDictionary(dic, dictionary);
-  PuzzleMaker maker(dic, ReadAnswerWords(source.answerFile), source.seed, size);
+  const WordCounts counts = WordCounts::Read(dic.ProgramDir + kWordCountsFile);
+  PuzzleMaker maker(dic,
+                    ReadLevelAnswers(source.answerFile, dic.ProgramDir,
+                                     level == PuzzleLevel::kHard && !answerFile),
+                    source.seed, size);
   for (int made = 0; made < count; ++made) {
-    std::optional<MadePuzzle> puzzle = maker.Make();
-    if (!puzzle) {
-      std::cerr << "vantrel-cli: no puzzle with exactly one solution turned up in "
-                << PuzzleMaker::kMaxDraws << " draws\n";
+    std::optional<GradedPuzzle> graded =
+        level ? MakeAtLevel(maker, counts, *level) : MakeGraded(maker, counts);
+    if (!graded) {
+      std::cerr << "vantrel-cli: no puzzle with exactly one solution"
+                << (level ? std::string(" at level ") + LevelName(*level) : std::string())
+                << " turned up in " << PuzzleMaker::kMaxDraws << " draws\n";
       return kFailed;
     }
-    std::cout << Joined(puzzle->rows, ',');
+    const MadePuzzle& puzzle = graded->puzzle;
     if (showAnswers) {
-      std::cout << '\t' << Joined(puzzle->answer, ' ') << '\t' << puzzle->candidates;
+      PuzzleRecord record;
+      record.rows.assign(puzzle.rows.begin(), puzzle.rows.end());
+      record.words.assign(puzzle.answer.begin(), puzzle.answer.end());
+      record.candidates = puzzle.candidates;
+      record.level = graded->level;
+      record.solutions = 1;
+      std::cout << FormatPuzzleLine(record);
+    } else {
+      std::cout << Joined(puzzle.rows, ',');
     }
     std::cout << std::endl;
   }
+  return 0;
+}
+
+std::string LowerCase(std::string word) {
+  for (char& c : word) c = AsciiLower(c);
+  return word;
+}
+
+// The setter's words as a line of text.
+std::string WordsText(const std::vector<std::string>& words) {
+  std::string text;
+  for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
+  return text;
+}
+
+// Why the setter's words make no puzzle.
+std::string FaultOf(const SetterVerdict& verdict, size_t wordCount) {
+  using Kind = SetterVerdict::Kind;
+  switch (verdict.kind) {
+    case Kind::kWrongCount:
+      return "a puzzle needs 3 to 8 words of as many letters, not " + std::to_string(wordCount) +
+             " words";
+    case Kind::kWrongLength:
+      return verdict.word + " has " + std::to_string(verdict.word.size()) +
+             " letters, but a puzzle of " + std::to_string(wordCount) + " words needs words of " +
+             std::to_string(wordCount);
+    case Kind::kUnknownWord:
+      return verdict.word + " is not in the dictionary";
+    case Kind::kRepeatedInitial:
+      return verdict.word + " starts with the same letter as an earlier word";
+    default:
+      return "";
+  }
+}
+
+void PrintRivalsAndSwaps(const SetterVerdict& verdict, const std::vector<SetterSwap>& swaps) {
+  const int32_t solutions = *verdict.record.solutions;
+  std::cerr << "vantrel-cli: the puzzle has " << solutions << " solutions; besides yours:\n";
+  for (const std::vector<std::string>& rival : verdict.rivals) {
+    std::cerr << "  " << WordsText(rival) << "\n";
+  }
+  const int32_t unshown = solutions - 1 - static_cast<int32_t>(verdict.rivals.size());
+  if (unshown > 0) std::cerr << "  and " << unshown << " more\n";
+  if (swaps.empty()) {
+    std::cerr << "No swap of one word for an answer word leaves one solution.\n";
+    return;
+  }
+  std::cerr << "Swaps that leave one solution, the commonest words first:\n";
+  for (const SetterSwap& swap : swaps) {
+    std::cerr << "  " << swap.word << " -> " << WordsText(swap.replacements) << "\n";
+  }
+}
+
+int Make(const std::vector<std::string>& args) {
+  std::optional<std::string> dictionary;
+  std::optional<uint64_t> seed;
+  std::vector<std::string> words;
+  PuzzleRecord given;
+  bool allowSeveral = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& option = args[i];
+    if (option == "--allow-several") {
+      allowSeveral = true;
+      continue;
+    }
+    if (option.rfind("--", 0) != 0) {
+      words.push_back(option);
+      continue;
+    }
+    if (option != "--dict" && option != "--seed" && option != "--clue" && option != "--title") {
+      throw UsageError{"unknown argument " + option};
+    }
+    if (i + 1 == args.size()) throw UsageError{option + " needs a value"};
+    const std::string& value = args[++i];
+    if (option == "--dict") {
+      dictionary = value;
+    } else if (option == "--seed") {
+      seed = ParseDecimal<uint64_t>(value);
+      if (!seed) throw UsageError{"--seed needs a whole number from 0 to 2^64-1, not " + value};
+    } else {
+      if (!IsOneLineText(value)) {
+        throw UsageError{option +
+                         " needs one line of UTF-8 text without tabs or control characters"};
+      }
+      (option == "--clue" ? given.clue : given.title) = value;
+    }
+  }
+  if (words.empty()) throw UsageError{"make needs the puzzle's words"};
+
+  CliPrompts prompts(false);
+  TDic dic(false);
+  OpenCommandDictionary(dic, dictionary);
+  // The check needs no counts, the level those of the words alone, and only
+  // the suggestions need them all.
+  const std::string countsFile = dic.ProgramDir + kWordCountsFile;
+  WordCounts counts;
+  PuzzleSetter setter(dic, counts);
+  // The bundled answers of the words' size give the swaps.
+  const int size = IsPuzzleSize(static_cast<int>(words.size())) ? static_cast<int>(words.size())
+                                                                : kDefaultPuzzleSize;
+  const MakerSource source = ChooseMakerSource(dic.ProgramDir, size, std::nullopt, seed);
+  SetterVerdict verdict = setter.Check(words, source.seed);
+  if (!verdict.IsPuzzle()) {
+    std::cerr << "vantrel-cli: " << FaultOf(verdict, words.size()) << "\n";
+    return kFailed;
+  }
+  PuzzleRecord& record = verdict.record;
+  record.clue = given.clue;
+  record.title = given.title;
+  std::vector<std::string> lower;
+  for (const std::string& word : record.words) lower.push_back(LowerCase(word));
+  record.level = LevelOf(record.Size(), Hardness(*record.candidates, record.words,
+                                                 WordCounts::Read(countsFile, lower)));
+  if (verdict.kind == SetterVerdict::Kind::kSeveralSolutions) {
+    counts = WordCounts::Read(countsFile);
+    const std::vector<std::string> answers =
+        ReadClassroomAnswers(source.answerFile, dic.ProgramDir + kProfaneWordsFile);
+    PrintRivalsAndSwaps(verdict, setter.Suggest(verdict, answers));
+    if (!allowSeveral) return kFailed;
+  }
+  std::cout << FormatPuzzleLine(record) << std::endl;
   return 0;
 }
 
@@ -274,6 +431,7 @@ int Run(const std::vector<std::string>& args) {
   if (command == "lookup") return Lookup(rest);
   if (command == "info") return Info(rest);
   if (command == "generate") return Generate(rest);
+  if (command == "make") return Make(rest);
   if (command == "sheet") return SheetCommand(rest);
   throw UsageError{"unknown command " + command};
 }

@@ -40,6 +40,8 @@ class PuzzleMenuTest : public WindowFixture {
  protected:
   void SetUp() override {
     Write("Full.Dic", kWords);
+    Write("frequencies.txt", "cider\t100\nzebra\t50\n");
+    Write("profane.txt", "stems\n");
     Create();
     form->Solver.SetPuzzle(kStart);
     form->show();
@@ -118,11 +120,19 @@ TEST_F(PuzzleMenuTest, TheGridNamesItsEntriesAndTheirKeys) {
       {menu.NewPuzzle, "New puzzle", "Ctrl+N"},
       {menu.BuiltInPuzzle, "Built-in puzzle", "Ctrl+R"},
       {menu.ChooseDictionary, "Choose dictionary\u2026", "Ctrl+O"},
+      {menu.NewEasyPuzzle, "New easy puzzle", "Ctrl+1"},
+      {menu.NewMediumPuzzle, "New medium puzzle", "Ctrl+2"},
+      {menu.NewHardPuzzle, "New hard puzzle", "Ctrl+3"},
+      {menu.MakePuzzle, "Make from my words\u2026", "Ctrl+M"},
+      {menu.OpenPuzzles, "Open puzzles\u2026", "Ctrl+Shift+O"},
+      {menu.NextPuzzle, "Next puzzle", "PgDown"},
+      {menu.PreviousPuzzle, "Previous puzzle", "PgUp"},
+      {menu.SavePuzzle, "Save puzzle\u2026", "Ctrl+S"},
       {menu.PrintSheet, "Print\u2026", "Ctrl+P"},
       {menu.ExportSheet, "Export sheet\u2026", ""},
   };
   EXPECT_EQ(form->StringGrid1->contextMenuPolicy(), Qt::ActionsContextMenu);
-  ASSERT_EQ(form->StringGrid1->actions().size(), 6);
+  ASSERT_EQ(form->StringGrid1->actions().size(), static_cast<qsizetype>(std::size(cases)));
   for (size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(cases[i].text);
     EXPECT_EQ(form->StringGrid1->actions()[i], cases[i].action);

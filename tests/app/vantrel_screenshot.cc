@@ -1,11 +1,13 @@
-// Opens the window with the bundled dictionary and saves two pictures of it.
-// The first, OUTPUT with "-menu" before its extension, shows the grid's
+// Opens the window with the bundled dictionary and saves three pictures. The
+// first, OUTPUT with "-menu" before its extension, shows the grid's
 // right-click menu over the built-in puzzle. Then it picks "Enter a puzzle…",
 // types the first puzzle that `vantrel-cli generate --seed 7` makes, clicks
 // "Find possible solution words" (closing its message box) and "Search for
-// solutions", and saves the window to OUTPUT. Last, it picks "Print…" and
+// solutions", and saves the window to OUTPUT. Then it picks "Print…" and
 // saves the print preview of that puzzle's sheet and key, with "-print"
-// before OUTPUT's extension.
+// before OUTPUT's extension. Last it opens "Make from my words…", types the
+// built-in puzzle's words and saves the dialog with its verdict to OUTPUT
+// with "-make" before its extension.
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -23,6 +25,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "answer_list.h"
+#include "make_puzzle_dialog.h"
 #include "puzzle_dialog.h"
 #include "puzzle_maker.h"
 #include "qt_prompts.h"
@@ -33,12 +37,16 @@ namespace {
 
 // Answers every modal box as soon as it runs, as a user would: the puzzle
 // dialog gets `rows` typed in, every box is accepted. The print preview,
-// showing all pages, is saved to `previewPicture` and closed.
+// showing all pages, is saved to `previewPicture` and closed; the words
+// dialog gets the built-in puzzle's words, is saved to `makePicture` and
+// cancelled.
 class AnswerBoxes : public QObject {
  public:
   vantrel::tgrid rows;
   QString previewPicture;
   bool previewSaved = false;
+  QString makePicture;
+  bool makeSaved = false;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -64,6 +72,16 @@ class AnswerBoxes : public QObject {
                 QTest::keyClicks(puzzle->Row(i), QString::fromStdString(rows[i]));
               }
             }
+            if (auto* make = qobject_cast<vantrel::MakePuzzleDialog*>(guard.data())) {
+              const char* words[] = {"apple", "brain", "glass", "tulip", "watch"};
+              for (int i = 0; i < 5; ++i) QTest::keyClicks(make->Word(i), words[i]);
+              QTest::keyClicks(make->Clue(), "all five words name things that have stems");
+              make->adjustSize();
+              QCoreApplication::processEvents();
+              makeSaved = make->grab().save(makePicture);
+              guard->reject();
+              return;
+            }
             guard->accept();
           },
           Qt::QueuedConnection);
@@ -72,11 +90,11 @@ class AnswerBoxes : public QObject {
   }
 };
 
-// `output` with "-" and `tag` before its extension.
+// OUTPUT with `tag` before its extension.
 QString PictureName(const QString& output, const char* tag) {
   const QFileInfo info(output);
-  return info.dir().filePath(info.completeBaseName() + QChar('-') + QLatin1String(tag) +
-                             QChar('.') + info.suffix());
+  return info.dir().filePath(info.completeBaseName() + QLatin1Char('-') + QLatin1String(tag) +
+                             QLatin1Char('.') + info.suffix());
 }
 
 // The window with `menu`, a popup of its own, drawn where it shows.
@@ -112,9 +130,11 @@ int main(int argc, char* argv[]) {
   }
   while (form.StringGrid1->Cell(0, 0).isEmpty()) QCoreApplication::processEvents();
 
-  vantrel::PuzzleMaker maker(
-      vantrel::MainDic,
-      vantrel::ReadAnswerWords(vantrel::MainDic.ProgramDir + vantrel::kAnswerWordsFile), 7);
+  const std::string& dir = vantrel::MainDic.ProgramDir;
+  vantrel::PuzzleMaker maker(vantrel::MainDic,
+                             vantrel::ReadClassroomAnswers(dir + vantrel::kAnswerWordsFile,
+                                                           dir + vantrel::kProfaneWordsFile),
+                             7);
   const std::optional<vantrel::MadePuzzle> made = maker.Make();
   if (!made) {
     std::fprintf(stderr, "no puzzle was made\n");
@@ -150,6 +170,13 @@ int main(int argc, char* argv[]) {
   form.PuzzleMenu1->PrintSheet->trigger();
   if (!answerBoxes.previewSaved) {
     std::fprintf(stderr, "the print preview was not saved\n");
+    return 1;
+  }
+
+  answerBoxes.makePicture = PictureName(output, "make");
+  form.PuzzleMenu1->MakePuzzle->trigger();
+  if (!answerBoxes.makeSaved) {
+    std::fprintf(stderr, "the words dialog was not saved\n");
     return 1;
   }
   return 0;

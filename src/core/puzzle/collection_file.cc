@@ -92,13 +92,17 @@ void AppendField(std::string& line, std::string_view name, const std::string& va
 // kMaxAppendSize.
 std::string ContentToAppendTo(const std::string& path) {
   InputFile file(path, true);
+  const auto tooLarge = [&path] {
+    return FileError("Cannot append to file " + path + ": it is larger than " +
+                     std::to_string(kMaxAppendSize >> 20) + " MiB");
+  };
+  if (file.SizeHint() > kMaxAppendSize) throw tooLarge();
   std::string content;
+  content.reserve(static_cast<size_t>(file.SizeHint()));
   char piece[1 << 16];
   while (size_t got = file.Read(piece, sizeof piece)) {
-    if (content.size() + got > kMaxAppendSize) {
-      throw FileError("Cannot append to file " + path + ": it is larger than " +
-                      std::to_string(kMaxAppendSize >> 20) + " MiB");
-    }
+    // The file may have grown since it was opened.
+    if (content.size() + got > kMaxAppendSize) throw tooLarge();
     content.append(piece, got);
   }
   return content;

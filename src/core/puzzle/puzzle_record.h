@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "puzzle.h"
 #include "puzzle_level.h"
 
 namespace vantrel {
 
 // The smallest and largest puzzle a record holds: N rows of N letters.
-inline constexpr size_t kMinRecordSize = 3;
-inline constexpr size_t kMaxRecordSize = 8;
+inline constexpr size_t kMinRecordSize = kMinPuzzleSize;
+inline constexpr size_t kMaxRecordSize = kMaxPuzzleSize;
 
 // One puzzle as every command, the window and the collection file hold it:
 // its rows and whatever else is known about it.

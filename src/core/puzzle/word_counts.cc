@@ -1,0 +1,76 @@
+#include "word_counts.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+#include "file_error.h"
+#include "input_file.h"
+
+namespace vantrel {
+
+template <typename Keep>
+WordCounts WordCounts::ReadKept(const std::string& path, const Keep& keep) {
+  WordCounts counts;
+  std::string& text = counts.text_;
+  InputFile file(path, false);
+  text.reserve(static_cast<size_t>(std::min<uint64_t>(file.SizeHint(), kMaxFileSize)));
+  char piece[1 << 16];
+  while (size_t got = file.Read(piece, sizeof piece)) {
+    if (text.size() + got > kMaxFileSize) {
+      throw FileError("Cannot read file " + path + ": it is larger than " +
+                      std::to_string(kMaxFileSize >> 20) + " MiB");
+    }
+    text.append(piece, got);
+  }
+  for (size_t start = 0; start < text.size();) {
+    const char* lf =
+        static_cast<const char*>(std::memchr(text.data() + start, '\n', text.size() - start));
+    const size_t next = lf ? static_cast<size_t>(lf - text.data()) + 1 : text.size();
+    size_t end = lf ? next - 1 : next;
+    if (end > start && text[end - 1] == '\r') --end;
+    const size_t tab = text.find('\t', start);
+    if (tab > start && tab < end && keep(std::string_view(text).substr(start, tab - start))) {
+      counts.entries_.push_back(
+          {static_cast<uint32_t>(start), static_cast<uint32_t>(tab), static_cast<uint32_t>(end)});
+    }
+    start = next;
+  }
+  // The bundled file is in byte order already; another may not be.
+  auto byWord = [&counts](const Entry& a, const Entry& b) {
+    return counts.WordOf(a) < counts.WordOf(b);
+  };
+  if (!std::is_sorted(counts.entries_.begin(), counts.entries_.end(), byWord)) {
+    std::stable_sort(counts.entries_.begin(), counts.entries_.end(), byWord);
+  }
+  return counts;
+}
+
+WordCounts WordCounts::Read(const std::string& path) {
+  return ReadKept(path, [](std::string_view) { return true; });
+}
+
+WordCounts WordCounts::Read(const std::string& path, const std::vector<std::string>& wanted) {
+  return ReadKept(path, [&wanted](std::string_view word) {
+    return std::find(wanted.begin(), wanted.end(), word) != wanted.end();
+  });
+}
+
+int64_t WordCounts::CountOf(std::string_view word) const {
+  auto found = std::lower_bound(
+      entries_.begin(), entries_.end(), word,
+      [this](const Entry& entry, std::string_view sought) { return WordOf(entry) < sought; });
+  if (found == entries_.end() || WordOf(*found) != word) return 0;
+  int64_t count = 0;
+  const char* end = text_.data() + found->end;
+  auto [stop, error] = std::from_chars(text_.data() + found->tab + 1, end, count);
+  return error == std::errc() && stop == end && count > 0 ? count : 0;
+}
+
+double WordCounts::Zipf(std::string_view word) const {
+  const int64_t count = CountOf(word);
+  return count == 0 ? 0.0 : std::log10(static_cast<double>(count) / kCorpusWords) + 9.0;
+}
+
+}  // namespace vantrel
