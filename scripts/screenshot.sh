@@ -3,7 +3,9 @@
 # with the bundled dictionary on a virtual X display. It saves the window with
 # the grid's menu open to docs/screenshot-menu.png, enters the first puzzle of
 # `vantrel-cli generate --seed 7` through that menu, clicks "Find possible
-# solution words" and "Search for solutions", and saves docs/screenshot.png.
+# solution words" and "Search for solutions", and saves docs/screenshot.png;
+# then the same with the first 8 x 8 and 4 x 4 puzzles of `generate --size 8
+# --seed 7` and `--size 4`, saved as docs/screenshot-8x8.png and -4x4.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir="${1:-build}"
@@ -15,4 +17,4 @@ if command -v xvfb-run >/dev/null; then
 else
   QT_QPA_PLATFORM=offscreen "$dir/bin/vantrel_screenshot" "$out"
 fi
-echo "Saved $out and docs/screenshot-menu.png"
+echo "Saved $out, docs/screenshot-menu.png, docs/screenshot-8x8.png and docs/screenshot-4x4.png"

@@ -12,6 +12,7 @@
 
 #include "choose_dictionary.h"
 #include "error_guard.h"
+#include "grid_size.h"
 #include "instructions.h"
 #include "link.h"
 #include "new_puzzle.h"
@@ -20,6 +21,7 @@
 #include "puzzle_dialog.h"
 #include "refocus_after_dialogs.h"
 #include "scroll_into_view.h"
+#include "size_menu.h"
 
 namespace vantrel {
 namespace {
@@ -33,6 +35,7 @@ const QRect kMemo2Geometry(768, 16, 185, 497);
 const QRect kStringGrid1Geometry(496, 16, 249, 249);
 const QRect kPossiblesBtnGeometry(480, 368, 273, 25);
 const QRect kMemo3Geometry(32, 16, 441, 513);
+const int kGridFontPixels = 33;
 const QColor kMemo3Color(255, 255, 221);
 const QStringList kMemo1Lines = {QStringLiteral("Solution "), QStringLiteral("word sets")};
 const QStringList kMemo2Lines = {QStringLiteral("Possible "), QStringLiteral("words")};
@@ -108,6 +111,7 @@ TForm1::TForm1(TDic& dic, QWidget* parent) : QWidget(parent), dic_(dic) {
   layout->addWidget(scrollArea_);
 
   PuzzleMenu1 = new PuzzleMenu(StringGrid1);
+  SizeMenu1 = new SizeMenu(StringGrid1);
   RefocusAfterDialogs(this);
 
   setupTabOrder();
@@ -138,7 +142,7 @@ void TForm1::createControls(QWidget* canvas) {
 
   StringGrid1 = new TStringGrid(canvas);
   StringGrid1->setGeometry(kStringGrid1Geometry);
-  StringGrid1->setFont(PixelFont(QStringLiteral("Arial"), 33));
+  StringGrid1->setFont(PixelFont(QStringLiteral("Arial"), kGridFontPixels));
 
   PossiblesBtn =
       NewButton(canvas, kPossiblesBtnGeometry, QStringLiteral("Find possible solution words"));
@@ -196,14 +200,16 @@ bool TForm1::event(QEvent* event) {
 // there, so that the grid and the candidate list are always set up.
 void TForm1::FormActivate(QObject* /*Sender*/) {
   RunGuarded(this, [this] { dic_.OpenLargeDictionary(); });
+  SizeMenu1->SetSize(Solver.Size());
   RunGuarded(this, [this] { setUpPuzzle(); });
 }
 
 void TForm1::setUpPuzzle() {
-  dic_.SelectRange('a', 5, 'z', 5);
+  SelectPuzzleWords(dic_, Solver.Size());
   Solver.Reset();
-  for (int row = 0; row < TStringGrid::RowCount; ++row) {
-    for (int col = 0; col < TStringGrid::ColCount; ++col) {
+  FitGridToSize(*StringGrid1, Solver.Size(), kGridFontPixels);
+  for (int row = 0; row < Solver.Size(); ++row) {
+    for (int col = 0; col < Solver.Size(); ++col) {
       StringGrid1->SetCell(col, row, QString(QLatin1Char(Solver.Grid[row][col])));
     }
   }
@@ -211,6 +217,7 @@ void TForm1::setUpPuzzle() {
 
 void TForm1::startPuzzle(const tgrid& puzzle) {
   Solver.SetPuzzle(puzzle);
+  SizeMenu1->SetSize(Solver.Size());
   restart();
 }
 
@@ -224,17 +231,13 @@ void TForm1::restart() {
 }
 
 void TForm1::EnterPuzzleClick() {
-  if (std::optional<tgrid> puzzle = PuzzleDialog::Ask(this)) startPuzzle(*puzzle);
+  if (std::optional<tgrid> puzzle = PuzzleDialog::Ask(this, Solver.Size())) startPuzzle(*puzzle);
 }
 
 void TForm1::NewPuzzleClick() {
   std::optional<tgrid> puzzle;
-  RunGuarded(this, [&] { puzzle = MakeNewPuzzle(dic_); });
-  if (puzzle) {
-    startPuzzle(*puzzle);
-  } else {
-    dic_.SelectRange('a', 5, 'z', 5);  // the maker selected ranges of its own
-  }
+  RunGuarded(this, [&] { puzzle = MakeNewPuzzle(dic_, SizeMenu1->Size()); });
+  if (puzzle) startPuzzle(*puzzle);
 }
 
 void TForm1::BuiltInPuzzleClick() { startPuzzle(PuzzleRows); }

@@ -120,7 +120,9 @@ TEST_F(PuzzleMenuTest, TheGridNamesItsEntriesAndTheirKeys) {
       {menu.ChooseDictionary, "Choose dictionary\u2026", "Ctrl+O"},
   };
   EXPECT_EQ(form->StringGrid1->contextMenuPolicy(), Qt::ActionsContextMenu);
-  ASSERT_EQ(form->StringGrid1->actions().size(), 4);
+  // The four entries, then the Size submenu.
+  ASSERT_EQ(form->StringGrid1->actions().size(), 5);
+  EXPECT_EQ(form->StringGrid1->actions()[4], form->SizeMenu1->Menu()->menuAction());
   for (size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(cases[i].text);
     EXPECT_EQ(form->StringGrid1->actions()[i], cases[i].action);

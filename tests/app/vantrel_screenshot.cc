@@ -1,9 +1,11 @@
-// Opens the window with the bundled dictionary and saves two pictures of it.
+// Opens the window with the bundled dictionary and saves four pictures of it.
 // The first, OUTPUT with "-menu" before its extension, shows the grid's
 // right-click menu over the built-in puzzle. Then it picks "Enter a puzzle…",
 // types the first puzzle that `vantrel-cli generate --seed 7` makes, clicks
 // "Find possible solution words" (closing its message box) and "Search for
-// solutions", and saves the window to OUTPUT.
+// solutions", and saves the window to OUTPUT. The same again with the first
+// puzzles of `generate --size 8 --seed 7` and `--size 4`, entered through the
+// grid's keys, gives OUTPUT with "-8x8" and "-4x4" before its extension.
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -14,6 +16,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
@@ -43,7 +46,8 @@ class AnswerBoxes : public QObject {
           [this, guard] {
             if (!guard) return;
             if (auto* puzzle = qobject_cast<vantrel::PuzzleDialog*>(guard.data())) {
-              for (int i = 0; i < 5; ++i) {
+              puzzle->SizeBox()->setValue(rows.Size());
+              for (int i = 0; i < rows.Size(); ++i) {
                 QTest::keyClicks(puzzle->Row(i), QString::fromStdString(rows[i]));
               }
             }
@@ -55,9 +59,29 @@ class AnswerBoxes : public QObject {
   }
 };
 
-QString MenuPictureName(const QString& output) {
+// OUTPUT with `tag` before its extension.
+QString PictureName(const QString& output, const QString& tag) {
   const QFileInfo info(output);
-  return info.dir().filePath(info.completeBaseName() + QStringLiteral("-menu.") + info.suffix());
+  return info.dir().filePath(info.completeBaseName() + tag + QStringLiteral(".") + info.suffix());
+}
+
+// The first puzzle of `size` that the maker makes with the seed 7.
+std::optional<vantrel::tgrid> MadeRows(int size) {
+  vantrel::PuzzleMaker maker(
+      vantrel::MainDic,
+      vantrel::ReadAnswerWords(vantrel::MainDic.ProgramDir + vantrel::AnswerWordsFile(size)), 7,
+      size);
+  const std::optional<vantrel::MadePuzzle> made = maker.Make();
+  if (!made) return std::nullopt;
+  return made->rows;
+}
+
+// Clicks both buttons and saves the window to `name`.
+bool SolveAndSave(vantrel::TForm1& form, const QString& name) {
+  QTest::mouseClick(form.PossiblesBtn, Qt::LeftButton);
+  QTest::mouseClick(form.SearchBtn, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  return form.grab().save(name);
 }
 
 // The window with `menu`, a popup of its own, drawn where it shows.
@@ -92,15 +116,12 @@ int main(int argc, char* argv[]) {
   }
   while (form.StringGrid1->Cell(0, 0).isEmpty()) QCoreApplication::processEvents();
 
-  vantrel::PuzzleMaker maker(
-      vantrel::MainDic,
-      vantrel::ReadAnswerWords(vantrel::MainDic.ProgramDir + vantrel::kAnswerWordsFile), 7);
-  const std::optional<vantrel::MadePuzzle> made = maker.Make();
+  const std::optional<vantrel::tgrid> made = MadeRows(5);
   if (!made) {
     std::fprintf(stderr, "no puzzle was made\n");
     return 1;
   }
-  answerBoxes.rows = made->rows;
+  answerBoxes.rows = *made;
 
   bool menuSaved = false;
   QTimer::singleShot(200, [&] {
@@ -108,24 +129,35 @@ int main(int argc, char* argv[]) {
     if (menu == nullptr) return;
     menu->setActiveAction(form.PuzzleMenu1->EnterPuzzle);
     QCoreApplication::processEvents();
-    menuSaved = WindowWithMenu(form, *menu).save(MenuPictureName(output));
+    menuSaved = WindowWithMenu(form, *menu).save(PictureName(output, QStringLiteral("-menu")));
     QTest::keyClick(menu, Qt::Key_Return);
   });
   const QPoint at(form.StringGrid1->width() * 3 / 5, form.StringGrid1->height() / 2);
   QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, form.StringGrid1->mapToGlobal(at));
   QApplication::sendEvent(form.StringGrid1, &rightClick);
   QCoreApplication::processEvents();
-  if (!menuSaved || form.Solver.Puzzle() != made->rows) {
+  if (!menuSaved || form.Solver.Puzzle() != *made) {
     std::fprintf(stderr, "the menu did not open, or the puzzle was not entered\n");
     return 1;
   }
-
-  QTest::mouseClick(form.PossiblesBtn, Qt::LeftButton);
-  QTest::mouseClick(form.SearchBtn, Qt::LeftButton);
-  QCoreApplication::processEvents();
-  if (!form.grab().save(output)) {
+  if (!SolveAndSave(form, output)) {
     std::fprintf(stderr, "cannot write %s\n", argv[1]);
     return 1;
+  }
+
+  for (int size : {8, 4}) {
+    const std::optional<vantrel::tgrid> rows = MadeRows(size);
+    const QString tag = QStringLiteral("-%1x%1").arg(size);
+    if (!rows) {
+      std::fprintf(stderr, "no puzzle of size %d was made\n", size);
+      return 1;
+    }
+    answerBoxes.rows = *rows;
+    form.PuzzleMenu1->EnterPuzzle->trigger();
+    if (form.Solver.Puzzle() != *rows || !SolveAndSave(form, PictureName(output, tag))) {
+      std::fprintf(stderr, "the %s puzzle was not entered or not saved\n", qPrintable(tag));
+      return 1;
+    }
   }
   return 0;
 }

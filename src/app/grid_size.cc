@@ -1,0 +1,17 @@
+#include "grid_size.h"
+
+#include <algorithm>
+
+namespace vantrel {
+
+void FitGridToSize(TStringGrid& grid, int size, int fontPixels) {
+  // N cells and the N - 1 lines between them must fit inside the edge.
+  const int pitch = (grid.contentsRect().width() + TStringGrid::GridLineWidth) / size;
+  const int cell = std::min(TStringGrid::DefaultColWidth, pitch - TStringGrid::GridLineWidth);
+  QFont font = grid.font();
+  font.setPixelSize(fontPixels * cell / TStringGrid::DefaultColWidth);
+  grid.setFont(font);
+  grid.SetGridSize(size, cell);
+}
+
+}  // namespace vantrel
