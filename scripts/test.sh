@@ -68,12 +68,14 @@ if installed dpkg-shlibdeps "building and checking the package"; then
     echo "FAIL: the packaged vantrel-cli solves differently"
     exit 1
   fi
-  # The answer words lie beside the programs: generate finds them there.
-  generate=(generate --seed 7 --count 2 --answers)
-  if ! cmp <("$root/usr/bin/vantrel-cli" "${generate[@]}") <(build/bin/vantrel-cli "${generate[@]}"); then
-    echo "FAIL: the packaged vantrel-cli generates differently"
-    exit 1
-  fi
+  # The answer words of every size lie beside the programs: generate finds them there.
+  for size in 3 4 5 6 7 8; do
+    generate=(generate --size "$size" --seed 7 --count 2 --answers)
+    if ! cmp <("$root/usr/bin/vantrel-cli" "${generate[@]}") <(build/bin/vantrel-cli "${generate[@]}"); then
+      echo "FAIL: the packaged vantrel-cli generates differently at size $size"
+      exit 1
+    fi
+  done
   for page in vantrel vantrel-cli; do
     if ! zcat "$root/usr/share/man/man1/$page.1.gz" | cmp - "docs/$page.1"; then
       echo "FAIL: the package's manual page $page.1 is not docs/$page.1"
