@@ -30,6 +30,7 @@ class TStringGrid : public QFrame {
   Q_OBJECT
 
  public:
+  static constexpr int DefaultSize = 5;  // columns and rows
   static constexpr int DefaultColWidth = 48;
   static constexpr int DefaultRowHeight = 48;
   static constexpr int GridLineWidth = 1;
@@ -79,9 +80,9 @@ class TStringGrid : public QFrame {
   // Where the cells start inside the edge, so that they stand in its centre.
   QPoint Origin() const;
 
-  int size_ = 5;
+  int size_ = DefaultSize;
   int cellSize_ = DefaultColWidth;
-  std::vector<QString> cells_ = std::vector<QString>(25);  // row by row
+  std::vector<QString> cells_ = std::vector<QString>(DefaultSize * DefaultSize);  // row by row
   QPoint current_{0, 0};
   QPoint anchor_{0, 0};
   QPainter* canvas_ = nullptr;
