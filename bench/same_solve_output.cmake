@@ -1,6 +1,6 @@
 # Runs `vantrel-cli solve` and `limit_solve` on the same dictionary and rows
 # and fails unless they print the same bytes.
-# cmake -DCLI=... -DLIMIT=... -DDICT=... -DROWS=R1,R2,R3,R4,R5 -P same_solve_output.cmake
+# cmake -DCLI=... -DLIMIT=... -DDICT=... -DROWS=R1,R2,...,RN -P same_solve_output.cmake
 execute_process(COMMAND ${CLI} solve --dict ${DICT} --rows ${ROWS}
                 OUTPUT_VARIABLE cli_out RESULT_VARIABLE cli_rc)
 execute_process(COMMAND ${LIMIT} --dict ${DICT} --rows ${ROWS}

@@ -94,9 +94,11 @@ void LookUp(TDic& dic, FuzzedDataProvider& input) {
 // lookup finds, and its lookups must leave the cursor where a lookup of each
 // string in turn leaves it.
 void FindCandidates(TDic& dic, FuzzedDataProvider& input) {
-  tgrid rows;
+  // Puzzles of 3 x 3 to 5 x 5: at most 3,125 strings to look up.
+  const int size = input.ConsumeIntegralInRange(3, 5);
+  tgrid rows(size);
   for (std::string& row : rows) {
-    for (int column = 0; column < 5; ++column) {
+    for (int column = 0; column < size; ++column) {
       row += static_cast<char>('A' + input.ConsumeIntegralInRange(0, 25));
     }
   }
@@ -105,9 +107,13 @@ void FindCandidates(TDic& dic, FuzzedDataProvider& input) {
   solver.FindPossibleWords(dic, view);
   const Cursor after = CursorOf(dic);
   SortedStringList expected;
-  std::string word(5, ' ');
-  for (int n = 0; n < 3125; ++n) {
-    for (int row = 4, rest = n; row >= 0; --row, rest /= 5) word[row] = rows[row][rest % 5];
+  std::string word(static_cast<size_t>(size), ' ');
+  int strings = 1;
+  for (int row = 0; row < size; ++row) strings *= size;
+  for (int n = 0; n < strings; ++n) {
+    for (int row = size - 1, rest = n; row >= 0; --row, rest /= size) {
+      word[row] = rows[row][rest % size];
+    }
     if (dic.IsWord(word)) expected.Add(word);
   }
   FUZZ_CHECK(solver.Candidates.Count() == expected.Count());

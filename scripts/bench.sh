@@ -5,7 +5,9 @@
 #   - lookups, loading and heap in process (Google Benchmark) against a hash
 #     set, a sorted vector and reading the file;
 #   - whole processes: `vantrel-cli solve` against bench/limit_solve on four
-#     grids and against a plain Python program on the built-in puzzle; the
+#     grids and, for each puzzle size from 3 x 3 to 8 x 8, on a made puzzle
+#     and a dense grid, and against a plain Python program on the built-in
+#     puzzle; `generate --size N --count 100` as puzzles per second; the
 #     peak memory of `info` against the file; a solve and a lookup on inputs
 #     that once made them linear, against the same work on a well-ordered
 #     list; the plain-text import against bench/limit_import and
@@ -310,6 +312,44 @@ check_row sheet "  200 pages each" "$pages_same"
 pair $((runs * 3)) 60 /dev/null /dev/null env "$sheet_bin/vantrel-cli" --version -- \
   env LD_PRELOAD="$PWD/$sheet_bin/modules/vantrel-sheet.so" "$sheet_bin/vantrel-cli" --version
 row sheet "--version / the same with Qt loaded at start" "$med_a" "$med_b" 0.5 s
+# ---- Puzzles of every size, 3 x 3 to 8 x 8 ----
+# For each size, the solve of the first puzzle that `generate --size N --seed
+# 7` makes and of a dense grid of common letters, over the large list, against
+# limit_solve at that size; then `generate --size N --count 100` over the
+# bundled list, as puzzles per second.
+# rate_row LIST FIGURE COUNT SECONDS: COUNT made in SECONDS, as a rate, with no bound.
+rate_row() {
+  awk -v list="$1" -v fig="$2" -v n="$3" -v s="$4" 'BEGIN {
+    printf "%-9s %-52s %8.0f/s %8s %-4s  %s\n", list, fig, n / s, "", "", sprintf("%d in %.3g s", n, s)
+  }' >>"$table"
+}
+dense_grids=(
+  SCT,AOE,TRS
+  BCST,AEIO,RNLT,ESDT
+  BCPST,AEIOU,RNLTS,AEIOT,SDENY
+  BCMPST,AEIOUR,RNLTSA,AEIOTN,SDENTR,EDSYRT
+  BCMPSTD,AEIOURL,RNLTSAE,AEIOTNS,SDENTRI,EDSYRTN,SDEYNTR
+  BCDMPSTA,AEIOURLN,RNLTSAEI,AEIOTNSR,SDENTRIA,EDSYRTNI,SDEYNTRG,SDEYNGRT
+)
+for size in 3 4 5 6 7 8; do
+  made=$("$bin/vantrel-cli" generate --dict "$bin/Full.Dic" --size "$size" --seed 7)
+  for kind in made dense; do
+    rows=$made
+    [ "$kind" = dense ] && rows=${dense_grids[size - 3]}
+    pair "$runs" 120 "$work/solve.out" "$work/limit.out" \
+      "$cli" solve --dict "$work/large.dic" --rows "$rows" -- \
+      "$bin/limit_solve" --dict "$work/large.dic" --rows "$rows"
+    row large "solve ${size}x$size $kind / limit_solve" "$med_a" "$med_b" 2 s
+    [ "${med_a:0:1}" = ">" ] || same_row large "  the same output" "$work/solve.out" "$work/limit.out"
+  done
+  times=()
+  for ((i = 0; i < runs; ++i)); do
+    times+=("$(timed 300 "$work/made.out" "$cli" generate --dict "$bin/Full.Dic" --size "$size" \
+      --seed 7 --count 100)")
+  done
+  rate_row bundled "generate --size $size --count 100" 100 "$(median "${times[@]}")"
+done
+# ---- end of the puzzles of every size ----
 
 echo
 cat "$table"

@@ -5,8 +5,11 @@
 # `vantrel-cli generate --seed 7` through that menu, clicks "Find possible
 # solution words" and "Search for solutions", and saves docs/screenshot.png;
 # then it picks "Print…" and saves the print preview of that puzzle's sheet
-# to docs/screenshot-print.png; last it types the built-in puzzle's words
-# into "Make from my words…" and saves the dialog to docs/screenshot-make.png.
+# to docs/screenshot-print.png; it types the built-in puzzle's words into
+# "Make from my words…" and saves the dialog to docs/screenshot-make.png;
+# last the same as docs/screenshot.png with the first 8 x 8 and 4 x 4 puzzles
+# of `generate --size 8 --seed 7` and `--size 4`, saved as
+# docs/screenshot-8x8.png and -4x4.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir="${1:-build}"
@@ -18,4 +21,4 @@ if command -v xvfb-run >/dev/null; then
 else
   QT_QPA_PLATFORM=offscreen "$dir/bin/vantrel_screenshot" "$out"
 fi
-echo "Saved $out, docs/screenshot-menu.png, docs/screenshot-print.png and docs/screenshot-make.png"
+echo "Saved $out and docs/screenshot-{menu,print,make,8x8,4x4}.png"

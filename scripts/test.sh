@@ -68,12 +68,14 @@ if installed dpkg-shlibdeps "building and checking the package"; then
     echo "FAIL: the packaged vantrel-cli solves differently"
     exit 1
   fi
-  # The answer words lie beside the programs: generate finds them there.
-  generate=(generate --seed 7 --count 2 --answers)
-  if ! cmp <("$root/usr/bin/vantrel-cli" "${generate[@]}") <(build/bin/vantrel-cli "${generate[@]}"); then
-    echo "FAIL: the packaged vantrel-cli generates differently"
-    exit 1
-  fi
+  # The answer words of every size lie beside the programs: generate finds them there.
+  for size in 3 4 5 6 7 8; do
+    generate=(generate --size "$size" --seed 7 --count 2 --answers)
+    if ! cmp <("$root/usr/bin/vantrel-cli" "${generate[@]}") <(build/bin/vantrel-cli "${generate[@]}"); then
+      echo "FAIL: the packaged vantrel-cli generates differently at size $size"
+      exit 1
+    fi
+  done
   # The sheet renderer lies beside vantrel-cli, and the package brings the
   # libraries it needs.
   if ! "$root/usr/bin/vantrel-cli" sheet --rows ABGTW,UARLP,APTLA,SIILC,PESHN -o "$root/sheet.pdf" ||

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <random>
 #include <string>
@@ -98,6 +99,70 @@ TEST(CandidateScanTest, CandidatesMatchALookupOfEveryString) {
     found += static_cast<int>(expected.size());
   }
   EXPECT_GT(scanned, 300) << "the scan should answer for many initials";
+  EXPECT_GT(found, 300) << "the grids should spell words often";
+}
+
+// The candidates of rows of any size by lookups: every string of one of each
+// row's letters, each string once, and last the string of the last column,
+// the last that a lookup of every choice of cells would look up, which
+// leaves the cursor.
+std::vector<std::string> CandidatesByLookupsOfAnySize(TDic& dic, const tgrid& rows) {
+  std::vector<std::string> letters;
+  for (const std::string& row : rows) {
+    std::string distinct;
+    for (const char c : row) {
+      if (distinct.find(c) == std::string::npos) distinct += c;
+    }
+    letters.push_back(distinct);
+  }
+  SortedStringList candidates;
+  std::string word(rows.size(), ' ');
+  auto extend = [&](auto& self, size_t row) -> void {
+    if (row == rows.size()) {
+      if (dic.IsWord(word)) candidates.Add(word);
+      return;
+    }
+    for (const char c : letters[row]) {
+      word[row] = c;
+      self(self, row + 1);
+    }
+  };
+  extend(extend, 0);
+  std::string last;
+  for (const std::string& row : rows) last += row.back();
+  dic.IsWord(last);
+  std::vector<std::string> list;
+  for (int32_t i = 0; i < candidates.Count(); ++i) list.push_back(candidates[i]);
+  return list;
+}
+
+// At every size, the scan gives what the lookups give and leaves the cursor
+// where they leave it, on the same bent lists as at size 5.
+TEST(CandidateScanTest, AtEverySizeTheCandidatesAndTheCursorAreThoseOfTheLookups) {
+  std::mt19937 rng(20261225);
+  int found = 0;
+  for (int variant = 0; variant < 360; ++variant) {
+    const int size = kMinPuzzleSize + variant % 6;
+    const std::vector<std::string> entries = RandomEntries(rng, variant);
+    auto tested = DicOfEntries(entries, variant % 5 == 4);
+    auto reference = DicOfEntries(entries, variant % 5 == 4);
+    // Few letters a row keep the lookups of every string few at 8 x 8.
+    std::uniform_int_distribution<int> letter(0,
+                                              std::min(AlphabetOf(variant), size <= 5 ? 3 : 2) - 1);
+    tgrid rows(size);
+    for (std::string& row : rows) {
+      for (int column = 0; column < size; ++column) row += static_cast<char>('A' + letter(rng));
+    }
+    TPuzzleSolver solver(rows);
+    SilentSolverView view;
+    solver.FindPossibleWords(*tested, view);
+    std::vector<std::string> actual;
+    for (int32_t i = 0; i < solver.Candidates.Count(); ++i) actual.push_back(solver.Candidates[i]);
+    const std::vector<std::string> expected = CandidatesByLookupsOfAnySize(*reference, rows);
+    ASSERT_EQ(actual, expected) << "variant " << variant << ", size " << size;
+    ASSERT_EQ(StateOf(*tested), StateOf(*reference)) << "variant " << variant << ", size " << size;
+    found += static_cast<int>(expected.size());
+  }
   EXPECT_GT(found, 300) << "the grids should spell words often";
 }
 

@@ -4,12 +4,12 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
+#include <QSpinBox>
+
+#include "puzzle_rows.h"
 
 namespace vantrel {
 namespace {
-
-constexpr int kRowLength = 5;
 
 bool IsAsciiLetter(QChar c) {
   return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
@@ -34,72 +34,82 @@ QString Inserted(const QString& before, const QString& after, qsizetype cursor) 
   return after.mid(start, cursor - start);
 }
 
-// Five rows from text such as "ABGTW UARLP APTLA SIILC PESHN", with blanks,
-// commas or line breaks between the rows; else nullopt.
-std::optional<tgrid> FiveRows(const QString& text) {
-  static const QRegularExpression separators(QStringLiteral("[\\s,]+"));
-  const QStringList parts = text.trimmed().split(separators, Qt::SkipEmptyParts);
-  if (parts.size() != kRowLength) return std::nullopt;
-  tgrid rows;
-  for (int i = 0; i < kRowLength; ++i) {
-    if (parts[i].size() != kRowLength || Letters(parts[i]).size() != kRowLength) {
-      return std::nullopt;
-    }
-    rows[i] = Letters(parts[i]).toStdString();
-  }
-  return rows;
-}
-
 }  // namespace
 
-PuzzleDialog::PuzzleDialog(QWidget* parent) : QDialog(parent) {
+PuzzleDialog::PuzzleDialog(QWidget* parent, int size) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Enter a puzzle"));
-  auto* form = new QFormLayout(this);
-  for (int i = 0; i < kRowLength; ++i) {
+  form_ = new QFormLayout(this);
+  size_ = new QSpinBox(this);
+  size_->setRange(kMinPuzzleSize, kMaxPuzzleSize);
+  size_->setValue(size);
+  size_->setSuffix(QStringLiteral(" x %1").arg(size));
+  form_->addRow(QStringLiteral("&Size:"), size_);
+  for (int i = 0; i < kMaxPuzzleSize; ++i) {
     rows_[i] = new QLineEdit(this);
     rows_[i]->setFont(QFont(QStringLiteral("Courier New")));
-    form->addRow(QStringLiteral("Row &%1:").arg(i + 1), rows_[i]);
+    form_->addRow(QStringLiteral("Row &%1:").arg(i + 1), rows_[i]);
     connect(rows_[i], &QLineEdit::textEdited, this,
             [this, i](const QString& text) { rowEdited(i, shown_[i], text); });
   }
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   ok_ = buttons->button(QDialogButtonBox::Ok);
   ok_->setEnabled(false);
-  form->addRow(buttons);
+  form_->addRow(buttons);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(size_, &QSpinBox::valueChanged, this, &PuzzleDialog::sizeChanged);
+  sizeChanged(size);
+  rows_[0]->setFocus();
 }
 
+int PuzzleDialog::Size() const { return size_->value(); }
+
 tgrid PuzzleDialog::Rows() const {
-  tgrid rows;
-  for (int i = 0; i < kRowLength; ++i) rows[i] = rows_[i]->text().toStdString();
+  tgrid rows(Size());
+  for (int i = 0; i < Size(); ++i) rows[i] = rows_[i]->text().toStdString();
   return rows;
+}
+
+void PuzzleDialog::sizeChanged(int size) {
+  size_->setSuffix(QStringLiteral(" x %1").arg(size));
+  for (int i = 0; i < kMaxPuzzleSize; ++i) {
+    form_->setRowVisible(rows_[i], i < size);
+    if (rows_[i]->text().size() > size) rows_[i]->setText(rows_[i]->text().left(size));
+    shown_[i] = rows_[i]->text();
+  }
+  updateOk();
 }
 
 void PuzzleDialog::rowEdited(int index, const QString& before, const QString& after) {
   QLineEdit* row = rows_[index];
-  if (std::optional<tgrid> pasted = FiveRows(Inserted(before, after, row->cursorPosition()))) {
-    for (int i = 0; i < kRowLength; ++i) rows_[i]->setText(QString::fromStdString((*pasted)[i]));
+  const QString inserted = Inserted(before, after, row->cursorPosition());
+  if (std::optional<tgrid> pasted = ParseLooseRows(inserted.toStdString())) {
+    size_->setValue(pasted->Size());
+    for (int i = 0; i < pasted->Size(); ++i) {
+      rows_[i]->setText(QString::fromStdString((*pasted)[i]));
+    }
   } else {
     // Text already as kept stays untouched, so that Undo still takes the
     // edit back.
-    const QString kept = Letters(after).left(kRowLength);
+    const QString kept = Letters(after).left(Size());
     if (kept != after) {
       const qsizetype cursor = Letters(after.left(row->cursorPosition())).size();
       row->setText(kept);
-      row->setCursorPosition(static_cast<int>(std::min<qsizetype>(cursor, kRowLength)));
+      row->setCursorPosition(static_cast<int>(std::min<qsizetype>(cursor, Size())));
     }
   }
+  for (int i = 0; i < kMaxPuzzleSize; ++i) shown_[i] = rows_[i]->text();
+  updateOk();
+}
+
+void PuzzleDialog::updateOk() {
   bool complete = true;
-  for (int i = 0; i < kRowLength; ++i) {
-    shown_[i] = rows_[i]->text();
-    complete = complete && shown_[i].size() == kRowLength;
-  }
+  for (int i = 0; i < Size(); ++i) complete = complete && rows_[i]->text().size() == Size();
   ok_->setEnabled(complete);
 }
 
-std::optional<tgrid> PuzzleDialog::Ask(QWidget* parent) {
-  PuzzleDialog dialog(parent);
+std::optional<tgrid> PuzzleDialog::Ask(QWidget* parent, int size) {
+  PuzzleDialog dialog(parent, size);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.Rows();
 }

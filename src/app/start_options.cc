@@ -22,11 +22,12 @@ std::string VersionText() { return std::string("Vantrel ") + kVersion; }
 
 tgrid StartPuzzle(const StartOptions& options) {
   if (!options.rows) return PuzzleRows;
-  if (std::optional<tgrid> rows = ParseRows(*options.rows)) return *rows;
-  CurrentPrompts().ShowMessage("The rows \"" + *options.rows +
-                               "\" are not a puzzle: --rows needs five rows of five capitals A to "
-                               "Z separated by commas, such as ABGTW,UARLP,APTLA,SIILC,PESHN. "
-                               "Vantrel starts with the built-in puzzle.");
+  std::string fault;
+  if (std::optional<tgrid> rows = ParseRows(*options.rows, &fault)) return *rows;
+  CurrentPrompts().ShowMessage("The rows \"" + *options.rows + "\" are not a puzzle: " + fault +
+                               ". --rows needs " + RowsWanted(*options.rows) +
+                               ", such as ABGTW,UARLP,APTLA,SIILC,PESHN or CAT,ORE,WEN. Vantrel "
+                               "starts with the built-in puzzle.");
   return PuzzleRows;
 }
 

@@ -12,7 +12,7 @@ namespace vantrel {
 // these two are left to Qt (such as -iconic).
 struct StartOptions {
   bool version = false;             // --version: print VersionText() and exit
-  std::optional<std::string> rows;  // --rows R1,R2,R3,R4,R5 (empty when no value follows)
+  std::optional<std::string> rows;  // --rows R1,...,RN (empty when no value follows)
 };
 
 StartOptions ParseStartOptions(const std::vector<std::string>& arguments);

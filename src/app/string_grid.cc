@@ -6,12 +6,6 @@
 #include <algorithm>
 
 namespace vantrel {
-namespace {
-
-constexpr int kPitchX = TStringGrid::DefaultColWidth + TStringGrid::GridLineWidth;
-constexpr int kPitchY = TStringGrid::DefaultRowHeight + TStringGrid::GridLineWidth;
-
-}  // namespace
 
 TStringGrid::TStringGrid(QWidget* parent) : QFrame(parent) {
   setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
@@ -20,11 +14,26 @@ TStringGrid::TStringGrid(QWidget* parent) : QFrame(parent) {
   setAutoFillBackground(true);
 }
 
-QString TStringGrid::Cell(int col, int row) const { return cells_[row][col]; }
+void TStringGrid::SetGridSize(int size, int cellSize) {
+  if (size == size_ && cellSize == cellSize_) return;
+  size_ = size;
+  cellSize_ = cellSize;
+  cells_.assign(static_cast<size_t>(size * size), QString());
+  current_ = anchor_ = QPoint(0, 0);
+  update();
+}
+
+QString TStringGrid::Cell(int col, int row) const { return cells_[row * size_ + col]; }
 
 void TStringGrid::SetCell(int col, int row, const QString& text) {
-  cells_[row][col] = text;
+  cells_[row * size_ + col] = text;
   update(CellRect(col, row).translated(contentsRect().topLeft()));
+}
+
+QPoint TStringGrid::Origin() const {
+  const int cells = size_ * Pitch();
+  return QPoint(std::max(0, (contentsRect().width() - cells + GridLineWidth) / 2),
+                std::max(0, (contentsRect().height() - cells + GridLineWidth) / 2));
 }
 
 QRect TStringGrid::Selection() const {
@@ -33,12 +42,12 @@ QRect TStringGrid::Selection() const {
 }
 
 QRect TStringGrid::CellRect(int col, int row) const {
-  return QRect(col * kPitchX, row * kPitchY, DefaultColWidth, DefaultRowHeight);
+  return QRect(Origin() + QPoint(col * Pitch(), row * Pitch()), QSize(cellSize_, cellSize_));
 }
 
 QSize TStringGrid::sizeHint() const {
   const int edge = 2 * frameWidth();
-  return QSize(ColCount * kPitchX + edge, RowCount * kPitchY + edge);
+  return QSize(size_ * Pitch() + edge, size_ * Pitch() + edge);
 }
 
 TGridDrawState TStringGrid::StateOf(int col, int row) const {
@@ -53,12 +62,12 @@ void TStringGrid::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setClipRect(contentsRect());
   painter.translate(contentsRect().topLeft());
-  const QRect cellsArea(0, 0, ColCount * kPitchX, RowCount * kPitchY);
+  const QRect cellsArea(Origin(), QSize(size_ * Pitch(), size_ * Pitch()));
   painter.fillRect(cellsArea, palette().color(QPalette::Mid));  // the grid lines
 
   canvas_ = &painter;
-  for (int row = 0; row < RowCount; ++row) {
-    for (int col = 0; col < ColCount; ++col) {
+  for (int row = 0; row < size_; ++row) {
+    for (int col = 0; col < size_; ++col) {
       const QRect rect = CellRect(col, row);
       const TGridDrawState state = StateOf(col, row);
       const bool highlight = (state & gdSelected) && !(state & gdFocused);
@@ -90,14 +99,16 @@ void TStringGrid::DrawFocusRect(QPainter& painter, const QRect& rect) const {
 }
 
 QPoint TStringGrid::CellAt(QPoint widgetPos) const {
-  const QPoint p = widgetPos - contentsRect().topLeft();
-  return QPoint(std::clamp(p.x() / kPitchX, 0, ColCount - 1),
-                std::clamp(p.y() / kPitchY, 0, RowCount - 1));
+  const QPoint p = widgetPos - contentsRect().topLeft() - Origin();
+  // Division truncates towards zero; a point left of or above the cells
+  // belongs to the first column or row all the same.
+  return QPoint(std::clamp(p.x() / Pitch(), 0, size_ - 1),
+                std::clamp(p.y() / Pitch(), 0, size_ - 1));
 }
 
 void TStringGrid::MoveCurrent(QPoint cell, bool extend) {
-  cell.setX(std::clamp(cell.x(), 0, ColCount - 1));
-  cell.setY(std::clamp(cell.y(), 0, RowCount - 1));
+  cell.setX(std::clamp(cell.x(), 0, size_ - 1));
+  cell.setY(std::clamp(cell.y(), 0, size_ - 1));
   current_ = cell;
   if (!extend) anchor_ = cell;
   update();
@@ -132,13 +143,13 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
       cell.rx() = 0;
       break;
     case Qt::Key_End:
-      cell.rx() = ColCount - 1;
+      cell.rx() = size_ - 1;
       break;
     case Qt::Key_PageUp:
       cell.ry() = 0;
       break;
     case Qt::Key_PageDown:
-      cell.ry() = RowCount - 1;
+      cell.ry() = size_ - 1;
       break;
     default:
       return QFrame::keyPressEvent(event);  // typing changes no cell

@@ -13,6 +13,7 @@
 #include "answer_list.h"
 #include "choose_dictionary.h"
 #include "error_guard.h"
+#include "grid_size.h"
 #include "instructions.h"
 #include "link.h"
 #include "make_puzzle_dialog.h"
@@ -27,6 +28,7 @@
 #include "scroll_into_view.h"
 #include "sheet_export.h"
 #include "sheet_print.h"
+#include "size_menu.h"
 #include "window_sheet.h"
 
 namespace vantrel {
@@ -41,6 +43,7 @@ const QRect kMemo2Geometry(768, 16, 185, 497);
 const QRect kStringGrid1Geometry(496, 16, 249, 249);
 const QRect kPossiblesBtnGeometry(480, 368, 273, 25);
 const QRect kMemo3Geometry(32, 16, 441, 513);
+const int kGridFontPixels = 33;
 const QColor kMemo3Color(255, 255, 221);
 const QStringList kMemo1Lines = {QStringLiteral("Solution "), QStringLiteral("word sets")};
 const QStringList kMemo2Lines = {QStringLiteral("Possible "), QStringLiteral("words")};
@@ -116,6 +119,7 @@ TForm1::TForm1(TDic& dic, QWidget* parent) : QWidget(parent), dic_(dic), shown_(
   layout->addWidget(scrollArea_);
 
   PuzzleMenu1 = new PuzzleMenu(StringGrid1);
+  SizeMenu1 = new SizeMenu(StringGrid1);
   RefocusAfterDialogs(this);
 
   setupTabOrder();
@@ -159,7 +163,7 @@ void TForm1::createControls(QWidget* canvas) {
 
   StringGrid1 = new TStringGrid(canvas);
   StringGrid1->setGeometry(kStringGrid1Geometry);
-  StringGrid1->setFont(PixelFont(QStringLiteral("Arial"), 33));
+  StringGrid1->setFont(PixelFont(QStringLiteral("Arial"), kGridFontPixels));
 
   PossiblesBtn =
       NewButton(canvas, kPossiblesBtnGeometry, QStringLiteral("Find possible solution words"));
@@ -217,14 +221,16 @@ bool TForm1::event(QEvent* event) {
 // there, so that the grid and the candidate list are always set up.
 void TForm1::FormActivate(QObject* /*Sender*/) {
   RunGuarded(this, [this] { dic_.OpenLargeDictionary(); });
+  SizeMenu1->SetSize(Solver.Size());
   RunGuarded(this, [this] { setUpPuzzle(); });
 }
 
 void TForm1::setUpPuzzle() {
-  dic_.SelectRange('a', 5, 'z', 5);
+  SelectPuzzleWords(dic_, Solver.Size());
   Solver.Reset();
-  for (int row = 0; row < TStringGrid::RowCount; ++row) {
-    for (int col = 0; col < TStringGrid::ColCount; ++col) {
+  FitGridToSize(*StringGrid1, Solver.Size(), kGridFontPixels);
+  for (int row = 0; row < Solver.Size(); ++row) {
+    for (int col = 0; col < Solver.Size(); ++col) {
       StringGrid1->SetCell(col, row, QString(QLatin1Char(Solver.Grid[row][col])));
     }
   }
@@ -234,6 +240,7 @@ void TForm1::startPuzzle(const PuzzleRecord& puzzle, bool builtIn, const std::st
   tgrid rows(static_cast<int>(puzzle.rows.size()));
   std::copy(puzzle.rows.begin(), puzzle.rows.end(), rows.begin());
   Solver.SetPuzzle(rows);
+  SizeMenu1->SetSize(Solver.Size());
   describe(puzzle, builtIn, place);
   restart();
 }
@@ -263,7 +270,7 @@ void TForm1::restart() {
 }
 
 void TForm1::EnterPuzzleClick() {
-  if (std::optional<tgrid> rows = PuzzleDialog::Ask(this)) {
+  if (std::optional<tgrid> rows = PuzzleDialog::Ask(this, Solver.Size())) {
     PuzzleRecord entered;
     entered.rows.assign(rows->begin(), rows->end());
     startPuzzle(entered, false);
@@ -272,7 +279,7 @@ void TForm1::EnterPuzzleClick() {
 
 void TForm1::startNewPuzzle(std::optional<PuzzleLevel> level) {
   std::optional<PuzzleRecord> puzzle;
-  RunGuarded(this, [&] { puzzle = MakeNewPuzzle(dic_, Solver.Size(), level); });
+  RunGuarded(this, [&] { puzzle = MakeNewPuzzle(dic_, SizeMenu1->Size(), level); });
   if (puzzle) startPuzzle(*puzzle, false);
 }
 
@@ -304,7 +311,7 @@ void TForm1::showCollectionPuzzle() {
 void TForm1::OpenPuzzlesClick() {
   std::optional<OpenedCollection> opened;
   RunGuarded(this, [&] {
-    opened = OpenPuzzles(this, [](size_t size) { return size == TStringGrid::RowCount; });
+    opened = OpenPuzzles(this, [](size_t size) { return IsPuzzleSize(static_cast<int>(size)); });
   });
   if (!opened) return;
   collection_ = std::move(opened);

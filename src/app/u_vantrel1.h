@@ -12,6 +12,7 @@
 #include "puzzle_level.h"
 #include "puzzle_menu.h"
 #include "puzzle_record.h"
+#include "size_menu.h"
 #include "solver.h"
 #include "static_text.h"
 #include "string_grid.h"
@@ -40,6 +41,7 @@ class TForm1 : public QWidget, private SolverView {
   TStaticText* StaticText1;
   TPuzzleSolver Solver;
   PuzzleMenu* PuzzleMenu1;  // the grid's right-click menu and shortcuts
+  SizeMenu* SizeMenu1;      // the size of the next new puzzle, in that menu
 
   // True once the first activation has run.
   bool Activated() const { return activated_; }
@@ -77,8 +79,8 @@ class TForm1 : public QWidget, private SolverView {
   void createControls(QWidget* canvas);
   void setupTabOrder();
   void fitOuterGeometry();
-  // The range of 5-letter words, the solver's puzzle in Grid and the grid
-  // display, and no candidates.
+  // The range of the words of the puzzle's size, the solver's puzzle in Grid
+  // and the grid display, and no candidates.
   void setUpPuzzle();
   // Makes `puzzle` the solver's puzzle and the instructions describe it,
   // then the state right after start-up. `place` tells where in a collection

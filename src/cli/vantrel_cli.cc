@@ -119,8 +119,7 @@ int Solve(const std::vector<std::string>& args) {
   TDic dic(false);
   OpenCommandDictionary(dic, dictionary);
   // The window selects the words of the puzzle's size right after loading.
-  const auto length = static_cast<uint8_t>(rows.Size());
-  dic.SelectRange('a', length, 'z', length);
+  SelectPuzzleWords(dic, rows.Size());
 
   TPuzzleSolver solver(rows);
   PrintingSolverView view(std::cout);

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 
 #include "modal_script.h"
@@ -131,6 +132,44 @@ TEST(PuzzleDialogTest, AskGivesTheRowsOnOkAndNothingOnCancel) {
   EXPECT_EQ(PuzzleDialog::Ask(nullptr), std::nullopt);
   ASSERT_EQ(script.shown.size(), 2u);
   EXPECT_EQ(script.shown[0].title, "Enter a puzzle");
+}
+
+// The size chooser sets how many rows show and how many letters each keeps;
+// a paste of N groups of N letters sets it too.
+TEST(PuzzleDialogTest, TheSizeSetsTheRowsAndAPasteOfAnySizeFillsThem) {
+  PuzzleDialog dialog(nullptr, 3);
+  dialog.show();
+  auto shownRows = [&dialog] {
+    int shown = 0;
+    for (int i = 0; i < 8; ++i) shown += dialog.Row(i)->isVisible() ? 1 : 0;
+    return shown;
+  };
+  EXPECT_EQ(dialog.SizeBox()->value(), 3);
+  EXPECT_EQ(shownRows(), 3);
+  QTest::keyClicks(dialog.Row(0), "cats");
+  EXPECT_EQ(dialog.Row(0)->text(), "CAT");
+  QTest::keyClicks(dialog.Row(1), "ore");
+  QTest::keyClicks(dialog.Row(2), "wen");
+  EXPECT_TRUE(dialog.OkButton()->isEnabled());
+  EXPECT_EQ(dialog.Rows(), (tgrid{"CAT", "ORE", "WEN"}));
+
+  dialog.SizeBox()->setValue(4);
+  EXPECT_EQ(shownRows(), 4);
+  EXPECT_FALSE(dialog.OkButton()->isEnabled());
+  QTest::keyClicks(dialog.Row(0), "sx");
+  EXPECT_EQ(dialog.Row(0)->text(), "CATS");
+  dialog.SizeBox()->setValue(3);
+  EXPECT_EQ(dialog.Row(0)->text(), "CAT");
+  EXPECT_TRUE(dialog.OkButton()->isEnabled());
+
+  const char* eight = "abgtwcde uarlpcde aptlacde siilccde peshncde abcdefgh abcdefgh abcdefgh";
+  QApplication::clipboard()->setText(eight);
+  QTest::keySequence(dialog.Row(2), QKeySequence::Paste);
+  EXPECT_EQ(dialog.SizeBox()->value(), 8);
+  EXPECT_EQ(shownRows(), 8);
+  EXPECT_EQ(dialog.Rows(), (tgrid{"ABGTWCDE", "UARLPCDE", "APTLACDE", "SIILCCDE", "PESHNCDE",
+                                  "ABCDEFGH", "ABCDEFGH", "ABCDEFGH"}));
+  EXPECT_TRUE(dialog.OkButton()->isEnabled());
 }
 
 }  // namespace

@@ -132,7 +132,9 @@ TEST_F(PuzzleMenuTest, TheGridNamesItsEntriesAndTheirKeys) {
       {menu.ExportSheet, "Export sheet\u2026", ""},
   };
   EXPECT_EQ(form->StringGrid1->contextMenuPolicy(), Qt::ActionsContextMenu);
-  ASSERT_EQ(form->StringGrid1->actions().size(), static_cast<qsizetype>(std::size(cases)));
+  // The entries, then the Size submenu.
+  ASSERT_EQ(form->StringGrid1->actions().size(), static_cast<qsizetype>(std::size(cases)) + 1);
+  EXPECT_EQ(form->StringGrid1->actions().back(), form->SizeMenu1->Menu()->menuAction());
   for (size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(cases[i].text);
     EXPECT_EQ(form->StringGrid1->actions()[i], cases[i].action);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "modal_script.h"
+#include "puzzle_rows.h"
 #include "qt_prompts.h"
 
 namespace vantrel {
@@ -60,6 +61,25 @@ TEST(StartOptionsTest, BadRowsAreReportedAndGiveTheBuiltInPuzzle) {
       EXPECT_TRUE(script.shown[0].text.endsWith("Vantrel starts with the built-in puzzle."));
     }
   }
+  InstallPrompts(previous);
+}
+
+TEST(StartOptionsTest, RowsOfAnySizeStartThatPuzzleAndBadOnesSayWhy) {
+  QtPrompts prompts(nullptr);
+  Prompts* previous = InstallPrompts(&prompts);
+  const tgrid eight = {"ABCEFGIM", "AISSHOHN", "NDCACLCE", "RRDUEATL",
+                       "SPGOIXTI", "AILBOSIO", "ENENNDEI", "SSSSGGNE"};
+  EXPECT_EQ(StartPuzzle(StartOptions{false, "CAT,ORE,WEN"}), (tgrid{"CAT", "ORE", "WEN"}));
+  EXPECT_EQ(StartPuzzle(StartOptions{false, JoinRows(eight)}), eight);
+
+  ModalScript script({Click(QMessageBox::Ok)});
+  EXPECT_EQ(StartPuzzle(StartOptions{false, "CAT,ORE,WE"}), PuzzleRows);
+  ASSERT_EQ(script.shown.size(), 1u);
+  EXPECT_EQ(script.shown[0].text,
+            "The rows \"CAT,ORE,WE\" are not a puzzle: row 3 has 2 characters, row 1 has 3. "
+            "--rows needs three rows of three capitals A to Z separated by commas, such as "
+            "ABGTW,UARLP,APTLA,SIILC,PESHN or CAT,ORE,WEN. Vantrel starts with the built-in "
+            "puzzle.");
   InstallPrompts(previous);
 }
 

@@ -1,4 +1,4 @@
-// Opens the window with the bundled dictionary and saves three pictures. The
+// Opens the window with the bundled dictionary and saves six pictures. The
 // first, OUTPUT with "-menu" before its extension, shows the grid's
 // right-click menu over the built-in puzzle. Then it picks "Enter a puzzle…",
 // types the first puzzle that `vantrel-cli generate --seed 7` makes, clicks
@@ -7,7 +7,9 @@
 // saves the print preview of that puzzle's sheet and key, with "-print"
 // before OUTPUT's extension. Last it opens "Make from my words…", types the
 // built-in puzzle's words and saves the dialog with its verdict to OUTPUT
-// with "-make" before its extension.
+// with "-make" before its extension. The same as OUTPUT again with the first
+// puzzles of `generate --size 8 --seed 7` and `--size 4` gives OUTPUT with
+// "-8x8" and "-4x4" before its extension.
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -20,6 +22,7 @@
 #include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
@@ -68,7 +71,8 @@ class AnswerBoxes : public QObject {
               return;
             }
             if (auto* puzzle = qobject_cast<vantrel::PuzzleDialog*>(guard.data())) {
-              for (int i = 0; i < 5; ++i) {
+              puzzle->SizeBox()->setValue(rows.Size());
+              for (int i = 0; i < rows.Size(); ++i) {
                 QTest::keyClicks(puzzle->Row(i), QString::fromStdString(rows[i]));
               }
             }
@@ -95,6 +99,27 @@ QString PictureName(const QString& output, const char* tag) {
   const QFileInfo info(output);
   return info.dir().filePath(info.completeBaseName() + QLatin1Char('-') + QLatin1String(tag) +
                              QLatin1Char('.') + info.suffix());
+}
+
+// The first puzzle of `size` that the maker makes with the seed 7, from the
+// answer words that `vantrel-cli generate` reads.
+std::optional<vantrel::tgrid> MadeRows(int size) {
+  const std::string& dir = vantrel::MainDic.ProgramDir;
+  vantrel::PuzzleMaker maker(vantrel::MainDic,
+                             vantrel::ReadClassroomAnswers(dir + vantrel::AnswerWordsFile(size),
+                                                           dir + vantrel::kProfaneWordsFile),
+                             7, size);
+  const std::optional<vantrel::MadePuzzle> made = maker.Make();
+  if (!made) return std::nullopt;
+  return made->rows;
+}
+
+// Clicks both buttons and saves the window to `name`.
+bool SolveAndSave(vantrel::TForm1& form, const QString& name) {
+  QTest::mouseClick(form.PossiblesBtn, Qt::LeftButton);
+  QTest::mouseClick(form.SearchBtn, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  return form.grab().save(name);
 }
 
 // The window with `menu`, a popup of its own, drawn where it shows.
@@ -130,17 +155,12 @@ int main(int argc, char* argv[]) {
   }
   while (form.StringGrid1->Cell(0, 0).isEmpty()) QCoreApplication::processEvents();
 
-  const std::string& dir = vantrel::MainDic.ProgramDir;
-  vantrel::PuzzleMaker maker(vantrel::MainDic,
-                             vantrel::ReadClassroomAnswers(dir + vantrel::kAnswerWordsFile,
-                                                           dir + vantrel::kProfaneWordsFile),
-                             7);
-  const std::optional<vantrel::MadePuzzle> made = maker.Make();
+  const std::optional<vantrel::tgrid> made = MadeRows(5);
   if (!made) {
     std::fprintf(stderr, "no puzzle was made\n");
     return 1;
   }
-  answerBoxes.rows = made->rows;
+  answerBoxes.rows = *made;
 
   bool menuSaved = false;
   QTimer::singleShot(200, [&] {
@@ -155,15 +175,11 @@ int main(int argc, char* argv[]) {
   QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, form.StringGrid1->mapToGlobal(at));
   QApplication::sendEvent(form.StringGrid1, &rightClick);
   QCoreApplication::processEvents();
-  if (!menuSaved || form.Solver.Puzzle() != made->rows) {
+  if (!menuSaved || form.Solver.Puzzle() != *made) {
     std::fprintf(stderr, "the menu did not open, or the puzzle was not entered\n");
     return 1;
   }
-
-  QTest::mouseClick(form.PossiblesBtn, Qt::LeftButton);
-  QTest::mouseClick(form.SearchBtn, Qt::LeftButton);
-  QCoreApplication::processEvents();
-  if (!form.grab().save(output)) {
+  if (!SolveAndSave(form, output)) {
     std::fprintf(stderr, "cannot write %s\n", argv[1]);
     return 1;
   }
@@ -178,6 +194,21 @@ int main(int argc, char* argv[]) {
   if (!answerBoxes.makeSaved) {
     std::fprintf(stderr, "the words dialog was not saved\n");
     return 1;
+  }
+
+  for (int size : {8, 4}) {
+    const std::optional<vantrel::tgrid> rows = MadeRows(size);
+    const std::string tag = std::to_string(size) + "x" + std::to_string(size);
+    if (!rows) {
+      std::fprintf(stderr, "no puzzle of size %d was made\n", size);
+      return 1;
+    }
+    answerBoxes.rows = *rows;
+    form.PuzzleMenu1->EnterPuzzle->trigger();
+    if (form.Solver.Puzzle() != *rows || !SolveAndSave(form, PictureName(output, tag.c_str()))) {
+      std::fprintf(stderr, "the %s puzzle was not entered or not saved\n", tag.c_str());
+      return 1;
+    }
   }
   return 0;
 }

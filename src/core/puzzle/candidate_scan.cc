@@ -135,9 +135,11 @@ bool ScanEntries(const EntryList& entries, int32_t begin, int32_t end, char lett
 bool ScanForCandidates(const TDic& dic, const tgrid& rows, char initial,
                        SortedStringList& candidates, LookupStop* lookup) {
   const size_t size = rows.size();
-  if (dic.IndexStale || (!dic.AllowAnyForm && dic.MaxWordLength < static_cast<int>(size))) {
-    return false;
-  }
+  // A lookup that rejects the strings by their form answers false and
+  // leaves the dictionary as it was: there is nothing to add, and no need
+  // to look up N^(N-1) strings to find that out.
+  if (!dic.AllowAnyForm && dic.MaxWordLength < static_cast<int>(size)) return true;
+  if (dic.IndexStale) return false;
   const char letter = AsciiLower(initial);
   const int slot = TDic::LetterSlot(letter);
   // The initial's range as the lookups bound it, also when the entries have

@@ -27,9 +27,12 @@ struct LookupStop {
 // initial and looking up N^(N-1) strings (625 at N = 5, 823,543 at N = 8),
 // and leaves the dictionary's cursor as it was.
 //
-// Returns false and adds nothing while dic.IndexStale, when the lookups
-// reject words of N letters by their form, and when a word of the initial is
-// longer than 480 bytes; the lookups are then the way.
+// Returns true and adds nothing when the lookups reject strings of N letters
+// by their form (words no longer than dic.MaxWordLength, unless
+// dic.AllowAnyForm), since they would all answer false and leave the
+// dictionary as it was. Returns false and adds nothing while dic.IndexStale
+// and when a word of the initial is longer than 480 bytes; the lookups are
+// then the way.
 //
 // Given `lookup`, whose word is N letters, the scan of that word's initial
 // also fills in where its lookup stops.

@@ -54,12 +54,11 @@ std::optional<MadePuzzle> PuzzleMaker::Make() {
   if (!enoughInitials_) return std::nullopt;
   const char fromLetter = dic_.FromLetter, toLetter = dic_.ToLetter;
   const uint8_t minLength = dic_.MinLength, maxLength = dic_.MaxLength;
-  const auto length = static_cast<uint8_t>(size_);
   SilentSolverView silent;
   std::optional<MadePuzzle> made;
   for (int draw = 0; draw < kMaxDraws && !made; ++draw) {
     TPuzzleSolver solver(RowsOf(DrawWords()));
-    dic_.SelectRange('a', length, 'z', length);
+    SelectPuzzleWords(dic_, size_);
     solver.FindPossibleWords(dic_, silent);
 
     int blocks = 0;

@@ -16,7 +16,7 @@ namespace {
 // For a puzzle of size N, the cells used in rows 2 to N form one mask of
 // (N - 1) * N bits, N bits a row: bit N * (row - 2) + (column - 1). Row 1 is
 // never used up: level n owns its n-th cell. The mask is 32 bits wide up to
-// N = 5 (20 bits) and 64 bits above (at most 56).
+// N = 6 (30 bits) and 64 bits above (42 and 56).
 template <int N>
 using CellMask = std::conditional_t<(N - 1) * N <= 32, uint32_t, uint64_t>;
 

@@ -8,6 +8,11 @@
 
 namespace vantrel {
 
+void SelectPuzzleWords(TDic& dic, int size) {
+  const auto length = static_cast<uint8_t>(size);
+  dic.SelectRange('a', length, 'z', length);
+}
+
 void SolverView::AddSolutionBlock(const TSolutionWords& words) {
   AddSolutionLine("");
   AddSolutionLine("Solution!");

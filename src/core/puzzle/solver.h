@@ -9,6 +9,10 @@
 
 namespace vantrel {
 
+// Selects on `dic` the words of a puzzle of `size`: every initial, `size`
+// letters long.
+void SelectPuzzleWords(TDic& dic, int size);
+
 // The solver's effects on the window. The window binds them to its widgets;
 // tests record them in order.
 class SolverView {
