@@ -39,8 +39,9 @@ run_target() {
                  -artifact_prefix="$findings/")
   # The line reader's buffer holds 64 KiB; longer inputs reach its edges.
   [ "$target" = text_reader ] && options+=(-max_len=140000)
-  # Room for more than 512 distinct words, past which the import's set grows.
-  [ "$target" = plain_text ] && options+=(-max_len=16384)
+  # A few hundred words: enough for the import's word sets to grow, and short
+  # enough for more than a thousand inputs a second.
+  [ "$target" = plain_text ] && options+=(-max_len=4096)
   [ -f "fuzz/$target.dict" ] && options+=(-dict="fuzz/$target.dict")
   # The target's scratch files, in memory where there is a /dev/shm.
   local scratch
