@@ -131,7 +131,7 @@ void TDic::OpenDictionaryFile(const std::string& fileName, bool fromSettings) {
   }
   if (!FileExists(name)) {
     Loaded = false;
-    prompts.ShowMessage("Dictionary file " + name + " not found");
+    prompts.ShowDictionaryMissing(name);
     return;
   }
 
