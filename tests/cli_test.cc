@@ -340,6 +340,25 @@ TEST(CliTest, RunningOutOfMemoryNamesTheFile) {
 #endif
 }
 
+// The answer words are read in pieces: a file of 1 GiB without a line break
+// needs no more memory than a short one.
+TEST(CliTest, GenerateReadsTheAnswerWordsInBoundedMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer reserves address space of its own";
+#else
+  if (!FileExists("/usr/bin/prlimit")) GTEST_SKIP() << "prlimit is missing";
+  // The bundled answers, then a gigabyte of zero bytes.
+  TempDir temp;
+  const std::string words = temp.Path("words.txt");
+  std::filesystem::copy_file(ProgramDirectory() + "answers.txt", words);
+  ASSERT_EQ(::truncate(words.c_str(), off_t{1} << 30), 0);
+  const Outcome run = RunProgram(
+      "/usr/bin/prlimit", {"--as=805306368", kCli, "generate", "--seed", "1", "--words", words});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, Cli({"generate", "--seed", "1"}).out);
+#endif
+}
+
 TEST(CliTest, VersionGoesToStandardOutput) {
   Outcome run = Cli({"--version"});
   EXPECT_EQ(run.exitCode, 0);
