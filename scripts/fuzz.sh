@@ -42,6 +42,9 @@ run_target() {
   # A few hundred words: enough for the import's word sets to grow, and short
   # enough for more than a thousand inputs a second.
   [ "$target" = plain_text ] && options+=(-max_len=4096)
+  # A few hundred words: more than the 128 entries of a run past which the
+  # lookup keeps a table by second letter.
+  [ "$target" = lookup ] && options+=(-max_len=2048)
   [ -f "fuzz/$target.dict" ] && options+=(-dict="fuzz/$target.dict")
   # The target's scratch files, in memory where there is a /dev/shm.
   local scratch

@@ -119,12 +119,11 @@ struct Target {
 // The contents of the link `last` in `folder`, or nullopt when it is no link.
 std::optional<std::string> LinkTarget(int folder, const std::string& last,
                                       const std::string& name) {
-  std::string target(4096, '\0');
-  const ssize_t n = ::readlinkat(folder, last.c_str(), target.data(), target.size());
+  char target[4096];
+  const ssize_t n = ::readlinkat(folder, last.c_str(), target, sizeof target);
   if (n < 0) return std::nullopt;
-  if (static_cast<size_t>(n) == target.size()) Fail("create", name, ENAMETOOLONG);
-  target.resize(static_cast<size_t>(n));
-  return target;
+  if (static_cast<size_t>(n) == sizeof target) Fail("create", name, ENAMETOOLONG);
+  return std::string(target, static_cast<size_t>(n));
 }
 
 // The kernel's rule for links in a sticky folder that everybody may write,
