@@ -147,6 +147,7 @@ void CheckMayFollow(int folder, const std::string& last, const std::string& name
 // Follows every link in the last part of `name`, through a chain too, each
 // from the folder that holds it.
 Target Locate(const std::string& name) {
+  if (name.empty()) Fail("create", name, ENOENT);
   FileDescriptor base;  // the folder of the last link, for a relative target
   std::string path = name;
   for (int followed = 0;; ++followed) {
@@ -159,8 +160,7 @@ Target Locate(const std::string& name) {
         FileDescriptor(::openat(from, folderPart.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (target.folder.Get() < 0) Fail("create", name, errno);
     // A name that ends in '/' names a folder.
-    if (target.last.empty())
-      Fail(path.empty() ? "create" : "write", name, path.empty() ? ENOENT : EISDIR);
+    if (target.last.empty()) Fail("write", name, EISDIR);
     struct statfs system;
     if (::fstatfs(target.folder.Get(), &system) == 0 && system.f_type == PROC_SUPER_MAGIC) {
       target.descriptor = true;
