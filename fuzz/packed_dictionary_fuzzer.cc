@@ -192,7 +192,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!StartsWithByteOrderMark(file)) CheckEntriesOfTheLoad(dic, file);
   CheckLetterIndexOfTheLoad(dic);
 
-  bool searched = false;
+  // The candidate search makes 6,250 lookups, as many as the rest of an input
+  // together: it runs only as an input's first step, so that the inputs
+  // without it keep the fuzzer fast.
+  bool firstStep = true;
   while (input.remaining_bytes() > 0) {
     switch (input.ConsumeIntegralInRange(0, 4)) {
       case 0:
@@ -208,11 +211,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         dic.Entries.Clear();  // as a failed load leaves it, without a rebuild
         break;
       case 4:
-        // Once per input: it makes 6,250 lookups.
-        if (!searched) FindCandidates(dic, input);
-        searched = true;
+        if (firstStep) FindCandidates(dic, input);
         break;
     }
+    firstStep = false;
   }
   const std::string exported = ScratchPath("export.txt");
   Remove(exported);

@@ -40,11 +40,10 @@ std::vector<std::string> LinesOf(const std::string& text) {
   return lines;
 }
 
-// A value that reads back as written: no line break, no blank at either end
-// (reading trims them), and no longer than a read returns.
+// A value that reads back as written: no line break, and no blank at either
+// end (reading trims them).
 std::string UsableValue(std::string value) {
   std::erase_if(value, [](char c) { return c == '\n' || c == '\r'; });
-  value.resize(std::min<size_t>(value.size(), 2047));
   auto blank = [](char c) { return c == ' ' || c == '\t'; };
   while (!value.empty() && blank(value.back())) value.pop_back();
   while (!value.empty() && blank(value.front())) value.erase(0, 1);

@@ -39,8 +39,12 @@ run_target() {
                  -artifact_prefix="$findings/")
   # The line reader's buffer holds 64 KiB; longer inputs reach its edges.
   [ "$target" = text_reader ] && options+=(-max_len=140000)
-  # Room for more than 512 distinct words, past which the import's set grows.
-  [ "$target" = plain_text ] && options+=(-max_len=16384)
+  # A few hundred words: enough for the import's word sets to grow, and short
+  # enough for more than a thousand inputs a second.
+  [ "$target" = plain_text ] && options+=(-max_len=4096)
+  # A few hundred words: more than the 128 entries of a run past which the
+  # lookup keeps a table by second letter.
+  [ "$target" = lookup ] && options+=(-max_len=2048)
   # Past the longest line a collection holds, 4,096 bytes.
   [ "$target" = collection ] && options+=(-max_len=12000)
   [ -f "fuzz/$target.dict" ] && options+=(-dict="fuzz/$target.dict")

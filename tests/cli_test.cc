@@ -55,6 +55,9 @@ TEST(CliTest, BadUsagePrintsTheUsageToStandardError) {
       {"pack", "only-source"},
       {"pack", "a", "b", "c"},
       {"info"},
+      {"info", "a", "b"},
+      {"--help", "extra"},
+      {"--version", "extra"},
       {"lookup", "dict"},
       {"solve", "--dict"},
       {"solve", "--bogus"},
@@ -73,6 +76,63 @@ TEST(CliTest, BadUsagePrintsTheUsageToStandardError) {
   }
   EXPECT_NE(Cli({"solve", "--rows", "ABCDE"}).err.find("--rows needs five rows of five capitals"),
             std::string::npos);
+  // A word too many is named as the fault, not the words that were given.
+  EXPECT_EQ(Cli({"info", "a", "b"}).err.rfind("vantrel-cli: unexpected argument b\n", 0), 0u);
+  EXPECT_EQ(Cli({"pack", "a", "b", "c"}).err.rfind("vantrel-cli: unexpected argument c\n", 0), 0u);
+  EXPECT_EQ(Cli({"--help", "x"}).err.rfind("vantrel-cli: unexpected argument x\n", 0), 0u);
+}
+
+TEST(CliTest, HelpNamesEveryPlaceOfTheSettings) {
+  const std::string help = Cli({"--help"}).out;
+  EXPECT_NE(help.find("$XDG_CONFIG_HOME/vantrel"), std::string::npos) << help;
+  EXPECT_NE(help.find("~/.config/vantrel"), std::string::npos) << help;
+}
+
+// Output that cannot be written fails the command with the system's reason,
+// as coreutils do; a reader that goes away still ends it by SIGPIPE.
+TEST(CliTest, OutputThatCannotBeWrittenFailsTheCommand) {
+  TempDir temp;
+  const std::string dic = temp.Write("catalog.dic", kFlaggedCatalog);
+  const std::string full = "vantrel-cli: write error: No space left on device\n";
+  for (const Strings& args : {Strings{"solve"}, Strings{"info", dic}, Strings{"--help"},
+                              Strings{"generate", "--seed", "1", "--count", "3"}}) {
+    SCOPED_TRACE(args[0]);
+    const Outcome run = RunProgram(kCli, args, "/dev/full");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, full);
+  }
+  if (!FileExists("/usr/bin/prlimit")) GTEST_SKIP() << "prlimit is missing";
+  // A file-size limit: the first puzzles fit, then the write fails.
+  const Outcome limited = RunProgram(
+      "/usr/bin/prlimit", {"--fsize=1000", kCli, "generate", "--seed", "1", "--count", "300"});
+  EXPECT_EQ(limited.exitCode, 1);
+  EXPECT_EQ(limited.err, "vantrel-cli: write error: File too large\n");
+  EXPECT_EQ(limited.out.size(), 1000u);
+
+  int pipeFds[2];
+  ASSERT_EQ(pipe(pipeFds), 0);
+  close(pipeFds[0]);
+  const Outcome closed = RunProgram(kCli, {"solve"}, "/dev/fd/" + std::to_string(pipeFds[1]));
+  close(pipeFds[1]);
+  EXPECT_EQ(closed.exitCode, -SIGPIPE);
+}
+
+// A folder where a dictionary belongs is named with the system's reason.
+TEST(CliTest, AFolderAsTheDictionaryGivesTheSystemsReason) {
+  TempDir temp;
+  const std::string cli = temp.Path("vantrel-cli");
+  std::filesystem::copy_file(kCli, cli);
+  const std::string folder = temp.Path("folder");
+  std::filesystem::create_directory(folder);
+  const std::string reason = "vantrel-cli: Cannot open file " + folder + ": Is a directory\n";
+  const Outcome named = RunProgram(cli, {"solve", "--dict", folder});
+  EXPECT_EQ(named.exitCode, 1);
+  EXPECT_EQ(named.err, reason);
+
+  temp.Write("Dic.ini", "[Files]\nLarge Dictionary=" + folder + "\n");
+  const Outcome configured = RunProgram(cli, {"solve"});
+  EXPECT_EQ(configured.exitCode, 1);
+  EXPECT_EQ(configured.err, reason);
 }
 
 TEST(CliTest, InfoPrintsTheCountsAndTheLetterIndex) {
@@ -241,6 +301,25 @@ TEST(CliTest, RunningOutOfMemoryNamesTheFile) {
   const Outcome run = RunProgram("/usr/bin/prlimit", {"--as=268435456", kCli, "info", big});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.err, "vantrel-cli: Cannot read file " + big + ": not enough memory\n");
+#endif
+}
+
+// The answer words are read in pieces: a file of 1 GiB without a line break
+// needs no more memory than a short one.
+TEST(CliTest, GenerateReadsTheAnswerWordsInBoundedMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer reserves address space of its own";
+#else
+  if (!FileExists("/usr/bin/prlimit")) GTEST_SKIP() << "prlimit is missing";
+  // The bundled answers, then a gigabyte of zero bytes.
+  TempDir temp;
+  const std::string words = temp.Path("words.txt");
+  std::filesystem::copy_file(ProgramDirectory() + "answers.txt", words);
+  ASSERT_EQ(::truncate(words.c_str(), off_t{1} << 30), 0);
+  const Outcome run = RunProgram(
+      "/usr/bin/prlimit", {"--as=805306368", kCli, "generate", "--seed", "1", "--words", words});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, Cli({"generate", "--seed", "1"}).out);
 #endif
 }
 

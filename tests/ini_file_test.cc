@@ -55,12 +55,17 @@ TEST(IniFileTest, ReadingAMissingFileGivesTheDefaultAndCreatesNothing) {
   EXPECT_FALSE(FileExists(ini.Path()));
 }
 
-TEST(IniFileTest, LongValuesAreCutTo2047Characters) {
+// A long path stored whole reads back whole, so that the next start opens
+// the file that was chosen.
+TEST(IniFileTest, LongValuesAreReadInFull) {
   TempDir temp;
-  for (size_t length : {2046u, 2047u, 2048u, 5000u}) {
+  for (size_t length : {2047u, 2048u, 5000u}) {
     std::string value(length, 'v');
     IniFile ini(temp.Write("Dic.ini", "[Files]\r\nLarge Dictionary=" + value + "\r\n"));
-    EXPECT_EQ(ini.ReadString("Files", "Large Dictionary", ""), value.substr(0, 2047)) << length;
+    EXPECT_EQ(ini.ReadString("Files", "Large Dictionary", ""), value) << length;
+    IniFile written(temp.Path("written.ini"));
+    written.WriteString("Files", "Large Dictionary", value);
+    EXPECT_EQ(IniFile(written.Path()).ReadString("Files", "Large Dictionary", ""), value) << length;
   }
 }
 

@@ -171,10 +171,10 @@ TEST(PuzzleMakerTest, UsesOnlyFiveLetterDictionaryWordsAndGivesUpWithoutOneSolut
   }
 }
 
-TEST(PuzzleMakerTest, ReadAnswerWordsTakesEachNonEmptyLine) {
+TEST(PuzzleMakerTest, ReadAnswerWordsTakesEachWordOnce) {
   TempDir temp;
-  EXPECT_EQ(ReadAnswerWords(temp.Write("answers", "apple\r\n\r\nBrain\n\nglass")),
-            (Lines{"apple", "Brain", "glass"}));
+  EXPECT_EQ(ReadAnswerWords(temp.Write("answers", "glass\r\n\r\nBrain\n\napple brain")),
+            (Lines{"apple", "brain", "glass"}));
   EXPECT_EQ(ReadAnswerWords(temp.Write("empty", "")), Lines{});
   EXPECT_THROW(ReadAnswerWords(temp.Path("missing")), FileError);
 }

@@ -25,12 +25,16 @@ struct Outcome {
   std::string err;
 };
 
-// Runs `program` with `args`, its standard output and error caught in files.
-inline Outcome RunProgram(const std::string& program, const Strings& args) {
+// Runs `program` with `args`, its standard output and error caught in files;
+// with `output`, standard output goes to that file instead. The exit code is
+// the negated signal number when a signal ended the program.
+inline Outcome RunProgram(const std::string& program, const Strings& args,
+                          const std::string& output = "") {
   TempDir streams;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, streams.Path("out").c_str(),
+  posix_spawn_file_actions_addopen(&actions, 1,
+                                   output.empty() ? streams.Path("out").c_str() : output.c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&actions, 2, streams.Path("err").c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -49,7 +53,7 @@ inline Outcome RunProgram(const std::string& program, const Strings& args) {
   }
   int status = 0;
   waitpid(pid, &status, 0);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
   run.out = streams.Read("out");
   run.err = streams.Read("err");
   return run;

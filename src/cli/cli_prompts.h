@@ -21,6 +21,9 @@ class CliPrompts : public Prompts {
   CliPrompts& operator=(const CliPrompts&) = delete;
 
   void ShowMessage(const std::string& text) override;
+  // A folder of that name is named as the system would: "Cannot open file
+  // NAME: Is a directory".
+  void ShowDictionaryMissing(const std::string& fileName) override;
   int ConfirmYesNoCancel(const std::string& text) override;
   int ConfirmYesNo(const std::string& text) override;
   TOpenDialog& OpenDialog1() override { return dialog_; }

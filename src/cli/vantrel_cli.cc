@@ -1,10 +1,12 @@
 // vantrel-cli: opens, converts and queries dictionaries and solves the puzzle,
 // over the same core as the window, asking no questions.
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -12,6 +14,7 @@
 
 #include "answer_list.h"
 #include "ascii.h"
+#include "checked_output.h"
 #include "cli_prompts.h"
 #include "collection_file.h"
 #include "dic.h"
@@ -50,9 +53,9 @@ constexpr const char* kUsage =
     "\n"
     "solve   prints the words that the puzzle rows spell, their count and every\n"
     "        solution; without --dict it opens the \"Large Dictionary\" of Dic.ini\n"
-    "        beside the program (or in ~/.config/vantrel when that folder cannot\n"
-    "        be written); --rows gives N rows of N capitals A to Z, N from 3 to 8\n"
-    "        (default: the built-in 5 x 5 puzzle)\n"
+    "        beside the program (or in $XDG_CONFIG_HOME/vantrel, ~/.config/vantrel\n"
+    "        by default, when that folder cannot be written); --rows gives N rows\n"
+    "        of N capitals A to Z, N from 3 to 8 (default: the built-in 5 x 5 puzzle)\n"
     "pack    opens SOURCE (packed or plain text) and writes DEST: a word list when\n"
     "        DEST ends in .txt, else a packed dictionary; --force replaces DEST\n"
     "lookup  prints each WORD, a tab and either yes, a tab and its flags 6, 5 and\n"
@@ -139,6 +142,7 @@ int Pack(const std::vector<std::string>& args) {
       files.push_back(arg);
     }
   }
+  if (files.size() > 2) throw UsageError{"unexpected argument " + files[2]};
   if (files.size() != 2) throw UsageError{"pack needs SOURCE and DEST"};
 
   PackProgress prompts(force, STDERR_FILENO);
@@ -177,7 +181,8 @@ int Lookup(const std::vector<std::string>& args) {
 }
 
 int Info(const std::vector<std::string>& args) {
-  if (args.size() != 1) throw UsageError{"info needs DICT"};
+  if (args.size() > 1) throw UsageError{"unexpected argument " + args[1]};
+  if (args.empty()) throw UsageError{"info needs DICT"};
   CliPrompts prompts(false);
   TDic dic(false);
   OpenCommandDictionary(dic, args[0]);
@@ -288,6 +293,7 @@ int Generate(const std::vector<std::string>& args) {
       std::cout << Joined(puzzle.rows, ',');
     }
     std::cout << std::endl;
+    if (!std::cout) return kFailed;  // main reports why
   }
   return 0;
 }
@@ -417,7 +423,11 @@ int Run(const std::vector<std::string>& args) {
   if (args.empty()) throw UsageError{};
   const std::string& command = args[0];
   const std::vector<std::string> rest(args.begin() + 1, args.end());
-  if (command == "--help" || command == "-h") {
+  const bool help = command == "--help" || command == "-h";
+  if ((help || command == "--version") && !rest.empty()) {
+    throw UsageError{"unexpected argument " + rest[0]};
+  }
+  if (help) {
     std::cout << kUsage;
     return 0;
   }
@@ -435,22 +445,38 @@ int Run(const std::vector<std::string>& args) {
   throw UsageError{"unknown command " + command};
 }
 
+// The command's exit status; its errors go to standard error.
+int RunReporting(const std::vector<std::string>& args) {
+  try {
+    return Run(args);
+  } catch (const UsageError& error) {
+    if (!error.message.empty()) std::cerr << "vantrel-cli: " << error.message << "\n";
+    std::cerr << kUsage;
+    return kBadUsage;
+  } catch (const std::exception& error) {
+    // A file error, or a message that the window would have shown.
+    std::cerr << "vantrel-cli: " << error.what() << "\n";
+    return kFailed;
+  }
+}
+
 }  // namespace
 }  // namespace vantrel
 
 int main(int argc, char** argv) {
-  // Only the C++ streams write here (progress goes straight to the descriptor), so
-  // they need not stay in step with C's stdio; a solve prints many short lines.
-  std::ios::sync_with_stdio(false);
-  try {
-    return vantrel::Run(std::vector<std::string>(argv + 1, argv + argc));
-  } catch (const vantrel::UsageError& error) {
-    if (!error.message.empty()) std::cerr << "vantrel-cli: " << error.message << "\n";
-    std::cerr << vantrel::kUsage;
-    return vantrel::kBadUsage;
-  } catch (const std::exception& error) {
-    // A file error, or a message that the window would have shown.
-    std::cerr << "vantrel-cli: " << error.what() << "\n";
-    return vantrel::kFailed;
+  // Past a file-size limit (ulimit -f) a write then fails with EFBIG, for
+  // standard output as for a saved file, instead of killing the process.
+  // SIGPIPE keeps its effect: a reader that goes away ends the tool quietly.
+  ::signal(SIGXFSZ, SIG_IGN);
+  // Output that cannot be written (a full disk, /dev/full) is reported and
+  // fails the command, as coreutils do.
+  vantrel::CheckedOutput output(STDOUT_FILENO);
+  std::streambuf* const console = std::cout.rdbuf(&output);
+  int status = vantrel::RunReporting(std::vector<std::string>(argv + 1, argv + argc));
+  std::cout.rdbuf(console);
+  if (!output.Finish()) {
+    std::cerr << "vantrel-cli: write error: " << std::strerror(output.Error()) << "\n";
+    status = vantrel::kFailed;
   }
+  return status;
 }

@@ -42,6 +42,13 @@ class Prompts {
   // A plain message with an OK button.
   virtual void ShowMessage(const std::string& text) = 0;
 
+  // Tells that no file of the name `fileName` exists (a folder of that name
+  // counts as none): the message "Dictionary file NAME not found" unless
+  // overridden.
+  virtual void ShowDictionaryMissing(const std::string& fileName) {
+    ShowMessage("Dictionary file " + fileName + " not found");
+  }
+
   // A confirmation with Yes, No and Cancel: mrYes, mrNo or mrCancel
   // (closing the box answers mrCancel).
   virtual int ConfirmYesNoCancel(const std::string& text) = 0;

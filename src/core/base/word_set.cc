@@ -68,6 +68,8 @@ uint64_t WordSet::HashOf(std::string_view word) {
 }
 
 void WordSet::InsertAll(const std::vector<std::string_view>& words) {
+  if (words.empty()) return;
+  if (slots_.empty()) slots_.resize(kFirstSlots);
   hashes_.resize(words.size());
   for (size_t i = 0; i < words.size(); ++i) {
     hashes_[i] = HashOf(words[i]);
@@ -84,6 +86,7 @@ void WordSet::InsertAll(const std::vector<std::string_view>& words) {
 
 void WordSet::Insert(std::string_view word, uint64_t hash) {
   if (word.empty()) return;
+  if (slots_.empty()) slots_.resize(kFirstSlots);
   const size_t mask = slots_.size() - 1;
   for (size_t i = hash & mask;; i = (i + 1) & mask) {
     Slot& slot = slots_[i];
@@ -116,6 +119,7 @@ void WordSet::Grow() {
 
 std::vector<std::string_view> WordSet::Views() const {
   std::vector<std::string_view> views;
+  if (size_ == 0) return views;
   views.reserve(size_);
   for (const Slot& slot : slots_) {
     if (slot.length != 0) views.push_back(WordIn(slot));

@@ -42,8 +42,12 @@ class WordSet {
     return {bytes_.data() + slot.offset, slot.length};
   }
 
+  // The table starts small and empty: the import keeps hundreds of sets, most
+  // of which a short text leaves empty or nearly so.
+  static constexpr size_t kFirstSlots = 16;
+
   std::string bytes_;
-  std::vector<Slot> slots_ = std::vector<Slot>(1024);
+  std::vector<Slot> slots_;
   size_t size_ = 0;
   std::vector<uint64_t> hashes_;  // scratch for InsertAll
 };

@@ -132,7 +132,7 @@ void TDic::OpenDictionaryFile(const std::string& fileName, bool fromSettings) {
   }
   if (!FileExists(name)) {
     Loaded = false;
-    prompts.ShowMessage("Dictionary file " + name + " not found");
+    prompts.ShowDictionaryMissing(name);
     return;
   }
 
@@ -213,16 +213,21 @@ void TDic::WriteDictionary(const std::string& fileName) {
   }
   std::string extension = ExtractFileExt(fileName);
   std::transform(extension.begin(), extension.end(), extension.begin(), AsciiLower);
-  if (extension == ".txt") {
-    ExportWordList(fileName);
-  } else {
-    std::string content;
-    content.reserve(Entries.BytesHeld() + kLineBreak.size() * Entries.Count());
-    for (int32_t i = 0; i < Entries.Count(); ++i) {
-      content += Entries[i];
-      content += kLineBreak;
+  try {
+    if (extension == ".txt") {
+      ExportWordList(fileName);
+    } else {
+      std::string content;
+      content.reserve(Entries.BytesHeld() + kLineBreak.size() * Entries.Count());
+      for (int32_t i = 0; i < Entries.Count(); ++i) {
+        content += Entries[i];
+        content += kLineBreak;
+      }
+      ReplaceFile(fileName, content);
     }
-    ReplaceFile(fileName, content);
+  } catch (const std::bad_alloc&) {
+    // The whole file is built in memory before it is written.
+    throw FileError("Cannot write file " + fileName + ": not enough memory");
   }
   Modified = false;
 }

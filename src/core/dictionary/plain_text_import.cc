@@ -173,10 +173,18 @@ std::vector<size_t> SplitAtSeparators(const char* chunk, size_t size, size_t cou
 // the word of that one letter alone. Each bucket keeps its own set of words,
 // small enough to stay in the cache while one thread fills it, and the
 // buckets in turn follow byte order, so that they are sorted and packed
-// apart, on all threads at once.
+// apart, on all threads at once. One thread alone has one bucket: the
+// buckets' own cost would outweigh what they save on a short text.
 constexpr size_t kBuckets = 26 * 27;
 
-size_t BucketOf(std::string_view word) {
+// A regular file shorter than this is imported on one thread.
+constexpr size_t kOneThreadBelow = size_t{1} << 16;
+
+size_t BucketCount(size_t threads) { return threads > 1 ? kBuckets : 1; }
+
+// The bucket of `word` among `buckets` (kBuckets or 1).
+size_t BucketOf(std::string_view word, size_t buckets) {
+  if (buckets == 1) return 0;
   return static_cast<size_t>(word[0] - 'a') * 27 +
          (word.size() > 1 ? static_cast<size_t>(word[1] - 'a') + 1 : 0);
 }
@@ -189,7 +197,8 @@ struct DealtWords {
     uint32_t offset;
     uint32_t size;
   };
-  std::vector<std::vector<Span>> spans = std::vector<std::vector<Span>>(kBuckets);
+  explicit DealtWords(size_t buckets) : spans(buckets) {}
+  std::vector<std::vector<Span>> spans;  // one per bucket
   std::vector<std::string> joined;
 };
 
@@ -214,7 +223,7 @@ void ScanPiece(char* chunk, size_t begin, size_t size, const std::string& carryI
     } else if (joinsCarry) {
       dealt.joined.push_back(carryIn + std::string(run));
     } else {
-      std::vector<DealtWords::Span>& spans = dealt.spans[BucketOf(run)];
+      std::vector<DealtWords::Span>& spans = dealt.spans[BucketOf(run, dealt.spans.size())];
       // A word just like the last one of its bucket adds nothing; this keeps
       // a text of one word repeated from piling up in one bucket.
       if (!spans.empty() && spans.back().size == run.size() &&
@@ -236,8 +245,11 @@ void ScanPiece(char* chunk, size_t begin, size_t size, const std::string& carryI
 // Adds the words of bucket `b` that every thread dealt from `chunk` to
 // `words`, and forgets them.
 void TakeBucket(const char* chunk, std::vector<DealtWords>& dealt, size_t b, WordSet& words) {
+  size_t total = 0;
+  for (const DealtWords& thread : dealt) total += thread.spans[b].size();
+  if (total == 0) return;  // most buckets of a short text
   std::vector<std::string_view> batch;
-  batch.reserve(kBatch);
+  batch.reserve(std::min(total, kBatch));
   for (DealtWords& thread : dealt) {
     for (const DealtWords::Span& span : thread.spans[b]) {
       // The word was written by another thread; it is fetched while the
@@ -383,23 +395,24 @@ std::vector<KeyedWord> SortedWords(const WordSet& set) {
 // Runs work(b) for every bucket, on the threads of `pool`, each taking the
 // next bucket not yet taken.
 template <typename Work>
-void ForEachBucket(WorkerPool& pool, Work work) {
+void ForEachBucket(WorkerPool& pool, size_t buckets, Work work) {
   std::atomic<size_t> next{0};
-  pool.Run(pool.Threads(), [&](size_t) {
-    for (size_t b; (b = next++) < kBuckets;) work(b);
+  pool.Run(std::min(pool.Threads(), buckets), [&](size_t) {
+    for (size_t b; (b = next++) < buckets;) work(b);
   });
 }
 
 // The packed entries of the sorted buckets, each packed against the last
 // word before it.
 EntryList PackBuckets(const std::vector<std::vector<KeyedWord>>& sorted, WorkerPool& pool) {
-  std::vector<std::string_view> before(kBuckets);
-  for (size_t b = 1; b < kBuckets; ++b) {
+  const size_t buckets = sorted.size();
+  std::vector<std::string_view> before(buckets);
+  for (size_t b = 1; b < buckets; ++b) {
     before[b] = sorted[b - 1].empty() ? before[b - 1] : sorted[b - 1].back().word;
   }
-  std::vector<std::string> bytes(kBuckets);
-  std::vector<std::vector<uint32_t>> sizes(kBuckets);
-  ForEachBucket(pool, [&](size_t b) {
+  std::vector<std::string> bytes(buckets);
+  std::vector<std::vector<uint32_t>> sizes(buckets);
+  ForEachBucket(pool, buckets, [&](size_t b) {
     std::string_view previous = before[b];
     for (const KeyedWord& keyed : sorted[b]) {
       const size_t start = bytes[b].size();
@@ -409,7 +422,7 @@ EntryList PackBuckets(const std::vector<std::vector<KeyedWord>>& sorted, WorkerP
     }
   });
   size_t totalBytes = 0, totalEntries = 0;
-  for (size_t b = 0; b < kBuckets; ++b) {
+  for (size_t b = 0; b < buckets; ++b) {
     totalBytes += bytes[b].size();
     totalEntries += sizes[b].size();
   }
@@ -422,7 +435,7 @@ EntryList PackBuckets(const std::vector<std::vector<KeyedWord>>& sorted, WorkerP
   offsets.Reserve(totalEntries + 1);
   uint32_t end = 0;
   offsets.Push(end);
-  for (size_t b = 0; b < kBuckets; ++b) {
+  for (size_t b = 0; b < buckets; ++b) {
     all.Append(bytes[b].data(), bytes[b].size());
     for (uint32_t size : sizes[b]) offsets.Push(end += size);
     std::string().swap(bytes[b]);
@@ -440,18 +453,25 @@ EntryList PackBuckets(const std::vector<std::vector<KeyedWord>>& sorted, WorkerP
 }  // namespace
 
 EntryList ImportPlainTextEntries(InputFile& file, const PlainTextImportOptions& options) {
-  const size_t threads = options.threads > 0 ? options.threads : CoresAvailable();
+  // A short regular file is read on the calling thread alone, in one chunk
+  // of about its size: starting threads and a large buffer would cost more
+  // than its words (one thread takes about 1.3 ms for 64 KiB).
+  const bool small = options.threads == 0 && file.Regular() &&
+                     file.SizeHint() < std::min<size_t>(options.pieceSize, kOneThreadBelow);
+  const size_t threads = options.threads > 0 ? options.threads : small ? 1 : CoresAvailable();
   // A word's place in a chunk is held in 32 bits, and the memory of a
   // chunk is bounded.
   const size_t maxPiece =
       std::max<size_t>(std::min(options.maxChunkSize, size_t{1} << 31) / threads, 1);
-  const size_t pieceSize = std::clamp<size_t>(options.pieceSize, 1, maxPiece);
+  const size_t pieceSize =
+      std::clamp<size_t>(small ? file.SizeHint() + 1 : options.pieceSize, 1, maxPiece);
   const size_t capacity = pieceSize * threads;
   // The same threads serve every round: reading, dealing, taking, sorting
   // and packing.
   WorkerPool pool(threads);
-  std::vector<WordSet> sets(kBuckets);
-  std::vector<DealtWords> dealt(threads);
+  const size_t buckets = BucketCount(threads);
+  std::vector<WordSet> sets(buckets);
+  std::vector<DealtWords> dealt(threads, DealtWords(buckets));
   auto countWords = [&] {
     int64_t count = 0;
     for (const WordSet& set : sets) count += static_cast<int64_t>(set.Size());
@@ -476,9 +496,9 @@ EntryList ImportPlainTextEntries(InputFile& file, const PlainTextImportOptions& 
   bool ended = false;
   std::string carry, nextCarry;
   uint64_t bytesRead = 0;
-  // The first chunks are smaller, growing to the full size, so that the
-  // threads start soon.
-  size_t want = std::max<size_t>(capacity / 8, 1);
+  // With several threads the first chunks are smaller, growing to the full
+  // size, so that the threads start soon.
+  size_t want = threads > 1 ? std::max<size_t>(capacity / 8, 1) : capacity;
   size_t size = readChunk(chunk.get(), want);
   while (size > 0) {
     want = std::min(want * 2, capacity);
@@ -492,9 +512,9 @@ EntryList ImportPlainTextEntries(InputFile& file, const PlainTextImportOptions& 
       ScanPiece(chunk.get(), bounds[i], bounds[i + 1] - bounds[i], i == 0 ? carry : std::string(),
                 i + 1 == pieces ? &nextCarry : nullptr, dealt[i]);
     });
-    ForEachBucket(pool, [&](size_t b) { TakeBucket(chunk.get(), dealt, b, sets[b]); });
+    ForEachBucket(pool, buckets, [&](size_t b) { TakeBucket(chunk.get(), dealt, b, sets[b]); });
     for (DealtWords& thread : dealt) {
-      for (const std::string& word : thread.joined) sets[BucketOf(word)].Insert(word);
+      for (const std::string& word : thread.joined) sets[BucketOf(word, buckets)].Insert(word);
       thread.joined.clear();
     }
     // With one thread the next chunk goes into this one's buffer, once its
@@ -512,11 +532,11 @@ EntryList ImportPlainTextEntries(InputFile& file, const PlainTextImportOptions& 
     if (options.onProgress) options.onProgress(bytesRead);
     size = nextSize;
   }
-  if (!carry.empty()) sets[BucketOf(carry)].Insert(carry);
+  if (!carry.empty()) sets[BucketOf(carry, buckets)].Insert(carry);
   if (countWords() > options.maxWords) RefuseTooManyWords(file, options.maxWords);
 
-  std::vector<std::vector<KeyedWord>> sorted(kBuckets);
-  ForEachBucket(pool, [&](size_t b) { sorted[b] = SortedWords(sets[b]); });
+  std::vector<std::vector<KeyedWord>> sorted(buckets);
+  ForEachBucket(pool, buckets, [&](size_t b) { sorted[b] = SortedWords(sets[b]); });
   return PackBuckets(sorted, pool);
 }
 

@@ -7,22 +7,33 @@
 //
 // - A symbolic link is followed, through a chain too, to the file it finally
 //   names; the link stays a link. A dangling link creates the file it names.
-//   A link into /proc (/dev/stdout) stands for an open descriptor and is left
-//   to the kernel: the file behind it is written in place.
+//   A link in a sticky folder that everybody may write (/tmp) is followed only
+//   for its owner or the folder's, as the kernel's fs.protected_symlinks
+//   rule has it. A name in /proc, or one that leads there (/dev/stdout,
+//   /dev/fd/N, /proc/self/fd/N), stands for an open descriptor and is left to
+//   the kernel: the file behind it, even a pipe or a deleted file, is written
+//   in place.
+// - Each step works on the folder of the file, opened once, and the name is
+//   checked to still be the file first opened before it is replaced: renaming
+//   a folder on the way, or putting a link in its place, cannot send the save
+//   to another file.
 // - An existing file that this process may not open for writing (as
 //   open(O_WRONLY) decides, so root may write a read-only file) is refused
 //   with the error that opening gives, and nothing changes.
 // - A regular file with one link, whose owner, group and mode a new file in
 //   its folder can take (set-user-ID and set-group-ID included), without
 //   extended attributes, is replaced atomically: a temporary file in the same
-//   folder is written, flushed to disk and renamed over it. A new file is made
-//   the same way.
+//   folder, which only its owner may open, is written, flushed to disk, given
+//   the old file's owner, group and mode (and no ACL, even under a default
+//   ACL of the folder) and renamed over it. A new file is made the same way,
+//   with mode 0666 less the umask.
 // - Anything else is written in place: a device, a FIFO, a file with more
 //   than one link, an owner or group this user cannot give away, a file with
 //   extended attributes (ACLs, labels), a file in a folder that cannot be
-//   written. The old content of a regular file is held in memory first; when
-//   the write fails it is written back, and the message tells whether that
-//   worked.
+//   written. The part of a regular file's old content that the write covers
+//   is first copied to an unnamed file, beside it or in the temporary folder;
+//   when the write fails it is put back from there, and the message tells
+//   whether that worked.
 // - The temporary file is unnamed (O_TMPFILE) until it is complete, so a crash
 //   leaves nothing; where the file system has no unnamed files it gets a short
 //   hidden name that fits beside a target name of any length.
@@ -31,7 +42,8 @@
 // Errors are FileError with the name the caller gave, never a link's target or
 // a temporary name: "Cannot create file NAME: Permission denied", "Cannot
 // write file NAME: File too large", "Cannot write file NAME: No space left on
-// device (the old content was restored)".
+// device (the old content was restored)", "Cannot write file NAME: not enough
+// memory".
 
 #include <cerrno>
 #include <cstddef>

@@ -14,8 +14,6 @@
 namespace vantrel {
 namespace {
 
-// Profile readers hand out values of at most this many characters.
-constexpr size_t kMaxValueLength = 2047;
 // Line break of a new file; an existing file keeps the one it uses.
 constexpr std::string_view kNewFileLineBreak = "\n";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -176,7 +174,7 @@ std::optional<std::string> IniFile::Read(const std::string& section, const std::
       std::string_view(*text).substr(line.begin, line.end - line.begin);
   std::string_view value = Trim(content.substr(content.find('=') + 1));
   if (EnclosedInQuotes(value)) value = value.substr(1, value.size() - 2);
-  return std::string(value.substr(0, kMaxValueLength));
+  return std::string(value);
 }
 
 std::string IniFile::ReadString(const std::string& section, const std::string& key,

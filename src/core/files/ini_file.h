@@ -23,9 +23,9 @@ class IniFile {
 
   // The value of `key` in `section`, or nullopt when the file, the section or
   // the key is missing (a key present with an empty value gives ""). The value
-  // is trimmed of blanks and tabs, loses one pair of enclosing quotes (both '
-  // or both ") and is then cut to its first 2047 characters. Never creates or
-  // changes the file.
+  // is trimmed of blanks and tabs and loses one pair of enclosing quotes (both
+  // ' or both "); it is read in full, whatever its length, so that a long
+  // path reads back as it was stored. Never creates or changes the file.
   std::optional<std::string> Read(const std::string& section, const std::string& key) const;
   // The same with `defaultValue` for a missing value.
   std::string ReadString(const std::string& section, const std::string& key,

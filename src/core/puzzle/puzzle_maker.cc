@@ -7,8 +7,10 @@
 #include <random>
 
 #include "ascii.h"
+#include "input_file.h"
+#include "packed_entry.h"
+#include "plain_text_import.h"
 #include "solver.h"
-#include "text_file_reader.h"
 
 namespace vantrel {
 namespace {
@@ -120,11 +122,12 @@ MakerSource ChooseMakerSource(const std::string& programDir, int size,
 }
 
 std::vector<std::string> ReadAnswerWords(const std::string& fileName) {
-  TextFileReader reader(fileName);
-  std::vector<std::string> words;
-  std::string line;
-  while (reader.ReadLine(line)) {
-    if (!line.empty()) words.push_back(line);
+  InputFile file(fileName, false);
+  const EntryList entries = ImportPlainTextEntries(file);
+  std::vector<std::string> words(static_cast<size_t>(entries.Count()));
+  for (size_t i = 0; i < words.size(); ++i) {
+    UnpackEntryInto(i > 0 ? words[i - 1] : std::string_view(), entries[static_cast<int32_t>(i)],
+                    words[i]);
   }
   return words;
 }

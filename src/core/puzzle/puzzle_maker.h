@@ -60,8 +60,10 @@ class PuzzleMaker {
   SeededRandom random_;
 };
 
-// The words of `fileName`, one per line (CR LF or LF), empty lines skipped.
-// Throws FileError.
+// The words of `fileName` as a dictionary import finds them: every run of the
+// letters a to z once A to Z are lower-cased, each once, in ascending order.
+// It is read in pieces, so that memory goes with its distinct words however
+// long its lines are; any stream will do (/dev/stdin). Throws FileError.
 std::vector<std::string> ReadAnswerWords(const std::string& fileName);
 
 // The name of the bundled five-letter answer words beside the program:
