@@ -10,7 +10,8 @@
 #     that once made them linear, against the same work on a well-ordered
 #     list; the plain-text import against bench/limit_import and
 #     `tr | tr | sort -u`; the window's start against a build of an earlier
-#     revision.
+#     revision; the window's search of a dense grid against the tool's solve,
+#     and the longest pause of its event loop meanwhile.
 # Every compared pair must give the same output, else the script fails.
 #
 #   scripts/bench.sh [benchmark flags]
@@ -230,9 +231,9 @@ same_row text "  the same words" <(tr -d '\r' <"$work/exported.txt") \
 
 # The window from its start to a loaded dictionary, against the same harness
 # built from BASE_REV; both builds are kept for the next run.
-window_build() { # SOURCE BUILD_DIR
+window_build() { # SOURCE BUILD_DIR TARGET...
   cmake -S bench/window_start -B "$2" -DCMAKE_BUILD_TYPE=Release -DVANTREL_SOURCE="$1" >/dev/null
-  cmake --build "$2" -j "$jobs" >/dev/null
+  cmake --build "$2" -j "$jobs" --target "${@:3}" >/dev/null
 }
 base_src=build-bench-base/source
 if [ "$(cat build-bench-base/revision 2>/dev/null)" != "$(git rev-parse "$base_rev")" ]; then
@@ -241,8 +242,8 @@ if [ "$(cat build-bench-base/revision 2>/dev/null)" != "$(git rev-parse "$base_r
   git archive "$base_rev" | tar -x -C "$base_src"
   git rev-parse "$base_rev" >build-bench-base/revision
 fi
-window_build "$PWD/$base_src" build-bench-base/build
-window_build "$PWD" build-bench-window
+window_build "$PWD/$base_src" build-bench-base/build window_start
+window_build "$PWD" build-bench-window window_start window_search
 export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 pair $((runs * 2 + 1)) 60 /dev/null /dev/null \
@@ -258,6 +259,29 @@ for ((i = 0; i < runs * 2 + 1; ++i)); do
 done
 row window "  from showing it / at $base_rev" "$(median "${shown[@]}")" \
   "$(median "${shown_base[@]}")" 1 ms
+
+# The dense grid's search in the window, from the click to the last solution
+# shown, against three times the tool's whole solve plus half a second; and
+# the longest time between two turns of the window's event loop meanwhile,
+# the worst of all runs, against 100 ms.
+dense=BBBBB,OIEUA,NOLRT,TGNDL,ISAYE
+searches=() gaps=() solves=()
+for ((i = 0; i < runs; ++i)); do
+  read -r seconds gap < <(build-bench-window/bin/window_search "$work/large.dic" "$dense" \
+    2>"$work/window_search.err")
+  searches+=("$seconds")
+  gaps+=("$gap")
+  solves+=("$(timed 120 "$work/solve.out" "$cli" solve --dict "$work/large.dic" --rows "$dense")")
+done
+allowed=$(awk -v s="$(median "${solves[@]}")" 'BEGIN { print 3 * s + 0.5 }')
+row window "dense search to its last line / (3 x solve + 0.5 s)" "$(median "${searches[@]}")" \
+  "$allowed" 1 s
+row window "  longest gap between event-loop turns / 100 ms" \
+  "$(printf "%s\n" "${gaps[@]}" | sort -g | tail -1)" 100 1 ms
+all_shown=no
+[ "$(grep -o '[0-9]* solutions shown' "$work/window_search.err")" = \
+  "$(grep -c '^Solution!$' "$work/solve.out") solutions shown" ] && all_shown=yes
+check_row window "  as many solutions shown as solve lists" "$all_shown"
 
 echo
 cat "$table"

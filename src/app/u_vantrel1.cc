@@ -108,6 +108,7 @@ TForm1::TForm1(TDic& dic, QWidget* parent) : QWidget(parent), dic_(dic) {
   layout->addWidget(scrollArea_);
 
   PuzzleMenu1 = new PuzzleMenu(StringGrid1);
+  Search1 = new SearchRunner(Memo1, this);
   RefocusAfterDialogs(this);
 
   setupTabOrder();
@@ -215,6 +216,7 @@ void TForm1::startPuzzle(const tgrid& puzzle) {
 }
 
 void TForm1::restart() {
+  Search1->Abandon();
   RunGuarded(this, [this] { setUpPuzzle(); });
   for (auto [memo, lines] : {std::pair{Memo1, kMemo1Lines}, std::pair{Memo2, kMemo2Lines}}) {
     memo->ClearLines();
@@ -252,7 +254,7 @@ void TForm1::PossiblesBtnClick() {
 }
 
 void TForm1::SearchBtnClick() {
-  RunGuarded(this, [this] { Solver.SearchForSolutions(*this); });
+  RunGuarded(this, [this] { Search1->Run(Solver); });
 }
 
 void TForm1::StringGrid1DrawCell(QObject* Sender, int ACol, int ARow, QRect Rect,

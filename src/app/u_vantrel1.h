@@ -6,6 +6,7 @@
 #include "dic.h"
 #include "memo.h"
 #include "puzzle_menu.h"
+#include "search_runner.h"
 #include "solver.h"
 #include "static_text.h"
 #include "string_grid.h"
@@ -33,6 +34,7 @@ class TForm1 : public QWidget, private SolverView {
   TStaticText* StaticText1;
   TPuzzleSolver Solver;
   PuzzleMenu* PuzzleMenu1;  // the grid's right-click menu and shortcuts
+  SearchRunner* Search1;    // runs SearchBtn's search while the window goes on
 
   // True once the first activation has run.
   bool Activated() const { return activated_; }
