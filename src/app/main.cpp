@@ -5,7 +5,7 @@
 #include "qt_prompts.h"
 #include "show_mode.h"
 #include "start_options.h"
-#include "u_vantrel1.h"
+#include "main_window.h"
 #include "udict.h"
 
 int main(int argc, char* argv[]) {
@@ -19,10 +19,11 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Vantrel"));
 
-  vantrel::TForm1 Form1(vantrel::MainDic);
+  vantrel::MainWindow window(vantrel::MainDic);
+  vantrel::TForm1& Form1 = *window.Form1;
   vantrel::QtPrompts prompts(&Form1);
   vantrel::InstallPrompts(&prompts);
   Form1.Solver.SetPuzzle(vantrel::StartPuzzle(options));
-  vantrel::ShowAsStarted(Form1, QApplication::arguments());
+  vantrel::ShowAsStarted(window, QApplication::arguments());
   return QApplication::exec();
 }

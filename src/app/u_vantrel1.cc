@@ -208,6 +208,7 @@ void TForm1::setUpPuzzle() {
       StringGrid1->SetCell(col, row, QString(QLatin1Char(Solver.Grid[row][col])));
     }
   }
+  emit PuzzleSetUp();
 }
 
 void TForm1::startPuzzle(const tgrid& puzzle) {

@@ -39,6 +39,12 @@ class TForm1 : public QWidget, private SolverView {
   // True once the first activation has run.
   bool Activated() const { return activated_; }
 
+ signals:
+  // The puzzle is in the grid over the dictionary as it now stands, with no
+  // candidates: after the first activation and after each new puzzle or
+  // dictionary.
+  void PuzzleSetUp();
+
  public slots:
   void FormActivate(QObject* Sender);
   void SearchBtnClick();

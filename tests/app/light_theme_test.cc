@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFontInfo>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include "main_window.h"
 #include "modal_script.h"
-#include "window_fixture.h"
+#include "qt_prompts.h"
 
 namespace vantrel {
 namespace {
@@ -16,11 +20,18 @@ namespace {
 const char kSansFamily[] = "Liberation Sans";
 const char kMonoFamily[] = "Liberation Mono";
 
-class LightThemeTest : public WindowFixture {};
+class LightThemeTest : public testing::Test {
+ protected:
+  void TearDown() override { InstallPrompts(previous_); }
 
-// The window's client area in the light theme, after both buttons, against a
-// picture taken before the menu bar, the status line, the accessibility and
-// the palette fixes were added: every pixel is the same.
+  QTemporaryDir dir;
+  Prompts* previous_ = nullptr;
+};
+
+// The window's client area, Form1 between the menu bar and the status line,
+// in the light theme after both buttons, against a picture of Form1 taken
+// before the bars, the accessibility and the palette's fixes were added:
+// every pixel is the same.
 TEST_F(LightThemeTest, ClientAreaMatchesThePictureOfTheWindowBeforeTheAdditions) {
   if (QFontInfo(QFont("Arial")).family() != kSansFamily ||
       QFontInfo(QFont("Courier New")).family() != kMonoFamily) {
@@ -28,10 +39,17 @@ TEST_F(LightThemeTest, ClientAreaMatchesThePictureOfTheWindowBeforeTheAdditions)
                  << kMonoFamily << " here";
   }
   QApplication::setCursorFlashTime(0);  // a steady caret
-  Write("Full.Dic", "auasp bapie grtis tlllh wpacn auase bapip\n");
-  Create();
-  form->show();
-  form->activateWindow();
+  QFile file(QDir(dir.path()).filePath("Full.Dic"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("auasp bapie grtis tlllh wpacn auase bapip\n");
+  file.close();
+  TDic dic(false, (dir.path() + "/").toStdString());
+  MainWindow window(dic);
+  TForm1* form = window.Form1;
+  QtPrompts prompts(form);
+  previous_ = InstallPrompts(&prompts);
+  window.show();
+  window.activateWindow();
   QCoreApplication::processEvents();
   QCoreApplication::processEvents();
   ModalScript script({Click(QMessageBox::Ok)});

@@ -7,25 +7,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include "many_solutions.h"
 #include "window_fixture.h"
 
 namespace vantrel {
 namespace {
-
-// Rows 4 and 5 hold one letter each, so that every initial's 25 words fit
-// anywhere: the 5! x 5! ways to share rows 2 and 3 are 14,400 solutions.
-const tgrid kManySolutions = {"ABCDE", "FGHIJ", "KLMNO", "PPPPP", "QQQQQ"};
-
-QByteArray EveryWordOf(const tgrid& rows) {
-  QByteArray words;
-  for (char a : rows[0]) {
-    for (char b : rows[1]) {
-      for (char c : rows[2])
-        words += QByteArray::fromStdString(std::string{a, b, c, 'P', 'Q', '\n'}).toLower();
-    }
-  }
-  return words;
-}
 
 // The lines that the search on the solver's own thread shows.
 class RecordingView : public SilentSolverView {
@@ -37,7 +23,7 @@ class RecordingView : public SilentSolverView {
 class SearchRunnerTest : public WindowFixture {
  protected:
   void SetUp() override {
-    Write("Full.Dic", EveryWordOf(kManySolutions));
+    Write("Full.Dic", ManySolutionsWords());
     Create();
     form->Solver.SetPuzzle(kManySolutions);
     form->show();
@@ -64,7 +50,7 @@ TEST_F(SearchRunnerTest, ShowsWhatTheSearchOnItsOwnThreadShowsInBatches) {
   TPuzzleSolver alone = form->Solver;
   RecordingView view;
   alone.SearchForSolutions(view);
-  ASSERT_EQ(view.lines.size(), 14400 * 7);
+  ASSERT_EQ(view.lines.size(), kManySolutionsCount * 7);
 
   QSignalSpy progress(form->Search1, &SearchRunner::progress);
   QSignalSpy finished(form->Search1, &SearchRunner::finished);
@@ -74,10 +60,10 @@ TEST_F(SearchRunnerTest, ShowsWhatTheSearchOnItsOwnThreadShowsInBatches) {
   EXPECT_EQ(form->Solver.SolutionWords, alone.SolutionWords);
   EXPECT_EQ(form->Solver.Grid, kManySolutions);
   EXPECT_GT(progress.size(), 1) << "all at once";
-  EXPECT_LT(progress.size(), 14400 / 10) << "a block or so at a time";
-  EXPECT_EQ(progress.last().at(0).toInt(), 14400);
+  EXPECT_LT(progress.size(), kManySolutionsCount / 10) << "a block or so at a time";
+  EXPECT_EQ(progress.last().at(0).toInt(), kManySolutionsCount);
   ASSERT_EQ(finished.size(), 1);
-  EXPECT_EQ(finished[0], QVariantList({14400, false}));
+  EXPECT_EQ(finished[0], QVariantList({kManySolutionsCount, false}));
   EXPECT_FALSE(form->Search1->StopAction->isEnabled());
   EXPECT_FALSE(form->Search1->Running());
 }
@@ -97,7 +83,7 @@ TEST_F(SearchRunnerTest, EscapeStopsTheSearchAndKeepsTheBlocksShown) {
   const int shown = finished[0][0].toInt();
   EXPECT_TRUE(finished[0][1].toBool());
   EXPECT_GT(shown, 0);
-  EXPECT_LT(shown, 14400);
+  EXPECT_LT(shown, kManySolutionsCount);
   EXPECT_EQ(lines.size(), shown * 7);
   EXPECT_EQ(lines.count("Solution!"), shown);
   EXPECT_EQ(form->Solver.Grid, kManySolutions);
