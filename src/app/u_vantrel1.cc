@@ -10,6 +10,7 @@
 #include <optional>
 #include <utility>
 
+#include "accessibility.h"
 #include "choose_dictionary.h"
 #include "error_guard.h"
 #include "instructions.h"
@@ -63,6 +64,7 @@ TButton* NewButton(QWidget* parent, const QRect& geometry, const QString& captio
 }  // namespace
 
 TForm1::TForm1(TDic& dic, QWidget* parent) : QWidget(parent), dic_(dic) {
+  InstallAccessibility();
   setWindowTitle(QStringLiteral("Vantrel"));
   setFont(PixelFont(QStringLiteral("Arial"), 20));
   QPalette pal = palette();
@@ -94,6 +96,7 @@ TForm1::TForm1(TDic& dic, QWidget* parent) : QWidget(parent), dic_(dic) {
   StaticText1->setCursor(Qt::PointingHandCursor);
   StaticText1->setFocusPolicy(Qt::NoFocus);
   StaticText1->setFixedHeight(StaticText1->fontMetrics().height() + 4);
+  StaticText1->setAccessibleName(QStringLiteral("About Vantrel"));
 
   auto* canvasLayout = new QVBoxLayout(canvas);
   canvasLayout->setContentsMargins(0, 0, 0, 0);
@@ -129,12 +132,14 @@ void TForm1::createControls(QWidget* canvas) {
 
   Memo1 = NewMemo(canvas, kMemo1Geometry, kMemo1Lines);
   Memo1->setFont(memoFont);
+  Memo1->setAccessibleName(QStringLiteral("Solution word sets"));
 
   SearchBtn = NewButton(canvas, kSearchBtnGeometry, QStringLiteral("Search for solutions"));
   SearchBtn->setEnabled(false);
 
   Memo2 = NewMemo(canvas, kMemo2Geometry, kMemo2Lines);
   Memo2->setFont(memoFont);
+  Memo2->setAccessibleName(QStringLiteral("Possible words"));
   Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
   StringGrid1 = new TStringGrid(canvas);
@@ -147,6 +152,7 @@ void TForm1::createControls(QWidget* canvas) {
   Memo3 =
       NewMemo(canvas, kMemo3Geometry, QString::fromUtf8(kInstructions).split(QLatin1Char('\n')));
   Memo3->setFont(PixelFont(QStringLiteral("Arial"), 20));
+  Memo3->setAccessibleName(QStringLiteral("Instructions"));
   QPalette memo3Palette = Memo3->palette();
   memo3Palette.setColor(QPalette::Base, kMemo3Color);
   Memo3->setPalette(memo3Palette);
