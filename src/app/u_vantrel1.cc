@@ -17,6 +17,7 @@
 #include "link.h"
 #include "new_puzzle.h"
 #include "obrisk_utils.h"
+#include "palette_colours.h"
 #include "prompts.h"
 #include "puzzle_dialog.h"
 #include "refocus_after_dialogs.h"
@@ -67,9 +68,6 @@ TForm1::TForm1(TDic& dic, QWidget* parent) : QWidget(parent), dic_(dic) {
   InstallAccessibility();
   setWindowTitle(QStringLiteral("Vantrel"));
   setFont(PixelFont(QStringLiteral("Arial"), 20));
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, pal.color(QPalette::Button));
-  setPalette(pal);
   move(kOuterGeometry.topLeft());
   resize(kOuterGeometry.size());
 
@@ -89,9 +87,6 @@ TForm1::TForm1(TDic& dic, QWidget* parent) : QWidget(parent), dic_(dic) {
 
   StaticText1 = new TStaticText(LinkText(), canvas);
   StaticText1->setFont(PixelFont(QStringLiteral("Arial"), 17, true, true));
-  QPalette linkPalette = StaticText1->palette();
-  linkPalette.setColor(QPalette::WindowText, Qt::blue);
-  StaticText1->setPalette(linkPalette);
   StaticText1->setAlignment(Qt::AlignCenter);
   StaticText1->setCursor(Qt::PointingHandCursor);
   StaticText1->setFocusPolicy(Qt::NoFocus);
@@ -111,6 +106,9 @@ TForm1::TForm1(TDic& dic, QWidget* parent) : QWidget(parent), dic_(dic) {
   layout->addWidget(scrollArea_);
 
   PuzzleMenu1 = new PuzzleMenu(StringGrid1);
+  // The window's background, the link's blue and the memo's and the grid's
+  // colours, readable in any palette.
+  new PaletteColours(*this);
   Search1 = new SearchRunner(Memo1, this);
   RefocusAfterDialogs(this);
 
