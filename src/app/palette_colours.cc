@@ -87,8 +87,7 @@ void PaletteColours::Apply() {
 
 bool PaletteColours::eventFilter(QObject* watched, QEvent* event) {
   // A new application palette reaches a window as a change of its own.
-  if (event->type() == QEvent::ApplicationPaletteChange ||
-      event->type() == QEvent::PaletteChange) {
+  if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange) {
     Apply();
   }
   return QObject::eventFilter(watched, event);

@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "accessibility.h"
-#include "choose_dictionary.h"
+#include "dictionary_choice.h"
 #include "error_guard.h"
 #include "instructions.h"
 #include "link.h"
@@ -246,11 +246,11 @@ void TForm1::NewPuzzleClick() {
 
 void TForm1::BuiltInPuzzleClick() { startPuzzle(PuzzleRows); }
 
-// The dictionary is opened as the start-up opens it, and the window set up
-// again whatever that open reported; only a cancelled dialog changes nothing.
+// The window is set up again over a newly loaded dictionary; a cancel, or a
+// file that did not load, changes nothing.
 void TForm1::ChooseDictionaryClick() {
-  bool chosen = true;
-  RunGuarded(this, [&] { chosen = ChooseDictionary(dic_); });
+  bool chosen = false;
+  RunGuarded(this, [&] { chosen = ChooseDictionaryFile(this, dic_); });
   if (chosen) restart();
 }
 
