@@ -4,7 +4,9 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
+
+#include "message_boxes.h"
+#include "puzzle_text.h"
 
 namespace vantrel {
 namespace {
@@ -34,22 +36,6 @@ QString Inserted(const QString& before, const QString& after, qsizetype cursor) 
   return after.mid(start, cursor - start);
 }
 
-// Five rows from text such as "ABGTW UARLP APTLA SIILC PESHN", with blanks,
-// commas or line breaks between the rows; else nullopt.
-std::optional<tgrid> FiveRows(const QString& text) {
-  static const QRegularExpression separators(QStringLiteral("[\\s,]+"));
-  const QStringList parts = text.trimmed().split(separators, Qt::SkipEmptyParts);
-  if (parts.size() != kRowLength) return std::nullopt;
-  tgrid rows;
-  for (int i = 0; i < kRowLength; ++i) {
-    if (parts[i].size() != kRowLength || Letters(parts[i]).size() != kRowLength) {
-      return std::nullopt;
-    }
-    rows[i] = Letters(parts[i]).toStdString();
-  }
-  return rows;
-}
-
 }  // namespace
 
 PuzzleDialog::PuzzleDialog(QWidget* parent) : QDialog(parent) {
@@ -77,9 +63,26 @@ tgrid PuzzleDialog::Rows() const {
 }
 
 void PuzzleDialog::rowEdited(int index, const QString& before, const QString& after) {
+  if (filling_) return;
   QLineEdit* row = rows_[index];
-  if (std::optional<tgrid> pasted = FiveRows(Inserted(before, after, row->cursorPosition()))) {
-    for (int i = 0; i < kRowLength; ++i) rows_[i]->setText(QString::fromStdString((*pasted)[i]));
+  const PuzzleText pasted =
+      ReadPuzzleText(Inserted(before, after, row->cursorPosition()), kRowLength);
+  if (pasted.kind != PuzzleText::kNone) {
+    // The row takes back the paste; each row then takes its new text as an
+    // edit of its own, which Undo takes back.
+    row->setText(before);
+    filling_ = true;
+    for (size_t i = 0; i < pasted.rows.size(); ++i) {
+      rows_[i]->selectAll();
+      rows_[i]->insert(QString::fromStdString(pasted.rows[i]));
+    }
+    filling_ = false;
+    if (pasted.kind == PuzzleText::kUnreadable) {
+      ShowPlainMessage(this, QStringLiteral("The pasted text cannot be read as a puzzle: it needs "
+                                            "%1 rows of %1 letters A to Z, such as "
+                                            "ABGTW UARLP APTLA SIILC PESHN.")
+                                 .arg(kRowLength));
+    }
   } else {
     // Text already as kept stays untouched, so that Undo still takes the
     // edit back.

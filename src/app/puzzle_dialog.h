@@ -14,8 +14,9 @@ namespace vantrel {
 // A dialog of five rows for a puzzle of the user's own, titled "Enter a
 // puzzle". A row keeps only letters, lower case taken as capitals, five at
 // most; OK is enabled only while every row holds five. Text pasted or typed
-// into a row that holds five groups of five letters, separated by blanks,
-// commas or line breaks, fills all five rows.
+// into a row that reads as a puzzle (see ReadPuzzleText) fills all five
+// rows, each as an edit that Undo takes back; a text shaped as a puzzle but
+// with letters other than A to Z is reported and changes nothing.
 class PuzzleDialog : public QDialog {
   Q_OBJECT
 
@@ -35,6 +36,7 @@ class PuzzleDialog : public QDialog {
 
   std::array<QLineEdit*, 5> rows_;
   std::array<QString, 5> shown_;  // each row's text before its latest edit
+  bool filling_ = false;          // the rows are taking a pasted puzzle
   QPushButton* ok_;
 };
 
