@@ -1,5 +1,6 @@
 #include "start_options.h"
 
+#include "ascii.h"
 #include "prompts.h"
 #include "puzzle_rows.h"
 #include "version.h"
@@ -13,16 +14,32 @@ StartOptions ParseStartOptions(const std::vector<std::string>& arguments) {
       options.version = true;
     } else if (arguments[i] == "--rows") {
       options.rows = i + 1 < arguments.size() ? arguments[++i] : std::string();
+    } else if (arguments[i] == "--help" || arguments[i] == "-h") {
+      options.help = true;
+    } else if (arguments[i] != "-iconic") {
+      options.unknown.push_back(arguments[i]);
     }
   }
   return options;
+}
+
+std::string StartUsage() {
+  return "usage: Vantrel [--rows R1,R2,R3,R4,R5] [-iconic] [Qt options such as -style NAME]\n"
+         "       Vantrel --help | --version\n"
+         "Opens the window over the dictionary that Dic.ini beside the program names, with\n"
+         "the puzzle that --rows gives (five rows of five letters, separated by commas)\n"
+         "or the built-in one; -iconic starts it minimised.\n";
 }
 
 std::string VersionText() { return std::string("Vantrel ") + kVersion; }
 
 tgrid StartPuzzle(const StartOptions& options) {
   if (!options.rows) return PuzzleRows;
-  if (std::optional<tgrid> rows = ParseRows(*options.rows)) return *rows;
+  std::string capitals = *options.rows;
+  for (char& c : capitals) {
+    if (IsLowerLetter(c)) c = static_cast<char>(c - ('a' - 'A'));
+  }
+  if (std::optional<tgrid> rows = ParseRows(capitals)) return *rows;
   CurrentPrompts().ShowMessage("The rows \"" + *options.rows +
                                "\" are not a puzzle: --rows needs five rows of five capitals A to "
                                "Z separated by commas, such as ABGTW,UARLP,APTLA,SIILC,PESHN. "
