@@ -1,7 +1,6 @@
 #include "u_vantrel1.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QEvent>
 #include <QIcon>
 #include <QScrollArea>
@@ -268,7 +267,7 @@ void TForm1::StringGrid1DrawCell(QObject* Sender, int ACol, int ARow, QRect Rect
 }
 
 void TForm1::StaticText1Click() {
-  RunGuarded(this, [] { QDesktopServices::openUrl(LinkAddress()); });
+  RunGuarded(this, [this] { OpenAboutPage(this); });
 }
 
 void TForm1::ClearPossibleWords() { Memo2->ClearLines(); }

@@ -4,6 +4,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "link.h"
+#include "modal_script.h"
 #include "qt_printers.h"
 #include "window_fixture.h"
 
@@ -79,7 +81,7 @@ TEST_F(AccessibilityTest, TheCurrentCellIsTheFocusedChildWhileTheGridHasTheFocus
   EXPECT_FALSE(grid->child(1)->state().focused);
 }
 
-TEST_F(AccessibilityTest, MemosAreNamedAndTheLinkIsALinkOutOfTheTabOrder) {
+TEST_F(AccessibilityTest, MemosAreNamedAndTheLinkIsALinkOutOfTheTabOrderThatSaysWhereThePageIs) {
   const struct {
     QWidget* widget;
     const char* name;
@@ -97,8 +99,13 @@ TEST_F(AccessibilityTest, MemosAreNamedAndTheLinkIsALinkOutOfTheTabOrder) {
   EXPECT_FALSE(link->state().focusable);
   QSignalSpy clicked(form->StaticText1, &TStaticText::clicked);
   ASSERT_NE(link->actionInterface(), nullptr);
+  // The offscreen platform opens no page, and says so.
+  ModalScript script({Click(QMessageBox::Ok)});
   link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   EXPECT_EQ(clicked.size(), 1);
+  ASSERT_EQ(script.shown.size(), 1u);
+  EXPECT_TRUE(script.shown[0].text.contains(LinkAddress().toLocalFile()))
+      << script.shown[0].text.toStdString();
 }
 
 }  // namespace
