@@ -3,7 +3,9 @@
 # with the bundled dictionary on a virtual X display. It saves the window with
 # the grid's menu open to docs/screenshot-menu.png, enters the first puzzle of
 # `vantrel-cli generate --seed 7` through that menu, clicks "Find possible
-# solution words" and "Search for solutions", and saves docs/screenshot.png.
+# solution words" and "Search for solutions", and saves docs/screenshot.png, then
+# the same window in the Fusion style with a dark palette as
+# docs/screenshot-dark.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir="${1:-build}"
@@ -15,4 +17,4 @@ if command -v xvfb-run >/dev/null; then
 else
   QT_QPA_PLATFORM=offscreen "$dir/bin/vantrel_screenshot" "$out"
 fi
-echo "Saved $out and docs/screenshot-menu.png"
+echo "Saved $out, docs/screenshot-menu.png and docs/screenshot-dark.png"

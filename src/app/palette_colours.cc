@@ -41,9 +41,11 @@ QColor Towards(const QColor& from, const QColor& to, const QColor& background, d
   return to;
 }
 
+// Sets the role as the widget's own, so that no palette that reaches it from
+// its parent or the application replaces it.
 void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
   QPalette palette = widget->palette();
-  if (palette.color(role) == colour) return;
+  if (palette.isBrushSet(QPalette::Active, role) && palette.color(role) == colour) return;
   palette.setColor(role, colour);
   widget->setPalette(palette);
 }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QStyle>
 
+#include "main_window.h"
 #include "window_fixture.h"
 
 namespace vantrel {
@@ -30,7 +32,7 @@ class PaletteColoursTest : public WindowFixture {
 
   // Every text of Form1 against its background, and the grid's lines
   // against its cells.
-  void ExpectReadable(const char* palette) {
+  static void ExpectReadable(const TForm1* form, const char* palette) {
     SCOPED_TRACE(palette);
     struct Pair {
       const char* what;
@@ -45,8 +47,8 @@ class PaletteColoursTest : public WindowFixture {
          Colour(form->StringGrid1, QPalette::Base), 4.5},
         {"button", Colour(form->PossiblesBtn, QPalette::ButtonText),
          Colour(form->PossiblesBtn, QPalette::Button), 4.5},
-        {"link", Colour(form->StaticText1, QPalette::WindowText),
-         Colour(form.get(), QPalette::Window), 4.5},
+        {"link", Colour(form->StaticText1, QPalette::WindowText), Colour(form, QPalette::Window),
+         4.5},
         {"grid lines", Colour(form->StringGrid1, QPalette::Mid),
          Colour(form->StringGrid1, QPalette::Base), 1.9},
     };
@@ -56,8 +58,17 @@ class PaletteColoursTest : public WindowFixture {
           << pair.background.name().toStdString();
     }
     EXPECT_EQ(Colour(form->Memo3, QPalette::Base), QColor(255, 255, 221));
-    EXPECT_EQ(Colour(form.get(), QPalette::Window),
-              QApplication::palette().color(QPalette::Button));
+    // As drawn: the instructions' darkest pixel against their background.
+    const QImage drawn = form->Memo3->viewport()->grab().toImage();
+    QColor darkest = Qt::white;
+    for (int y = 0; y < drawn.height(); ++y) {
+      for (int x = 0; x < drawn.width(); ++x) {
+        const QColor pixel = drawn.pixelColor(x, y);
+        if (pixel.lightness() < darkest.lightness()) darkest = pixel;
+      }
+    }
+    EXPECT_GE(ContrastRatio(darkest, QColor(255, 255, 221)), 4.5) << darkest.name().toStdString();
+    EXPECT_EQ(Colour(form, QPalette::Window), QApplication::palette().color(QPalette::Button));
   }
 
   static QColor Colour(const QWidget* widget, QPalette::ColorRole role) {
@@ -76,28 +87,34 @@ TEST_F(PaletteColoursTest, ContrastRatioFollowsWcag) {
 
 TEST_F(PaletteColoursTest, EveryTextReadsInTheLightAndTheDarkPalette) {
   Create();
-  ExpectReadable("light");
+  ExpectReadable(form.get(), "light");
   EXPECT_EQ(Colour(form->StaticText1, QPalette::WindowText), QColor(Qt::blue));
   EXPECT_EQ(Colour(form->StringGrid1, QPalette::Mid), light_.color(QPalette::Mid));
   form.reset();
 
   QApplication::setPalette(DarkPalette());
   Create();
-  ExpectReadable("dark");
+  ExpectReadable(form.get(), "dark");
   EXPECT_EQ(Colour(form->Memo3, QPalette::Text), QColor(Qt::black));
 }
 
-// A palette changed while the window is open, to dark and back.
+// A style and a palette changed while the window is open, to dark and back:
+// Form1 in the program's window, whose palette reaches it from there.
 TEST_F(PaletteColoursTest, FollowsTheApplicationsPaletteAsItChanges) {
-  Create();
-  form->show();
+  dic = std::make_unique<TDic>(false, (dir.path() + "/").toStdString());
+  MainWindow window(*dic);
+  const TForm1* form = window.Form1;
+  window.show();
+  const QString style = QApplication::style()->name();
+  QApplication::setStyle("Fusion");
   QApplication::setPalette(DarkPalette());
   QCoreApplication::processEvents();
-  ExpectReadable("dark");
+  ExpectReadable(form, "dark");
   EXPECT_NE(Colour(form->StaticText1, QPalette::WindowText), QColor(Qt::blue));
+  QApplication::setStyle(style);
   QApplication::setPalette(light_);
   QCoreApplication::processEvents();
-  ExpectReadable("light again");
+  ExpectReadable(form, "light again");
   EXPECT_EQ(Colour(form->StaticText1, QPalette::WindowText), QColor(Qt::blue));
   EXPECT_EQ(Colour(form->StringGrid1, QPalette::Mid), light_.color(QPalette::Mid));
 }

@@ -1,9 +1,11 @@
-// Opens the window with the bundled dictionary and saves two pictures of it.
-// The first, OUTPUT with "-menu" before its extension, shows the grid's
+// Opens the window with the bundled dictionary and saves three pictures of
+// it. The first, OUTPUT with "-menu" before its extension, shows the grid's
 // right-click menu over the built-in puzzle. Then it picks "Enter a puzzle…",
 // types the first puzzle that `vantrel-cli generate --seed 7` makes, clicks
 // "Find possible solution words" (closing its message box) and "Search for
-// solutions", and saves the window to OUTPUT.
+// solutions", and saves the window, its status line saying what the search
+// found, to OUTPUT. Last, in the Fusion style with a dark palette, it saves
+// OUTPUT with "-dark" before its extension.
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -19,10 +21,10 @@
 #include <cstdio>
 #include <optional>
 
+#include "main_window.h"
 #include "puzzle_dialog.h"
 #include "puzzle_maker.h"
 #include "qt_prompts.h"
-#include "u_vantrel1.h"
 #include "udict.h"
 
 namespace {
@@ -55,9 +57,20 @@ class AnswerBoxes : public QObject {
   }
 };
 
-QString MenuPictureName(const QString& output) {
+// OUTPUT with `tag` before its extension.
+QString PictureName(const QString& output, const QString& tag) {
   const QFileInfo info(output);
-  return info.dir().filePath(info.completeBaseName() + QStringLiteral("-menu.") + info.suffix());
+  return info.dir().filePath(info.completeBaseName() + tag + QLatin1Char('.') + info.suffix());
+}
+
+// A dark palette such as a dark desktop theme gives: light text on dark
+// grey, a blue link that reads badly on it.
+QPalette DarkPalette() {
+  QPalette dark(QColor(53, 53, 53));
+  dark.setColor(QPalette::Base, QColor(42, 42, 42));
+  dark.setColor(QPalette::Link, QColor(42, 130, 218));
+  dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+  return dark;
 }
 
 // The window with `menu`, a popup of its own, drawn where it shows.
@@ -78,15 +91,16 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   const QString output = QString::fromLocal8Bit(argv[1]);
-  vantrel::TForm1 form(vantrel::MainDic);
+  vantrel::MainWindow window(vantrel::MainDic);
+  vantrel::TForm1& form = *window.Form1;
   vantrel::QtPrompts prompts(&form);
   vantrel::InstallPrompts(&prompts);
   AnswerBoxes answerBoxes;
   app.installEventFilter(&answerBoxes);
 
-  form.show();
-  form.activateWindow();
-  if (!QTest::qWaitForWindowActive(&form)) {
+  window.show();
+  window.activateWindow();
+  if (!QTest::qWaitForWindowActive(&window)) {
     std::fprintf(stderr, "the window did not become active\n");
     return 1;
   }
@@ -108,7 +122,7 @@ int main(int argc, char* argv[]) {
     if (menu == nullptr) return;
     menu->setActiveAction(form.PuzzleMenu1->EnterPuzzle);
     QCoreApplication::processEvents();
-    menuSaved = WindowWithMenu(form, *menu).save(MenuPictureName(output));
+    menuSaved = WindowWithMenu(window, *menu).save(PictureName(output, QStringLiteral("-menu")));
     QTest::keyClick(menu, Qt::Key_Return);
   });
   const QPoint at(form.StringGrid1->width() * 3 / 5, form.StringGrid1->height() / 2);
@@ -123,8 +137,15 @@ int main(int argc, char* argv[]) {
   QTest::mouseClick(form.PossiblesBtn, Qt::LeftButton);
   QTest::mouseClick(form.SearchBtn, Qt::LeftButton);
   QCoreApplication::processEvents();
-  if (!form.grab().save(output)) {
+  if (!window.grab().save(output)) {
     std::fprintf(stderr, "cannot write %s\n", argv[1]);
+    return 1;
+  }
+  QApplication::setStyle(QStringLiteral("Fusion"));
+  QApplication::setPalette(DarkPalette());
+  QCoreApplication::processEvents();
+  if (!window.grab().save(PictureName(output, QStringLiteral("-dark")))) {
+    std::fprintf(stderr, "cannot write the dark picture\n");
     return 1;
   }
   return 0;
