@@ -90,12 +90,11 @@ TEST_F(PaletteColoursTest, EveryTextReadsInTheLightAndTheDarkPalette) {
   ExpectReadable(form.get(), "light");
   EXPECT_EQ(Colour(form->StaticText1, QPalette::WindowText), QColor(Qt::blue));
   EXPECT_EQ(Colour(form->StringGrid1, QPalette::Mid), light_.color(QPalette::Mid));
-  form.reset();
 
   QApplication::setPalette(DarkPalette());
-  Create();
-  ExpectReadable(form.get(), "dark");
-  EXPECT_EQ(Colour(form->Memo3, QPalette::Text), QColor(Qt::black));
+  const TForm1 dark(*dic);
+  ExpectReadable(&dark, "dark");
+  EXPECT_EQ(Colour(dark.Memo3, QPalette::Text), QColor(Qt::black));
 }
 
 // A style and a palette changed while the window is open, to dark and back:
@@ -104,6 +103,8 @@ TEST_F(PaletteColoursTest, FollowsTheApplicationsPaletteAsItChanges) {
   dic = std::make_unique<TDic>(false, (dir.path() + "/").toStdString());
   MainWindow window(*dic);
   const TForm1* form = window.Form1;
+  QtPrompts windowPrompts(window.Form1);
+  Prompts* previous = InstallPrompts(&windowPrompts);
   window.show();
   const QString style = QApplication::style()->name();
   QApplication::setStyle("Fusion");
@@ -117,6 +118,7 @@ TEST_F(PaletteColoursTest, FollowsTheApplicationsPaletteAsItChanges) {
   ExpectReadable(form, "light again");
   EXPECT_EQ(Colour(form->StaticText1, QPalette::WindowText), QColor(Qt::blue));
   EXPECT_EQ(Colour(form->StringGrid1, QPalette::Mid), light_.color(QPalette::Mid));
+  InstallPrompts(previous);
 }
 
 }  // namespace
