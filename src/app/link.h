@@ -17,6 +17,11 @@ QUrl LinkAddress();
 // so over `parent` and names the page's path, so that the user can open it.
 void OpenAboutPage(QWidget* parent);
 
+// Runs `opener` with `page` and, once it has failed to start or ended with
+// an exit status other than 0, says so over `parent` as OpenAboutPage does.
+// Returns at once.
+void OpenPageThrough(const QString& opener, const QUrl& page, QWidget* parent);
+
 // The link label's text: the notice and the page's name, the same wherever
 // the program is installed.
 QString LinkText();
