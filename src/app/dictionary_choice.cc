@@ -40,6 +40,8 @@ bool ReadsAsWordList(const QString& path) {
 bool ChooseDictionaryFile(QWidget* parent, TDic& dic) {
   const QString path = AskForFile(parent, dic);
   if (path.isEmpty()) return false;
+  // The load holds the event loop: what the dialog covered is drawn first.
+  parent->window()->repaint();
   Prompts& prompts = CurrentPrompts();
   const std::string name = QFile::encodeName(path).toStdString();
   if (!ReadsAsWordList(path) &&
