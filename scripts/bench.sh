@@ -231,9 +231,10 @@ same_row text "  the same words" <(tr -d '\r' <"$work/exported.txt") \
 
 # The window from its start to a loaded dictionary, against the same harness
 # built from BASE_REV; both builds are kept for the next run.
-window_build() { # SOURCE BUILD_DIR TARGET...
-  cmake -S bench/window_start -B "$2" -DCMAKE_BUILD_TYPE=Release -DVANTREL_SOURCE="$1" >/dev/null
-  cmake --build "$2" -j "$jobs" --target "${@:3}" >/dev/null
+window_build() { # SOURCE BUILD_DIR CMAKE_ARG...
+  cmake -S bench/window_start -B "$2" -DCMAKE_BUILD_TYPE=Release -DVANTREL_SOURCE="$1" "${@:3}" \
+    >/dev/null
+  cmake --build "$2" -j "$jobs" >/dev/null
 }
 base_src=build-bench-base/source
 if [ "$(cat build-bench-base/revision 2>/dev/null)" != "$(git rev-parse "$base_rev")" ]; then
@@ -242,8 +243,9 @@ if [ "$(cat build-bench-base/revision 2>/dev/null)" != "$(git rev-parse "$base_r
   git archive "$base_rev" | tar -x -C "$base_src"
   git rev-parse "$base_rev" >build-bench-base/revision
 fi
-window_build "$PWD/$base_src" build-bench-base/build window_start
-window_build "$PWD" build-bench-window window_start window_search
+# The earlier revision needs only the start's harness.
+window_build "$PWD/$base_src" build-bench-base/build -DWINDOW_SEARCH=OFF
+window_build "$PWD" build-bench-window -DWINDOW_SEARCH=ON
 export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 pair $((runs * 2 + 1)) 60 /dev/null /dev/null \
