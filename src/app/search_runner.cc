@@ -51,6 +51,8 @@ SearchRunner::Outcome SearchRunner::Run(TPuzzleSolver& solver) {
   cancel_ = false;
   workerDone_ = false;
   found_.clear();
+  pending_.clear();
+  pendingNext_ = 0;
   StopAction->setEnabled(true);
   QWidget* window = window_->window();
   window->installEventFilter(this);
@@ -92,6 +94,8 @@ SearchRunner::Outcome SearchRunner::Run(TPuzzleSolver& solver) {
   cancel_ = true;
   joinWorker();
   solver.SolutionWords = lastWords;
+  found_.clear();
+  pending_.clear();
   window->removeEventFilter(this);
   StopAction->setEnabled(false);
   running_ = false;
@@ -111,6 +115,8 @@ void SearchRunner::Abandon() {
 void SearchRunner::end(Outcome outcome) {
   outcome_ = outcome;
   cancel_ = true;
+  pending_.clear();
+  pendingNext_ = 0;
   std::lock_guard lock(mutex_);
   found_.clear();
   if (workerDone_ && loop_ != nullptr) loop_->quit();
@@ -134,18 +140,26 @@ void SearchRunner::scheduleAppend() {
 
 void SearchRunner::appendBatch() {
   appendScheduled_ = false;
-  std::vector<TSolutionWords> batch;
-  bool done;
-  bool more;
+  if (!running_) return;
+  bool workerDone;
+  bool foundWaiting;
   {
     std::lock_guard lock(mutex_);
-    const size_t take = std::min(batchBlocks_, found_.size());
-    batch.assign(std::make_move_iterator(found_.begin()),
-                 std::make_move_iterator(found_.begin() + static_cast<ptrdiff_t>(take)));
-    found_.erase(found_.begin(), found_.begin() + static_cast<ptrdiff_t>(take));
-    done = workerDone_ && found_.empty();
-    more = !found_.empty();
+    if (pendingNext_ == pending_.size()) {
+      // What the worker found since the last take, all at once.
+      pending_.clear();
+      pendingNext_ = 0;
+      pending_.swap(found_);
+    }
+    workerDone = workerDone_;
+    foundWaiting = !found_.empty();
   }
+  const size_t take = std::min(batchBlocks_, pending_.size() - pendingNext_);
+  const auto first = pending_.begin() + static_cast<ptrdiff_t>(pendingNext_);
+  const std::vector<TSolutionWords> batch(first, first + static_cast<ptrdiff_t>(take));
+  pendingNext_ += take;
+  const bool more = pendingNext_ < pending_.size() || foundWaiting;
+  const bool done = workerDone && !more;
   if (!batch.empty() && !cancel_) {
     QElapsedTimer timer;
     timer.start();

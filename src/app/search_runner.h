@@ -77,6 +77,11 @@ class SearchRunner : public QObject {
   std::atomic<bool> cancel_{false};
   std::thread worker_;
 
+  // The UI thread's share: blocks taken from found_ at once, shown from
+  // pendingNext_ on.
+  std::vector<TSolutionWords> pending_;
+  size_t pendingNext_ = 0;
+
   bool running_ = false;
   bool appendScheduled_ = false;
   int shown_ = 0;
