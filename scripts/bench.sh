@@ -269,17 +269,26 @@ row window "  from showing it / at $base_rev" "$(median "${shown[@]}")" \
 dense=BBBBB,OIEUA,NOLRT,TGNDL,ISAYE
 searches=() gaps=() solves=()
 for ((i = 0; i < runs; ++i)); do
-  read -r seconds gap < <(build-bench-window/bin/window_search "$work/large.dic" "$dense" \
-    2>"$work/window_search.err")
+  measured=$(timeout 120 build-bench-window/bin/window_search "$work/large.dic" "$dense" \
+    2>"$work/window_search.err") || true
+  if [ -z "$measured" ]; then # stopped at the limit: a MISS on both rows
+    searches=(">120") gaps=(">120000")
+    break
+  fi
+  read -r seconds gap <<<"$measured"
   searches+=("$seconds")
   gaps+=("$gap")
   solves+=("$(timed 120 "$work/solve.out" "$cli" solve --dict "$work/large.dic" --rows "$dense")")
 done
+[ ${#solves[@]} -gt 0 ] ||
+  solves+=("$(timed 120 "$work/solve.out" "$cli" solve --dict "$work/large.dic" --rows "$dense")")
 allowed=$(awk -v s="$(median "${solves[@]}")" 'BEGIN { print 3 * s + 0.5 }')
-row window "dense search to its last line / (3 x solve + 0.5 s)" "$(median "${searches[@]}")" \
-  "$allowed" 1 s
-row window "  longest gap between event-loop turns / 100 ms" \
-  "$(printf "%s\n" "${gaps[@]}" | sort -g | tail -1)" 100 1 ms
+search_time=${searches[0]}
+[ "${search_time:0:1}" = ">" ] || search_time=$(median "${searches[@]}")
+row window "dense search to its last line / (3 x solve + 0.5 s)" "$search_time" "$allowed" 1 s
+longest_gap=${gaps[0]}
+[ "${longest_gap:0:1}" = ">" ] || longest_gap=$(printf "%s\n" "${gaps[@]}" | sort -g | tail -1)
+row window "  longest gap between event-loop turns / 100 ms" "$longest_gap" 100 1 ms
 all_shown=no
 [ "$(grep -o '[0-9]* solutions shown' "$work/window_search.err")" = \
   "$(grep -c '^Solution!$' "$work/solve.out") solutions shown" ] && all_shown=yes
