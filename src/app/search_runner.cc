@@ -20,8 +20,8 @@ namespace {
 constexpr qint64 kBatchNanoseconds = 20'000'000;
 constexpr size_t kFewestBlocks = 64;
 constexpr size_t kMostBlocks = 50'000;
-// While the worker goes on, what it found waits this long to be shown with
-// what follows, so that a batch holds more than a block or two.
+// While the worker goes on, what it found is shown this often, so that a
+// batch holds more than a block or two.
 constexpr int kGatherMilliseconds = 15;
 
 }  // namespace
@@ -60,18 +60,10 @@ SearchRunner::Outcome SearchRunner::Run(TPuzzleSolver& solver) {
   TSolutionWords lastWords = solver.SolutionWords;
   std::exception_ptr error;
   worker_ = std::thread([this, copy = solver, &lastWords, &error]() mutable {
-    auto wake = [this] {
-      QMetaObject::invokeMethod(this, &SearchRunner::scheduleAppend, Qt::QueuedConnection);
-    };
     try {
       copy.ForEachSolution([&](const TSolutionWords& words) {
-        bool first;
-        {
-          std::lock_guard lock(mutex_);
-          first = found_.empty();
-          found_.push_back(words);
-        }
-        if (first) wake();
+        std::lock_guard lock(mutex_);
+        found_.push_back(words);
         return !cancel_;
       });
     } catch (...) {
@@ -82,13 +74,22 @@ SearchRunner::Outcome SearchRunner::Run(TPuzzleSolver& solver) {
       std::lock_guard lock(mutex_);
       workerDone_ = true;
     }
-    wake();
+    // The rest at once, without waiting for the next tick.
+    QMetaObject::invokeMethod(this, &SearchRunner::appendBatch, Qt::QueuedConnection);
   });
 
+  QTimer ticks;
+  ticks.setInterval(kGatherMilliseconds);
+  // A tick while a drain is due would append a second batch in the same turn.
+  connect(&ticks, &QTimer::timeout, this, [this] {
+    if (!drainScheduled_) appendBatch();
+  });
+  ticks.start();
   QEventLoop loop;
   loop_ = &loop;
   loop.exec();
   loop_ = nullptr;
+  ticks.stop();
   // An application that quits ends every event loop, this one too.
   if (outcome_ == Outcome::Finished && !completed_) outcome_ = Outcome::Abandoned;
   cancel_ = true;
@@ -127,19 +128,7 @@ bool SearchRunner::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-void SearchRunner::scheduleAppend() {
-  if (appendScheduled_ || !running_) return;
-  bool done;
-  {
-    std::lock_guard lock(mutex_);
-    done = workerDone_;
-  }
-  appendScheduled_ = true;
-  QTimer::singleShot(done ? 0 : kGatherMilliseconds, this, &SearchRunner::appendBatch);
-}
-
 void SearchRunner::appendBatch() {
-  appendScheduled_ = false;
   if (!running_) return;
   bool workerDone;
   bool foundWaiting;
@@ -180,10 +169,13 @@ void SearchRunner::appendBatch() {
   if (done) {
     completed_ = true;
     if (loop_ != nullptr) loop_->quit();
-  } else if (more && !appendScheduled_) {
+  } else if (more && !drainScheduled_) {
     // The rest at the next turn of the event loop, without waiting to gather.
-    appendScheduled_ = true;
-    QTimer::singleShot(0, this, &SearchRunner::appendBatch);
+    drainScheduled_ = true;
+    QTimer::singleShot(0, this, [this] {
+      drainScheduled_ = false;
+      appendBatch();
+    });
   }
 }
 

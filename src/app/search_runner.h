@@ -61,9 +61,9 @@ class SearchRunner : public QObject {
  private:
   void end(Outcome outcome);
   // Appends up to one batch of what the worker found, and asks for the next
-  // turn of the event loop when more waits.
+  // turn of the event loop when more waits; ends the loop once all is shown.
+  // Called at every tick of the running search and once the worker is done.
   void appendBatch();
-  void scheduleAppend();
   void joinWorker();
 
   TMemo* memo_;
@@ -83,7 +83,7 @@ class SearchRunner : public QObject {
   size_t pendingNext_ = 0;
 
   bool running_ = false;
-  bool appendScheduled_ = false;
+  bool drainScheduled_ = false;  // appendBatch is due at the next turn
   int shown_ = 0;
   bool completed_ = false;    // every block the worker found is in the memo
   size_t batchBlocks_ = 512;  // the next batch's size, fitted to the time a batch took
