@@ -1,3 +1,5 @@
+#include "puzzle_text.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
