@@ -10,7 +10,6 @@
 
 #include "modal_script.h"
 #include "puzzle_dialog.h"
-#include "puzzle_text.h"
 
 namespace vantrel {
 namespace {
