@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -57,6 +59,10 @@ TEST_F(SearchRunnerTest, ShowsWhatTheSearchOnItsOwnThreadShowsInBatches) {
   QTest::mouseClick(form->SearchBtn, Qt::LeftButton);
 
   EXPECT_EQ(Lines(form->Memo1), view.lines);
+  // Copied, the solutions read as lines too.
+  form->Memo1->selectAll();
+  form->Memo1->copy();
+  EXPECT_EQ(QApplication::clipboard()->text(), view.lines.join('\n'));
   EXPECT_EQ(form->Solver.SolutionWords, alone.SolutionWords);
   EXPECT_EQ(form->Solver.Grid, kManySolutions);
   EXPECT_GT(progress.size(), 1) << "all at once";
