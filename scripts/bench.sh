@@ -13,7 +13,9 @@
 #     list; the plain-text import against bench/limit_import and
 #     `tr | tr | sort -u`; `make` of a unique puzzle against a solve of its
 #     rows, and its swaps for an ambiguous one against one second; the
-#     window's start against a build of an earlier revision;
+#     window's start against a build of an earlier revision; the window's
+#     search of a dense grid against the tool's solve, and the longest pause
+#     of its event loop meanwhile;
 #   - the printed sheet: `vantrel-cli sheet` of 100 puzzles to PDF against a
 #     minimal QPdfWriter loop writing the same pages, on one core; and the
 #     start of a command without Qt against the same with the sheet's module
@@ -261,8 +263,9 @@ check_row bundled "  names BLAIN GRASS and a swap of BRAIN" \
 
 # The window from its start to a loaded dictionary, against the same harness
 # built from BASE_REV; both builds are kept for the next run.
-window_build() { # SOURCE BUILD_DIR
-  cmake -S bench/window_start -B "$2" -DCMAKE_BUILD_TYPE=Release -DVANTREL_SOURCE="$1" >/dev/null
+window_build() { # SOURCE BUILD_DIR CMAKE_ARG...
+  cmake -S bench/window_start -B "$2" -DCMAKE_BUILD_TYPE=Release -DVANTREL_SOURCE="$1" "${@:3}" \
+    >/dev/null
   cmake --build "$2" -j "$jobs" >/dev/null
 }
 base_src=build-bench-base/source
@@ -272,8 +275,9 @@ if [ "$(cat build-bench-base/revision 2>/dev/null)" != "$(git rev-parse "$base_r
   git archive "$base_rev" | tar -x -C "$base_src"
   git rev-parse "$base_rev" >build-bench-base/revision
 fi
-window_build "$PWD/$base_src" build-bench-base/build
-window_build "$PWD" build-bench-window
+# The earlier revision needs only the start's harness.
+window_build "$PWD/$base_src" build-bench-base/build -DWINDOW_SEARCH=OFF
+window_build "$PWD" build-bench-window -DWINDOW_SEARCH=ON
 export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 pair $((runs * 2 + 1)) 60 /dev/null /dev/null \
@@ -290,6 +294,37 @@ done
 row window "  from showing it / at $base_rev" "$(median "${shown[@]}")" \
   "$(median "${shown_base[@]}")" 1 ms
 
+# The dense grid's search in the window, from the click to the last solution
+# shown, against three times the tool's whole solve plus half a second; and
+# the longest time between two turns of the window's event loop meanwhile,
+# the worst of all runs, against 100 ms.
+dense=BBBBB,OIEUA,NOLRT,TGNDL,ISAYE
+searches=() gaps=() solves=()
+for ((i = 0; i < runs; ++i)); do
+  measured=$(timeout 120 build-bench-window/bin/window_search "$work/large.dic" "$dense" \
+    2>"$work/window_search.err") || true
+  if [ -z "$measured" ]; then # stopped at the limit: a MISS on both rows
+    searches=(">120") gaps=(">120000")
+    break
+  fi
+  read -r seconds gap <<<"$measured"
+  searches+=("$seconds")
+  gaps+=("$gap")
+  solves+=("$(timed 120 "$work/solve.out" "$cli" solve --dict "$work/large.dic" --rows "$dense")")
+done
+[ ${#solves[@]} -gt 0 ] ||
+  solves+=("$(timed 120 "$work/solve.out" "$cli" solve --dict "$work/large.dic" --rows "$dense")")
+allowed=$(awk -v s="$(median "${solves[@]}")" 'BEGIN { print 3 * s + 0.5 }')
+search_time=${searches[0]}
+[ "${search_time:0:1}" = ">" ] || search_time=$(median "${searches[@]}")
+row window "dense search to its last line / (3 x solve + 0.5 s)" "$search_time" "$allowed" 1 s
+longest_gap=${gaps[0]}
+[ "${longest_gap:0:1}" = ">" ] || longest_gap=$(printf "%s\n" "${gaps[@]}" | sort -g | tail -1)
+row window "  longest gap between event-loop turns / 100 ms" "$longest_gap" 100 1 ms
+all_shown=no
+[ "$(grep -o '[0-9]* solutions shown' "$work/window_search.err")" = \
+  "$(grep -c '^Solution!$' "$work/solve.out") solutions shown" ] && all_shown=yes
+check_row window "  as many solutions shown as solve lists" "$all_shown"
 # The printed sheet, in a build of its own with the Qt parts (the build above
 # leaves them out). Both sides run on one core; the PDFs must have the same
 # number of pages.

@@ -9,7 +9,8 @@
 # "Make from my words…" and saves the dialog to docs/screenshot-make.png;
 # last the same as docs/screenshot.png with the first 8 x 8 and 4 x 4 puzzles
 # of `generate --size 8 --seed 7` and `--size 4`, saved as
-# docs/screenshot-8x8.png and -4x4.png.
+# docs/screenshot-8x8.png and -4x4.png; and the window of the 4 x 4 puzzle
+# in the Fusion style with a dark palette as docs/screenshot-dark.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir="${1:-build}"
@@ -21,4 +22,4 @@ if command -v xvfb-run >/dev/null; then
 else
   QT_QPA_PLATFORM=offscreen "$dir/bin/vantrel_screenshot" "$out"
 fi
-echo "Saved $out and docs/screenshot-{menu,print,make,8x8,4x4}.png"
+echo "Saved $out and docs/screenshot-{menu,print,make,8x8,4x4,dark}.png"

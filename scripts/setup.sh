@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-svg-dev fonts-liberation xdg-utils
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth
+  xvfb xauth dbus-daemon at-spi2-core python3-pyatspi
   librsvg2-bin
   dpkg-dev file desktop-file-utils appstream lintian
   groff-base

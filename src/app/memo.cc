@@ -17,6 +17,23 @@ void TMemo::AddLine(const QString& line) {
   hasLines_ = true;
 }
 
+void TMemo::AddLineGroups(const QList<QStringList>& groups) {
+  if (groups.isEmpty()) return;
+  QString text;
+  text.reserve(groups.size() * (groups.front().join(QChar::LineSeparator).size() + 1));
+  for (const QStringList& group : groups) {
+    if (!text.isEmpty() || hasLines_ || !document()->isEmpty()) text += QLatin1Char('\n');
+    text += group.join(QChar::LineSeparator);
+    hasLines_ = true;
+  }
+  QTextCursor cursor(document());
+  cursor.movePosition(QTextCursor::End);
+  // The program's lines are no edit of the user's for Undo to take back.
+  document()->setUndoRedoEnabled(false);
+  cursor.insertText(text);  // a line feed starts a block; a line separator breaks a line in one
+  document()->setUndoRedoEnabled(true);
+}
+
 void TMemo::ClearLines() {
   clear();
   hasLines_ = false;

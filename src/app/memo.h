@@ -13,6 +13,11 @@ class TMemo : public QPlainTextEdit {
   explicit TMemo(const QStringList& lines, QWidget* parent = nullptr);
 
   void AddLine(const QString& line);
+  // The same lines as AddLine for each line of each group, in one edit of
+  // the document; each group takes one paragraph, its lines broken by line
+  // separators, which the plain text reads as line breaks. A paragraph costs
+  // the document far more than a line of one.
+  void AddLineGroups(const QList<QStringList>& groups);
   void ClearLines();
 
  private:

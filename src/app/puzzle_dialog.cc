@@ -6,7 +6,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "puzzle_rows.h"
+#include "message_boxes.h"
+#include "puzzle_text.h"
 
 namespace vantrel {
 namespace {
@@ -32,6 +33,20 @@ QString Inserted(const QString& before, const QString& after, qsizetype cursor) 
   qsizetype start = 0;
   while (start < cursor && start < before.size() - kept && before[start] == after[start]) ++start;
   return after.mid(start, cursor - start);
+}
+
+// What a pasted text says, read at the dialog's `size` first and then at
+// every other size, with the size it was read at: a paste of N groups of N
+// letters sets the size to N.
+std::pair<int, PuzzleText> ReadPastedPuzzle(const QString& text, int size) {
+  PuzzleText read = ReadPuzzleText(text, size);
+  for (int other = kMinPuzzleSize; read.kind == PuzzleText::kNone && other <= kMaxPuzzleSize;
+       ++other) {
+    if (other == size) continue;
+    read = ReadPuzzleText(text, other);
+    if (read.kind != PuzzleText::kNone) size = other;
+  }
+  return {size, read};
 }
 
 }  // namespace
@@ -81,12 +96,26 @@ void PuzzleDialog::sizeChanged(int size) {
 }
 
 void PuzzleDialog::rowEdited(int index, const QString& before, const QString& after) {
+  if (filling_) return;
   QLineEdit* row = rows_[index];
   const QString inserted = Inserted(before, after, row->cursorPosition());
-  if (std::optional<tgrid> pasted = ParseLooseRows(inserted.toStdString())) {
-    size_->setValue(pasted->Size());
-    for (int i = 0; i < pasted->Size(); ++i) {
-      rows_[i]->setText(QString::fromStdString((*pasted)[i]));
+  const auto [size, pasted] = ReadPastedPuzzle(inserted, Size());
+  if (pasted.kind != PuzzleText::kNone) {
+    // The row takes back the paste; each row then takes its new text as an
+    // edit of its own, which Undo takes back.
+    row->setText(before);
+    if (pasted.kind == PuzzleText::kPuzzle) size_->setValue(size);
+    filling_ = true;
+    for (size_t i = 0; i < pasted.rows.size(); ++i) {
+      rows_[i]->selectAll();
+      rows_[i]->insert(QString::fromStdString(pasted.rows[i]));
+    }
+    filling_ = false;
+    if (pasted.kind == PuzzleText::kUnreadable) {
+      ShowPlainMessage(this, QStringLiteral("The pasted text cannot be read as a puzzle: it needs "
+                                            "%1 rows of %1 letters A to Z, such as "
+                                            "ABGTW UARLP APTLA SIILC PESHN.")
+                                 .arg(size));
     }
   } else {
     // Text already as kept stays untouched, so that Undo still takes the

@@ -16,9 +16,11 @@ namespace vantrel {
 // A dialog for a puzzle of the user's own, titled "Enter a puzzle": a size
 // chooser (3 to 8) and as many rows. A row keeps only letters, lower case
 // taken as capitals, as many as the size at most; OK is enabled only while
-// every row is full. Text pasted or typed into a row that holds N groups of
-// N letters (N from 3 to 8), separated by blanks, commas or line breaks,
-// makes the size N and fills all the rows. A smaller size cuts the rows.
+// every row is full. Text pasted or typed into a row that reads as a puzzle
+// of N rows (N from 3 to 8; see ReadPuzzleText) makes the size N and fills
+// all the rows, each as an edit that Undo takes back; a text shaped as a
+// puzzle but with letters other than A to Z is reported and changes nothing.
+// A smaller size cuts the rows.
 class PuzzleDialog : public QDialog {
   Q_OBJECT
 
@@ -46,6 +48,7 @@ class PuzzleDialog : public QDialog {
   QSpinBox* size_;
   std::array<QLineEdit*, kMaxPuzzleSize> rows_;
   std::array<QString, kMaxPuzzleSize> shown_;  // each row's text before its latest edit
+  bool filling_ = false;                       // the rows are taking a pasted puzzle
   QPushButton* ok_;
 };
 

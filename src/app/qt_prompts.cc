@@ -1,5 +1,7 @@
 #include "qt_prompts.h"
 
+#include <QWidget>
+
 #include "app_cursor.h"
 #include "file_dialog.h"
 #include "message_boxes.h"
@@ -23,7 +25,13 @@ TOpenDialog& QtPrompts::OpenDialog1() {
   return dicForm_->OpenDialog1;
 }
 
-bool QtPrompts::ExecuteOpenDialog(TOpenDialog& dialog) { return RunFileDialog(owner_, dialog); }
+// The load that follows holds the event loop: what the dialog covered is
+// drawn first.
+bool QtPrompts::ExecuteOpenDialog(TOpenDialog& dialog) {
+  const bool chosen = RunFileDialog(owner_, dialog);
+  if (owner_ != nullptr) owner_->window()->repaint();
+  return chosen;
+}
 
 int QtPrompts::Cursor() const { return AppCursor(); }
 

@@ -109,9 +109,11 @@ QPoint TStringGrid::CellAt(QPoint widgetPos) const {
 void TStringGrid::MoveCurrent(QPoint cell, bool extend) {
   cell.setX(std::clamp(cell.x(), 0, size_ - 1));
   cell.setY(std::clamp(cell.y(), 0, size_ - 1));
+  const bool moved = cell != current_;
   current_ = cell;
   if (!extend) anchor_ = cell;
   update();
+  if (moved) emit currentCellChanged();
 }
 
 void TStringGrid::mousePressEvent(QMouseEvent* event) {

@@ -63,6 +63,8 @@ class TStringGrid : public QFrame {
 
  signals:
   void drawCell(QObject* sender, int col, int row, QRect rect, vantrel::TGridDrawState state);
+  // The user moved the current cell.
+  void currentCellChanged();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

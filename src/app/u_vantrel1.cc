@@ -1,7 +1,6 @@
 #include "u_vantrel1.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QEvent>
 #include <QIcon>
 #include <QScrollArea>
@@ -10,8 +9,9 @@
 #include <optional>
 #include <utility>
 
+#include "accessibility.h"
 #include "answer_list.h"
-#include "choose_dictionary.h"
+#include "dictionary_choice.h"
 #include "error_guard.h"
 #include "grid_size.h"
 #include "instructions.h"
@@ -19,6 +19,7 @@
 #include "make_puzzle_dialog.h"
 #include "new_puzzle.h"
 #include "obrisk_utils.h"
+#include "palette_colours.h"
 #include "prompts.h"
 #include "puzzle_description.h"
 #include "puzzle_dialog.h"
@@ -74,11 +75,9 @@ TButton* NewButton(QWidget* parent, const QRect& geometry, const QString& captio
 }  // namespace
 
 TForm1::TForm1(TDic& dic, QWidget* parent) : QWidget(parent), dic_(dic), shown_(BuiltInRecord()) {
+  InstallAccessibility();
   setWindowTitle(QStringLiteral("Vantrel"));
   setFont(PixelFont(QStringLiteral("Arial"), 20));
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, pal.color(QPalette::Button));
-  setPalette(pal);
   move(kOuterGeometry.topLeft());
   resize(kOuterGeometry.size());
 
@@ -98,13 +97,11 @@ TForm1::TForm1(TDic& dic, QWidget* parent) : QWidget(parent), dic_(dic), shown_(
 
   StaticText1 = new TStaticText(LinkText(), canvas);
   StaticText1->setFont(PixelFont(QStringLiteral("Arial"), 17, true, true));
-  QPalette linkPalette = StaticText1->palette();
-  linkPalette.setColor(QPalette::WindowText, Qt::blue);
-  StaticText1->setPalette(linkPalette);
   StaticText1->setAlignment(Qt::AlignCenter);
   StaticText1->setCursor(Qt::PointingHandCursor);
   StaticText1->setFocusPolicy(Qt::NoFocus);
   StaticText1->setFixedHeight(StaticText1->fontMetrics().height() + 4);
+  StaticText1->setAccessibleName(QStringLiteral("About Vantrel"));
 
   auto* canvasLayout = new QVBoxLayout(canvas);
   canvasLayout->setContentsMargins(0, 0, 0, 0);
@@ -120,6 +117,10 @@ TForm1::TForm1(TDic& dic, QWidget* parent) : QWidget(parent), dic_(dic), shown_(
 
   PuzzleMenu1 = new PuzzleMenu(StringGrid1);
   SizeMenu1 = new SizeMenu(StringGrid1);
+  // The window's background, the link's blue and the memo's and the grid's
+  // colours, readable in any palette.
+  new PaletteColours(*this);
+  Search1 = new SearchRunner(Memo1, this);
   RefocusAfterDialogs(this);
 
   setupTabOrder();
@@ -153,12 +154,14 @@ void TForm1::createControls(QWidget* canvas) {
 
   Memo1 = NewMemo(canvas, kMemo1Geometry, kMemo1Lines);
   Memo1->setFont(memoFont);
+  Memo1->setAccessibleName(QStringLiteral("Solution word sets"));
 
   SearchBtn = NewButton(canvas, kSearchBtnGeometry, QStringLiteral("Search for solutions"));
   SearchBtn->setEnabled(false);
 
   Memo2 = NewMemo(canvas, kMemo2Geometry, kMemo2Lines);
   Memo2->setFont(memoFont);
+  Memo2->setAccessibleName(QStringLiteral("Possible words"));
   Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
   StringGrid1 = new TStringGrid(canvas);
@@ -171,6 +174,7 @@ void TForm1::createControls(QWidget* canvas) {
   Memo3 =
       NewMemo(canvas, kMemo3Geometry, QString::fromUtf8(kInstructions).split(QLatin1Char('\n')));
   Memo3->setFont(PixelFont(QStringLiteral("Arial"), 20));
+  Memo3->setAccessibleName(QStringLiteral("Instructions"));
   QPalette memo3Palette = Memo3->palette();
   memo3Palette.setColor(QPalette::Base, kMemo3Color);
   Memo3->setPalette(memo3Palette);
@@ -234,6 +238,7 @@ void TForm1::setUpPuzzle() {
       StringGrid1->SetCell(col, row, QString(QLatin1Char(Solver.Grid[row][col])));
     }
   }
+  emit PuzzleSetUp();
 }
 
 void TForm1::startPuzzle(const PuzzleRecord& puzzle, bool builtIn, const std::string& place) {
@@ -261,6 +266,7 @@ void TForm1::describe(const PuzzleRecord& puzzle, bool builtIn, const std::strin
 }
 
 void TForm1::restart() {
+  Search1->Abandon();
   RunGuarded(this, [this] { setUpPuzzle(); });
   for (auto [memo, lines] : {std::pair{Memo1, kMemo1Lines}, std::pair{Memo2, kMemo2Lines}}) {
     memo->ClearLines();
@@ -332,11 +338,11 @@ void TForm1::SavePuzzleClick() {
   RunGuarded(this, [this] { SavePuzzle(this, shown_); });
 }
 
-// The dictionary is opened as the start-up opens it, and the window set up
-// again whatever that open reported; only a cancelled dialog changes nothing.
+// The window is set up again over a newly loaded dictionary; a cancel, or a
+// file that did not load, changes nothing.
 void TForm1::ChooseDictionaryClick() {
-  bool chosen = true;
-  RunGuarded(this, [&] { chosen = ChooseDictionary(dic_); });
+  bool chosen = false;
+  RunGuarded(this, [&] { chosen = ChooseDictionaryFile(this, dic_); });
   if (chosen) restart();
 }
 
@@ -353,7 +359,7 @@ void TForm1::PossiblesBtnClick() {
 }
 
 void TForm1::SearchBtnClick() {
-  RunGuarded(this, [this] { Solver.SearchForSolutions(*this); });
+  RunGuarded(this, [this] { Search1->Run(Solver); });
 }
 
 void TForm1::StringGrid1DrawCell(QObject* Sender, int ACol, int ARow, QRect Rect,
@@ -362,7 +368,7 @@ void TForm1::StringGrid1DrawCell(QObject* Sender, int ACol, int ARow, QRect Rect
 }
 
 void TForm1::StaticText1Click() {
-  RunGuarded(this, [] { QDesktopServices::openUrl(LinkAddress()); });
+  RunGuarded(this, [this] { OpenAboutPage(this); });
 }
 
 void TForm1::ClearPossibleWords() { Memo2->ClearLines(); }

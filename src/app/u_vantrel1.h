@@ -12,6 +12,7 @@
 #include "puzzle_level.h"
 #include "puzzle_menu.h"
 #include "puzzle_record.h"
+#include "search_runner.h"
 #include "size_menu.h"
 #include "solver.h"
 #include "static_text.h"
@@ -42,6 +43,7 @@ class TForm1 : public QWidget, private SolverView {
   TPuzzleSolver Solver;
   PuzzleMenu* PuzzleMenu1;  // the grid's right-click menu and shortcuts
   SizeMenu* SizeMenu1;      // the size of the next new puzzle, in that menu
+  SearchRunner* Search1;    // runs SearchBtn's search while the window goes on
 
   // True once the first activation has run.
   bool Activated() const { return activated_; }
@@ -51,6 +53,12 @@ class TForm1 : public QWidget, private SolverView {
   // instructions describe it: the built-in puzzle's text for its rows, the
   // rules alone for any other.
   void StartWith(const tgrid& rows);
+
+ signals:
+  // The puzzle is in the grid over the dictionary as it now stands, with no
+  // candidates: after the first activation and after each new puzzle or
+  // dictionary.
+  void PuzzleSetUp();
 
  public slots:
   void FormActivate(QObject* Sender);

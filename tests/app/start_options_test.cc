@@ -32,6 +32,26 @@ TEST(StartOptionsTest, ReadsVersionAndRowsAndLeavesTheRestToQt) {
   }
 }
 
+TEST(StartOptionsTest, ReadsHelpAndCollectsWhatItDoesNotKnow) {
+  const struct {
+    std::vector<std::string> arguments;
+    bool help;
+    std::vector<std::string> unknown;
+  } cases[] = {
+      {{"Vantrel", "--help"}, true, {}},
+      {{"Vantrel", "-h", "-iconic"}, true, {}},
+      {{"Vantrel", "--rows", "--help"}, false, {}},
+      {{"Vantrel", "--bogus", "extra", "--rows", "R"}, false, {"--bogus", "extra"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.arguments));
+    const StartOptions options = ParseStartOptions(c.arguments);
+    EXPECT_EQ(options.help, c.help);
+    EXPECT_EQ(options.unknown, c.unknown);
+  }
+  EXPECT_TRUE(StartUsage().starts_with("usage: Vantrel [--rows R1,...,RN]"));
+}
+
 TEST(StartOptionsTest, BadRowsAreReportedAndGiveTheBuiltInPuzzle) {
   QtPrompts prompts(nullptr);
   Prompts* previous = InstallPrompts(&prompts);
@@ -42,8 +62,8 @@ TEST(StartOptionsTest, BadRowsAreReportedAndGiveTheBuiltInPuzzle) {
   } cases[] = {
       {std::nullopt, PuzzleRows, false},
       {"CHMZF,IOAEL,DUNBA,ENGRS,RDOAK", {"CHMZF", "IOAEL", "DUNBA", "ENGRS", "RDOAK"}, false},
+      {"chmzf,ioael,dunba,engrs,rdoak", {"CHMZF", "IOAEL", "DUNBA", "ENGRS", "RDOAK"}, false},
       {"CHMZF,IOAEL,DUNBA,ENGRS", PuzzleRows, true},
-      {"chmzf,ioael,dunba,engrs,rdoak", PuzzleRows, true},
       {"CHMZF IOAEL DUNBA ENGRS RDOAK", PuzzleRows, true},
       {"", PuzzleRows, true},
   };

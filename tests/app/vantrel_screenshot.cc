@@ -9,7 +9,11 @@
 // built-in puzzle's words and saves the dialog with its verdict to OUTPUT
 // with "-make" before its extension. The same as OUTPUT again with the first
 // puzzles of `generate --size 8 --seed 7` and `--size 4` gives OUTPUT with
-// "-8x8" and "-4x4" before its extension.
+// "-8x8" and "-4x4" before its extension. Last, in the Fusion style with a
+// dark palette, it saves the window, on that 4 x 4 puzzle, with "-dark"
+// before its extension.
+// Each picture of the window holds its menu bar and its status line, which
+// says what the search found.
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -29,11 +33,11 @@
 #include <optional>
 
 #include "answer_list.h"
+#include "main_window.h"
 #include "make_puzzle_dialog.h"
 #include "puzzle_dialog.h"
 #include "puzzle_maker.h"
 #include "qt_prompts.h"
-#include "u_vantrel1.h"
 #include "udict.h"
 
 namespace {
@@ -115,11 +119,21 @@ std::optional<vantrel::tgrid> MadeRows(int size) {
 }
 
 // Clicks both buttons and saves the window to `name`.
-bool SolveAndSave(vantrel::TForm1& form, const QString& name) {
+bool SolveAndSave(QWidget& window, vantrel::TForm1& form, const QString& name) {
   QTest::mouseClick(form.PossiblesBtn, Qt::LeftButton);
   QTest::mouseClick(form.SearchBtn, Qt::LeftButton);
   QCoreApplication::processEvents();
-  return form.grab().save(name);
+  return window.grab().save(name);
+}
+
+// A dark palette such as a dark desktop theme gives: light text on dark
+// grey, a blue link that reads badly on it.
+QPalette DarkPalette() {
+  QPalette dark(QColor(53, 53, 53));
+  dark.setColor(QPalette::Base, QColor(42, 42, 42));
+  dark.setColor(QPalette::Link, QColor(42, 130, 218));
+  dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+  return dark;
 }
 
 // The window with `menu`, a popup of its own, drawn where it shows.
@@ -140,16 +154,17 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   const QString output = QString::fromLocal8Bit(argv[1]);
-  vantrel::TForm1 form(vantrel::MainDic);
+  vantrel::MainWindow window(vantrel::MainDic);
+  vantrel::TForm1& form = *window.Form1;
   vantrel::QtPrompts prompts(&form);
   vantrel::InstallPrompts(&prompts);
   AnswerBoxes answerBoxes;
   answerBoxes.previewPicture = PictureName(output, "print");
   app.installEventFilter(&answerBoxes);
 
-  form.show();
-  form.activateWindow();
-  if (!QTest::qWaitForWindowActive(&form)) {
+  window.show();
+  window.activateWindow();
+  if (!QTest::qWaitForWindowActive(&window)) {
     std::fprintf(stderr, "the window did not become active\n");
     return 1;
   }
@@ -168,7 +183,7 @@ int main(int argc, char* argv[]) {
     if (menu == nullptr) return;
     menu->setActiveAction(form.PuzzleMenu1->EnterPuzzle);
     QCoreApplication::processEvents();
-    menuSaved = WindowWithMenu(form, *menu).save(PictureName(output, "menu"));
+    menuSaved = WindowWithMenu(window, *menu).save(PictureName(output, "menu"));
     QTest::keyClick(menu, Qt::Key_Return);
   });
   const QPoint at(form.StringGrid1->width() * 3 / 5, form.StringGrid1->height() / 2);
@@ -179,7 +194,7 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "the menu did not open, or the puzzle was not entered\n");
     return 1;
   }
-  if (!SolveAndSave(form, output)) {
+  if (!SolveAndSave(window, form, output)) {
     std::fprintf(stderr, "cannot write %s\n", argv[1]);
     return 1;
   }
@@ -205,10 +220,19 @@ int main(int argc, char* argv[]) {
     }
     answerBoxes.rows = *rows;
     form.PuzzleMenu1->EnterPuzzle->trigger();
-    if (form.Solver.Puzzle() != *rows || !SolveAndSave(form, PictureName(output, tag.c_str()))) {
+    if (form.Solver.Puzzle() != *rows ||
+        !SolveAndSave(window, form, PictureName(output, tag.c_str()))) {
       std::fprintf(stderr, "the %s puzzle was not entered or not saved\n", tag.c_str());
       return 1;
     }
+  }
+
+  QApplication::setStyle(QStringLiteral("Fusion"));
+  QApplication::setPalette(DarkPalette());
+  QCoreApplication::processEvents();
+  if (!window.grab().save(PictureName(output, "dark"))) {
+    std::fprintf(stderr, "cannot write the dark picture\n");
+    return 1;
   }
   return 0;
 }
