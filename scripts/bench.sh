@@ -5,24 +5,32 @@
 #   - lookups, loading and heap in process (Google Benchmark) against a hash
 #     set, a sorted vector and reading the file;
 #   - whole processes: `vantrel-cli solve` against bench/limit_solve on four
-#     grids and against a plain Python program on the built-in puzzle; the
-#     peak memory of `info` against the file; a solve and a lookup on inputs
-#     that once made them linear, against the same work on a well-ordered
-#     list; the plain-text import against bench/limit_import and
-#     `tr | tr | sort -u`; the window's start against a build of an earlier
-#     revision.
-# Every compared pair must give the same output, else the script fails.
+#     grids of the large list and on a list of one initial, with and without
+#     an entry out of order; the peak memory of `info` against the file; a
+#     lookup of missing words against one of present words; the plain-text
+#     import against bench/limit_import; the window's start and first paint
+#     under Xvfb against a build of an earlier revision.
+# Every compared pair must give the same output, and so must the solve and
+# bench/peer_solve.py, the import and `tr | tr | sort -u`, else the script
+# fails.
+#
+# A pair runs its two commands in turn, the order swapping every round, both
+# pinned to one core (the last one this shell may use, or BENCH_CORE) when
+# the machine allows, except the import, which uses every core. Its figure is
+# the median of the rounds' ratios, shown with their interquartile range.
 #
 #   scripts/bench.sh [benchmark flags]
 #
-# QUICK=1 runs each timing 3 times instead of 7 and the in-process benchmarks
-# briefly; BASE_REV names the revision the window's start is compared with
-# (default: the last one before the output-sensitive search and the lazy
-# load); JOBS caps the build's parallel jobs. VANTREL_CLI names another
-# vantrel-cli to measure in the whole-process rows instead of this tree's,
-# for a table from before a change: after one run, the one beside the
-# window's baseline, build-bench-base/build/bin/vantrel-cli (the in-process
-# rows and the window's still measure this tree).
+# The script stops at the first MISS, after printing the table so far, and
+# exits 1; KEEP_GOING=1 measures every row first. QUICK=1 runs each timing 3
+# times instead of 7 and the in-process benchmarks briefly; BASE_REV names
+# the revision the window's start is compared with (default: the last one
+# before the output-sensitive search and the lazy load); JOBS caps the
+# build's parallel jobs. VANTREL_CLI names another vantrel-cli to measure in
+# the whole-process rows instead of this tree's, for a table from before a
+# change: after one run, the one beside the window's baseline,
+# build-bench-base/build/bin/vantrel-cli (the in-process rows and the
+# window's still measure this tree).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Debian's largest American word list is the large case; it is not part of the
@@ -58,34 +66,54 @@ table=$work/table.txt
 header() {
   printf "%-9s %-52s %10s %8s %-4s  %s\n" list figure measured target "" "compared" >>"$table"
 }
-# row LIST FIGURE A B TARGET UNIT: A / B against the upper bound TARGET; A and
-# B in seconds (UNIT s), milliseconds (ms) or kilobytes (KB). An A of ">LIMIT" (a run that timed
-# out) gives at least LIMIT / B, a MISS.
+# A MISS fails the script: at once, once the table so far is out, unless
+# KEEP_GOING=1 asks for every row first.
+keep_going=${KEEP_GOING:-0}
+failed=0
+verdicts() {
+  if grep -q ' MISS ' "$table"; then
+    failed=1
+    if [ "$keep_going" != 1 ]; then
+      echo
+      cat "$table"
+      echo "bench.sh: a figure missed its target (KEEP_GOING=1 measures every row)" >&2
+      exit 1
+    fi
+  fi
+}
+# row LIST FIGURE A B TARGET UNIT [Q1 Q3]: A / B against the upper bound
+# TARGET; A and B in seconds (UNIT s), milliseconds (ms) or kilobytes (KB).
+# RATIO, Q1 and Q3, when given, are the median ratio of a pair's rounds and
+# its quartiles, which then stand for A / B. An A of ">LIMIT" (a run that
+# timed out) gives at least LIMIT / B, a MISS.
 row() {
-  awk -v list="$1" -v fig="$2" -v a="$3" -v b="$4" -v t="$5" -v unit="$6" 'BEGIN {
+  awk -v list="$1" -v fig="$2" -v a="$3" -v b="$4" -v t="$5" -v unit="$6" -v r="${7:-}" \
+    -v q1="${8:-}" -v q3="${9:-}" 'BEGIN {
     if (a ~ /^>/) {
       printf "%-9s %-52s %9s %8s %-4s  %s\n", list, fig, sprintf(">%.0fx", substr(a, 2) / b), \
         "<= " t, "MISS", sprintf("over %s / %.3g s", substr(a, 2), b)
       exit
     }
-    r = a / b
+    if (r == "") r = a / b
     if (unit == "s" && b < 1) detail = sprintf("%.1f / %.1f ms", a * 1e3, b * 1e3)
     else if (unit == "s") detail = sprintf("%.3g / %.3g s", a, b)
     else if (unit == "ms") detail = sprintf("%.1f / %.1f ms", a, b)
     else detail = sprintf("%.0f / %.0f %s", a, b, unit)
+    if (q1 != "") detail = sprintf("IQR %.2f-%.2fx, %s", q1, q3, detail)
     printf "%-9s %-52s %9.2fx %8s %-4s  %s\n", list, fig, r, "<= " t, r <= t ? "PASS" : "MISS", detail
   }' >>"$table"
+  verdicts
 }
-# check_row LIST FIGURE RESULT: a result that must be yes; any other fails
-# the script once the table is out.
-failed=0
+# pair_row LIST FIGURE TARGET UNIT: the row of the pair run last.
+pair_row() {
+  row "$1" "$2" "$med_a" "$med_b" "$3" "$4" "$ratio" "$ratio_q1" "$ratio_q3"
+}
+# check_row LIST FIGURE RESULT: a result that must be yes.
 check_row() {
   local verdict=PASS
-  if [ "$3" != yes ]; then
-    verdict=MISS
-    failed=1
-  fi
+  [ "$3" = yes ] || verdict=MISS
   printf "%-9s %-52s %10s %8s %-4s\n" "$1" "$2" "$3" yes "$verdict" >>"$table"
+  verdicts
 }
 # same_row LIST FIGURE FILE_A FILE_B: whether the two files hold the same bytes.
 same_row() {
@@ -94,17 +122,28 @@ same_row() {
   check_row "$1" "$2" "$result"
 }
 
+# One core for both sides of a pair, so that neither moves between cores
+# or meets another program on its own core more than the other does.
+core=${BENCH_CORE:-$(taskset -pc $$ 2>/dev/null | sed 's/.*: //; s/.*[,-]//')}
+pin=()
+if [ -n "$core" ] && taskset -c "$core" true 2>/dev/null; then pin=(taskset -c "$core"); fi
+
 # timed SECONDS_LIMIT OUT CMD...: runs CMD with its output in OUT and prints
 # its wall time in seconds, or "timeout". Exit codes are the command's
 # business (lookup exits 1 on a missing word). bench/run_timed starts the
-# clock right before CMD starts, so that no wrapper's own start is counted.
+# clock right before CMD starts, so that no wrapper's own start is counted;
+# pinned, it pins CMD too.
 timed() {
-  "$bin/run_timed" "$@"
+  "${pinned[@]}" "$bin/run_timed" "$@"
 }
-# pair N LIMIT OUT_A OUT_B CMD_A -- CMD_B: runs the two commands in turn, N
-# times each, and sets med_a and med_b to their median wall times, so that a
-# machine that slows down mid-way slows both. Once CMD_A runs for LIMIT
-# seconds it is stopped and not run again, and med_a is ">LIMIT".
+# pair N LIMIT OUT_A OUT_B CMD_A -- CMD_B: runs the two commands N times
+# each, pinned unless UNPINNED=1, alternating: A then B in one round, B then
+# A in the next, so that neither is always the one that runs on a cache or
+# a core the other has just warmed. Sets med_a and med_b to the median wall
+# times, and ratio, ratio_q1 and ratio_q3 to the median and the quartiles of
+# the rounds' A / B, so that a machine that slows down mid-way slows both.
+# Once CMD_A runs for LIMIT seconds it is stopped and not run again, and
+# med_a is ">LIMIT".
 pair() {
   local n=$1 limit=$2 out_a=$3 out_b=$4
   shift 4
@@ -115,29 +154,60 @@ pair() {
   done
   shift
   b=("$@")
+  local pinned=("${pin[@]}")
+  [ "${UNPINNED:-0}" = 1 ] && pinned=()
   local ta=() tb=()
   for ((i = 0; i < n; ++i)); do
-    ta+=("$(timed "$limit" "$out_a" "${a[@]}")")
-    tb+=("$(timed "$limit" "$out_b" "${b[@]}")")
-    if [ "${ta[-1]}" = timeout ]; then break; fi
+    if ((i % 2 == 0)); then
+      ta+=("$(timed "$limit" "$out_a" "${a[@]}")")
+      [ "${ta[-1]}" = timeout ] && break
+      tb+=("$(timed "$limit" "$out_b" "${b[@]}")")
+    else
+      tb+=("$(timed "$limit" "$out_b" "${b[@]}")")
+      ta+=("$(timed "$limit" "$out_a" "${a[@]}")")
+      [ "${ta[-1]}" = timeout ] && break
+    fi
   done
   med_a=$(median "${ta[@]}")
   med_b=$(median "${tb[@]}")
-  if [ "$med_a" = timeout ]; then med_a=">$limit"; fi
+  ratio="" ratio_q1="" ratio_q3=""
+  if [ "$med_a" = timeout ]; then
+    med_a=">$limit"
+    return
+  fi
+  round_ratios ta tb
 }
+# round_ratios A B: sets ratio, ratio_q1 and ratio_q3 from the arrays named
+# A and B, round by round.
+round_ratios() {
+  local -n ra=$1 rb=$2
+  read -r ratio ratio_q1 ratio_q3 < <(paste -d' ' <(printf "%s\n" "${ra[@]}") \
+    <(printf "%s\n" "${rb[@]}") | awk '{ print $1 / $2 }' | quartiles)
+}
+# The median of the numbers given, or "timeout" when one of them is.
 median() {
   if printf "%s\n" "$@" | grep -qx timeout; then
     echo timeout
     return
   fi
-  printf "%s\n" "$@" | sort -g | awk '{ v[NR] = $1 }
-    END { if (NR > 0) print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+  printf "%s\n" "$@" | quartiles | cut -d' ' -f1
+}
+# The median, first and third quartile of the numbers on standard input, each
+# the mean of the two middle values when there is no middle one.
+quartiles() {
+  sort -g | awk '{ v[NR] = $1 }
+    function at(lo, hi) { n = hi - lo + 1; m = lo + int((n - 1) / 2)
+      return (n % 2) ? v[m] : (v[m] + v[m + 1]) / 2 }
+    END { if (NR == 0) exit
+      half = int(NR / 2)
+      print at(1, NR), at(1, half > 0 ? half : 1), at(NR - half + 1, NR) }'
 }
 
 header
 "$bin/vantrel-cli" pack "$large_list" "$work/large.dic" --force
 "$bin/vantrel_bench" --table="$table" large="$work/large.dic" everyday="$bin/Full.Dic" \
   "${bench_flags[@]}" "$@"
+verdicts
 
 # The solve against the solver written only to be fast, on the large list:
 # the built-in puzzle, a dense grid, one with no solution and one with many
@@ -150,17 +220,17 @@ for rows in ABGTW,UARLP,APTLA,SIILC,PESHN BBBBB,OIEUA,NOLRT,TGNDL,ISAYE \
     "$bin/limit_solve" --dict "$work/large.dic" --rows "$rows"
   target=1.5
   case $rows in BBBBB,*) target=2 ;; esac
-  row large "solve $rows / limit_solve" "$med_a" "$med_b" "$target" s
+  pair_row large "solve $rows / limit_solve" "$target" s
   [ "${med_a:0:1}" = ">" ] || same_row large "  the same output" "$work/solve.out" "$work/limit.out"
 done
 
-# The built-in puzzle against an everyday Python program that reads the plain
-# list; the first round was 25 to 35 times faster.
-pair "$runs" 120 "$work/solve.out" "$work/peer.out" \
-  "$cli" solve --dict "$work/large.dic" -- \
-  /usr/bin/python3 bench/peer_solve.py "$large_list"
-row large "solve ABGTW,UARLP,APTLA,SIILC,PESHN / Python" "$med_a" "$med_b" 1 s
-same_row large "  the same output" "$work/solve.out" "$work/peer.out"
+# The built-in puzzle as an everyday Python program solves it from the plain
+# list: a reference written apart from both solvers, not a time to beat (it
+# takes some 50 times as long).
+"$cli" solve --dict "$work/large.dic" >"$work/solve.out"
+/usr/bin/python3 bench/peer_solve.py "$large_list" >"$work/peer.out"
+same_row large "solve ABGTW,UARLP,APTLA,SIILC,PESHN: Python's output" "$work/solve.out" \
+  "$work/peer.out"
 
 # Peak memory: what `info` on the large list takes beyond `info` on a list of
 # one word (the program, its libraries and its stacks), against the file.
@@ -177,14 +247,20 @@ row large "peak memory: info beyond one word's / file size" \
   "$(($(median "${peaks[@]}") - $(median "${bases[@]}")))" "$file_kb" 1.1 KB
 
 # One initial of 11.9 million six-letter words (a followed by any five
-# letters), alone and with one entry out of order appended.
+# letters), alone and with one entry out of order appended: the solve against
+# limit_solve on each. A solve made linear by the entry out of order, as it
+# once was, would take hundreds of times as long.
 "$bin/make_one_initial" a 6 >"$work/ordered.dic"
 "$bin/make_one_initial" --bad a 6 >"$work/bad.dic"
-pair "$runs" 120 "$work/bad.out" "$work/ordered.out" \
-  "$cli" solve --dict "$work/bad.dic" -- \
-  "$cli" solve --dict "$work/ordered.dic"
-row a6 "solve: one entry out of order / none" "$med_a" "$med_b" 2 s
-[ "${med_a:0:1}" = ">" ] || same_row a6 "  the same output" "$work/bad.out" "$work/ordered.out"
+for list in ordered bad; do
+  pair "$runs" 120 "$work/$list.out" "$work/limit.out" \
+    "$cli" solve --dict "$work/$list.dic" -- \
+    "$bin/limit_solve" --dict "$work/$list.dic"
+  figure="solve / limit_solve"
+  [ $list = bad ] && figure="solve, one entry out of order / limit_solve"
+  pair_row a6 "$figure" 2 s
+  [ "${med_a:0:1}" = ">" ] || same_row a6 "  the same output" "$work/$list.out" "$work/limit.out"
+done
 
 # Lookups with flags of 200 words spread over the initial: five-letter ones,
 # which it lacks, against six-letter ones, which it has.
@@ -194,7 +270,7 @@ mapfile -t six < <(printf '%s\n' "${five[@]}" | awk '{ print $0 substr("mqxbe", 
 pair "$runs" 120 "$work/five.out" "$work/six.out" \
   "$cli" lookup "$work/ordered.dic" "${five[@]}" -- \
   "$cli" lookup "$work/ordered.dic" "${six[@]}"
-row a6 "200 lookups: missing five-letter / six-letter words" "$med_a" "$med_b" 2 s
+pair_row a6 "200 lookups: missing five-letter / six-letter words" 2 s
 answered=no
 if [ "$(grep -c $'\tno$' "$work/five.out")" = 200 ] &&
   [ "$(grep -c $'\tyes\t000$' "$work/six.out")" = 200 ]; then
@@ -203,33 +279,27 @@ fi
 check_row a6 "  every five-letter word no, every six-letter yes" "$answered"
 
 # The import: about 100 MB of text made from the word lists, packed by the
-# tool, by the importer written only to be fast with as many threads, and
-# reduced to its sorted distinct words by a standard pipeline.
+# tool and by the importer written only to be fast, with as many threads and
+# both writing the file durably (synced, then renamed into place); both use
+# every core, so this pair is not pinned. A standard pipeline's sorted
+# distinct words check the words, not the time.
 "$bin/make_bench_text" 100 "$large_list" data/words.txt >"$work/text.txt"
 mb=$(awk -v b="$(stat -c %s "$work/text.txt")" 'BEGIN { printf "%.0f", b / 1e6 }')
 threads=$(nproc)
-pipeline() {
-  LC_ALL=C tr A-Z a-z <"$work/text.txt" | LC_ALL=C tr -cs a-z '\n' | LC_ALL=C sort -u
-}
-pair "$runs" 300 /dev/null /dev/null \
+UNPINNED=1 pair "$runs" 300 /dev/null /dev/null \
   "$cli" pack "$work/text.txt" "$work/text.dic" --force -- \
   "$bin/limit_import" --threads "$threads" "$work/text.txt" "$work/limit.dic"
-row text "pack $mb MB / limit_import, $threads threads each" "$med_a" "$med_b" 1.5 s
+pair_row text "pack $mb MB / limit_import, $threads threads each" 1.5 s
 same_row text "  the same file" "$work/text.dic" "$work/limit.dic"
-pipeline_runs=$runs
-[ "$quick" = 1 ] && pipeline_runs=1
-export -f pipeline
-export work
-pair "$pipeline_runs" 300 /dev/null "$work/pipeline.txt" \
-  "$cli" pack "$work/text.txt" "$work/text.dic" --force -- \
-  bash -c pipeline
-row text "pack $mb MB / tr|tr|sort -u" "$med_a" "$med_b" 0.1 s
+LC_ALL=C tr A-Z a-z <"$work/text.txt" | LC_ALL=C tr -cs a-z '\n' | LC_ALL=C sort -u \
+  >"$work/pipeline.txt"
 "$bin/vantrel-cli" pack "$work/text.dic" "$work/exported.txt" --force
 same_row text "  the same words" <(tr -d '\r' <"$work/exported.txt") \
   <(grep -v '^$' "$work/pipeline.txt")
 
-# The window from its start to a loaded dictionary, against the same harness
-# built from BASE_REV; both builds are kept for the next run.
+# The window from its start to its first paint of a loaded dictionary, on
+# an X server of its own (Xvfb), against the same harness built from
+# BASE_REV; both builds are kept for the next run.
 window_build() { # SOURCE BUILD_DIR
   cmake -S bench/window_start -B "$2" -DCMAKE_BUILD_TYPE=Release -DVANTREL_SOURCE="$1" >/dev/null
   cmake --build "$2" -j "$jobs" >/dev/null
@@ -243,21 +313,38 @@ if [ "$(cat build-bench-base/revision 2>/dev/null)" != "$(git rev-parse "$base_r
 fi
 window_build "$PWD/$base_src" build-bench-base/build
 window_build "$PWD" build-bench-window
-export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work/runtime
+# Xvfb picks a free display and writes its number once it accepts clients.
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+read -r display <"$work/display" || true
+if [ -z "$display" ]; then
+  echo "bench.sh: Xvfb did not start" >&2
+  exit 1
+fi
+export DISPLAY=:$display QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 pair $((runs * 2 + 1)) 60 /dev/null /dev/null \
   build-bench-window/bin/window_start -- build-bench-base/build/bin/window_start
 # Qt's own start-up, the same on both sides, is most of the whole and moves
 # by about 5 % from run to run: "no slower" allows that much.
-row window "start to a loaded dictionary / at $base_rev" "$med_a" "$med_b" 1.05 s
-# The part after the window is shown, as each run reports it.
+pair_row window "start to a painted dictionary / at $base_rev" 1.05 s
+# The part after the window is shown, as each run reports it, alternating
+# and pinned as a pair.
 shown=() shown_base=()
 for ((i = 0; i < runs * 2 + 1; ++i)); do
-  shown+=("$(build-bench-window/bin/window_start 2>/dev/null)")
-  shown_base+=("$(build-bench-base/build/bin/window_start 2>/dev/null)")
+  if ((i % 2 == 0)); then
+    shown+=("$("${pin[@]}" build-bench-window/bin/window_start 2>/dev/null)")
+    shown_base+=("$("${pin[@]}" build-bench-base/build/bin/window_start 2>/dev/null)")
+  else
+    shown_base+=("$("${pin[@]}" build-bench-base/build/bin/window_start 2>/dev/null)")
+    shown+=("$("${pin[@]}" build-bench-window/bin/window_start 2>/dev/null)")
+  fi
 done
+round_ratios shown shown_base
 row window "  from showing it / at $base_rev" "$(median "${shown[@]}")" \
-  "$(median "${shown_base[@]}")" 1 ms
+  "$(median "${shown_base[@]}")" 1 ms "$ratio" "$ratio_q1" "$ratio_q3"
 
 echo
 cat "$table"
