@@ -205,7 +205,7 @@ quartiles() {
 
 header
 "$bin/vantrel-cli" pack "$large_list" "$work/large.dic" --force
-"$bin/vantrel_bench" --table="$table" large="$work/large.dic" everyday="$bin/Full.Dic" \
+"${pin[@]}" "$bin/vantrel_bench" --table="$table" large="$work/large.dic" everyday="$bin/Full.Dic" \
   "${bench_flags[@]}" "$@"
 verdicts
 

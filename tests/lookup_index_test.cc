@@ -142,6 +142,37 @@ TEST(LookupIndexTest, LookupsMatchTheForwardDecode) {
   EXPECT_GT(hits, 1000) << "the queries should find words often";
 }
 
+// The checkpoints are searched by their first eight bytes, and those whose
+// eight bytes equal the word's by the whole word: a long initial of words
+// that share eight or more bytes, as the random lists rarely have, looked up
+// with every word and some that lie between, before and after them.
+TEST(LookupIndexTest, LookupsOfWordsThatShareTheirFirstEightBytes) {
+  std::vector<std::string> words;
+  for (const char* prefix : {"abcdefg", "abcdefgh", "abcdefghij"}) {
+    for (char c = 'a'; c <= 'z'; ++c) {
+      for (char d = 'a'; d <= 'z'; d += 5) words.push_back(std::string(prefix) + c + d);
+    }
+  }
+  std::sort(words.begin(), words.end());
+  auto tested = DicOfWords(words);
+  auto reference = DicOfWords(words);
+  std::vector<std::string> queries = words;
+  for (const std::string& w : words) {
+    queries.push_back(w.substr(0, w.size() - 1) + 'b');  // between, or absent
+    queries.push_back(w + 'a');
+  }
+  queries.push_back("abcdefga");
+  queries.push_back("abcdefgz");
+  for (const std::string& word : queries) {
+    bool f6 = false, f5 = false, f4 = false;
+    const bool got = tested->LookupWord(word, f6, f5, f4);
+    const CursorState actual = StateAfter(*tested, got, f6, f5, f4);
+    f6 = f5 = f4 = false;
+    const bool expected = ReferenceLookup(*reference, word, f6, f5, f4);
+    ASSERT_EQ(actual, StateAfter(*reference, expected, f6, f5, f4)) << "word " << word;
+  }
+}
+
 // Each entry that breaks the order starts a run of its own, so that a lookup
 // searches one more run instead of decoding the whole initial.
 TEST(LookupIndexTest, AnEntryOutOfOrderStartsARunOfItsOwn) {

@@ -86,6 +86,14 @@ int LookupIndex::SecondByteClass(std::string_view word) {
   return 2 + (b - 'a');
 }
 
+uint64_t LookupIndex::KeyOf(std::string_view word) {
+  uint64_t key = 0;
+  const size_t n = std::min<size_t>(word.size(), 8);
+  for (size_t i = 0; i < n; ++i)
+    key |= uint64_t{static_cast<unsigned char>(word[i])} << (56 - 8 * i);
+  return key;
+}
+
 void LookupIndex::Reset(const std::array<int32_t, 27>& letterStart) {
   for (int letter = 0; letter < 26; ++letter) {
     initials_[letter] = Initial{};
@@ -157,6 +165,7 @@ void LookupIndex::IndexInitial(const EntryList& entries, Initial& initial) {
       endBlock();
       initial.checkpointBytes.append(spelled, length);
       initial.checkpointOffsets.push_back(static_cast<uint32_t>(initial.checkpointBytes.size()));
+      initial.checkpointKeys.push_back(KeyOf(std::string_view(spelled, length)));
       initial.lengthMasks.push_back(0);
       ++initial.runs.back().blocks;
       mask = 0;
@@ -206,6 +215,7 @@ void LookupIndex::IndexInitial(const EntryList& entries, Initial& initial) {
   }
   initial.checkpointBytes.shrink_to_fit();
   initial.checkpointOffsets.shrink_to_fit();
+  initial.checkpointKeys.shrink_to_fit();
   initial.lengthMasks.shrink_to_fit();
   initial.runs.shrink_to_fit();
 }
@@ -297,13 +307,25 @@ LookupIndex::Place LookupIndex::LocateInRun(const EntryList& entries, const Init
     low = table[cls];
     high = table[cls + 1];
   }
-  while (low < high) {
-    const int32_t middle = low + (high - low) / 2;
-    if (OrdersBefore(Checkpoint(initial, run.firstBlock + middle), word)) {
-      low = middle + 1;
-    } else {
-      high = middle;
+  // The keys decide all but the checkpoints whose key equals the word's,
+  // which lie together: the first key not below the word's is found without
+  // a branch on the keys (a branch that guesses wrong half the time costs
+  // more than the compare), and the checkpoints of an equal key are then
+  // compared in full.
+  const uint64_t key = KeyOf(word);
+  const uint64_t* const keys = initial.checkpointKeys.data() + run.firstBlock;
+  if (low < high) {
+    const uint64_t* base = keys + low;
+    for (int32_t n = high - low; n > 1;) {
+      const int32_t half = n / 2;
+      base += (base[half] < key) ? half : 0;
+      n -= half;
     }
+    low = static_cast<int32_t>(base - keys) + (*base < key);
+  }
+  while (low < high && keys[low] == key &&
+         OrdersBefore(Checkpoint(initial, run.firstBlock + low), word)) {
+    ++low;
   }
   if (low == 0) {
     place.common = CommonPrefix(Checkpoint(initial, run.firstBlock), word);
@@ -431,7 +453,9 @@ size_t LookupIndex::HeapBytes() const {
   for (const Initial& initial : initials_) {
     bytes += initial.runs.capacity() * sizeof(Run) + initial.checkpointBytes.capacity() +
              initial.checkpointOffsets.capacity() * sizeof(uint32_t) +
-             (initial.lengthMasks.capacity() + initial.groupMasks.capacity()) * sizeof(uint64_t) +
+             (initial.checkpointKeys.capacity() + initial.lengthMasks.capacity() +
+              initial.groupMasks.capacity()) *
+                 sizeof(uint64_t) +
              initial.secondByteTables.capacity() * sizeof(SecondByteTable);
   }
   return bytes;

@@ -118,14 +118,19 @@ class LookupIndex {
     std::vector<Run> runs;  // cover [start, end), up to the first run of kHigher
     std::string checkpointBytes;
     std::vector<uint32_t> checkpointOffsets{0};
-    std::vector<uint64_t> lengthMasks;  // per block: bit min(length, 63) for each word
-    std::vector<uint64_t> groupMasks;   // per 64 blocks: their masks together
+    std::vector<uint64_t> checkpointKeys;  // per checkpoint: KeyOf its word
+    std::vector<uint64_t> lengthMasks;     // per block: bit min(length, 63) for each word
+    std::vector<uint64_t> groupMasks;      // per 64 blocks: their masks together
     // For each class of second byte, the first block of a run whose
     // checkpoint's second byte is of that class or later (counted in the run).
     std::vector<SecondByteTable> secondByteTables;
   };
 
   static int SecondByteClass(std::string_view word);
+  // A word's first 8 bytes as a big-endian number, zeros past its end: of
+  // two words, the one with the smaller key orders first. Equal keys tell
+  // nothing; the words decide.
+  static uint64_t KeyOf(std::string_view word);
   static uint64_t LengthBit(size_t length) { return uint64_t{1} << std::min<size_t>(length, 63); }
 
   void IndexInitial(const EntryList& entries, Initial& initial);
