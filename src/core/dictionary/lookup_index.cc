@@ -11,8 +11,9 @@
 namespace vantrel {
 namespace {
 
-// A run long enough for its blocks to be worth a table by second byte.
-constexpr int32_t kBlocksForSecondByteTable = 8;
+// A run long enough for its blocks to be worth a table by second and third
+// byte: a table takes 3.4 KB, at most 1.7 bytes per entry of its run.
+constexpr int32_t kBlocksForTwoByteTable = 128;
 constexpr size_t kBlocksPerGroup = 64;
 
 size_t SharedCount(std::string_view entry) { return FlagByte(entry) & kPrefixMask; }
@@ -78,12 +79,19 @@ size_t CommonAfter(std::string_view entry, std::string_view word, size_t common,
 
 }  // namespace
 
-int LookupIndex::SecondByteClass(std::string_view word) {
-  if (word.size() < 2) return 0;
-  const auto b = static_cast<unsigned char>(word[1]);
-  if (b < 'a') return 1;
-  if (b > 'z') return kSecondByteClasses - 1;
-  return 2 + (b - 'a');
+int LookupIndex::TwoByteClass(std::string_view word) {
+  const auto byteClass = [&](size_t at) {
+    if (word.size() <= at) return 0;
+    const auto b = static_cast<unsigned char>(word[at]);
+    if (b < 'a') return 1;
+    if (b > 'z') return 28;
+    return 2 + (b - 'a');
+  };
+  // Two second bytes of one class but different values order their words
+  // whatever the third bytes are: those classes leave the third byte out.
+  const int second = byteClass(1);
+  const bool letter = second >= 2 && second <= 27;
+  return second * 29 + (letter ? byteClass(2) : 0);
 }
 
 uint64_t LookupIndex::KeyOf(std::string_view word) {
@@ -201,13 +209,13 @@ void LookupIndex::IndexInitial(const EntryList& entries, Initial& initial) {
     for (int32_t block = 0; block < run.blocks; ++block) {
       run.lengths |= initial.lengthMasks[static_cast<size_t>(run.firstBlock + block)];
     }
-    if (run.kind != Kind::kSame || run.blocks < kBlocksForSecondByteTable) continue;
-    run.secondByteTable = static_cast<int32_t>(initial.secondByteTables.size());
-    SecondByteTable& table = initial.secondByteTables.emplace_back();
+    if (run.kind != Kind::kSame || run.blocks < kBlocksForTwoByteTable) continue;
+    run.twoByteTable = static_cast<int32_t>(initial.twoByteTables.size());
+    TwoByteTable& table = initial.twoByteTables.emplace_back();
     int32_t block = 0;
-    for (int cls = 0; cls <= kSecondByteClasses; ++cls) {
+    for (int cls = 0; cls <= kTwoByteClasses; ++cls) {
       while (block < run.blocks &&
-             SecondByteClass(Checkpoint(initial, run.firstBlock + block)) < cls) {
+             TwoByteClass(Checkpoint(initial, run.firstBlock + block)) < cls) {
         ++block;
       }
       table[cls] = block;
@@ -300,10 +308,9 @@ LookupIndex::Place LookupIndex::LocateInRun(const EntryList& entries, const Init
 
   // The first checkpoint of the run that does not order before `word`.
   int32_t low = 0, high = run.blocks;
-  if (run.secondByteTable >= 0) {
-    const SecondByteTable& table =
-        initial.secondByteTables[static_cast<size_t>(run.secondByteTable)];
-    const int cls = SecondByteClass(word);
+  if (run.twoByteTable >= 0) {
+    const TwoByteTable& table = initial.twoByteTables[static_cast<size_t>(run.twoByteTable)];
+    const int cls = TwoByteClass(word);
     low = table[cls];
     high = table[cls + 1];
   }
@@ -456,7 +463,7 @@ size_t LookupIndex::HeapBytes() const {
              (initial.checkpointKeys.capacity() + initial.lengthMasks.capacity() +
               initial.groupMasks.capacity()) *
                  sizeof(uint64_t) +
-             initial.secondByteTables.capacity() * sizeof(SecondByteTable);
+             initial.twoByteTables.capacity() * sizeof(TwoByteTable);
   }
   return bytes;
 }

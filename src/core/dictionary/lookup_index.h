@@ -92,9 +92,11 @@ class LookupIndex {
   size_t HeapBytes() const;
 
  private:
-  // Bytes 0 to 255 of a word's second position, and its absence, in order.
-  static constexpr int kSecondByteClasses = 29;
-  using SecondByteTable = std::array<int32_t, kSecondByteClasses + 1>;
+  // A word's second and third bytes, in order: each of them absent, below
+  // 'a', a letter or above 'z' (29 classes), the third told apart only
+  // after a letter, where the second byte is known in full.
+  static constexpr int kTwoByteClasses = 29 * 29;
+  using TwoByteTable = std::array<int32_t, kTwoByteClasses + 1>;
 
   // How a run's words compare with its initial by their first byte; a run
   // of empty words is never delivered.
@@ -106,8 +108,8 @@ class LookupIndex {
     Kind kind = Kind::kEmpty;
     int32_t firstBlock = 0;  // into the initial's checkpoints and masks
     int32_t blocks = 0;
-    int32_t secondByteTable = -1;  // into the initial's tables, for long runs
-    uint64_t lengths = 0;          // its blocks' masks together
+    int32_t twoByteTable = -1;  // into the initial's tables, for long runs
+    uint64_t lengths = 0;       // its blocks' masks together
   };
 
   struct Initial {
@@ -121,12 +123,14 @@ class LookupIndex {
     std::vector<uint64_t> checkpointKeys;  // per checkpoint: KeyOf its word
     std::vector<uint64_t> lengthMasks;     // per block: bit min(length, 63) for each word
     std::vector<uint64_t> groupMasks;      // per 64 blocks: their masks together
-    // For each class of second byte, the first block of a run whose
-    // checkpoint's second byte is of that class or later (counted in the run).
-    std::vector<SecondByteTable> secondByteTables;
+    // For each class of second and third byte, the first block of a run
+    // whose checkpoint's bytes are of that class or later (counted in the run).
+    std::vector<TwoByteTable> twoByteTables;
   };
 
-  static int SecondByteClass(std::string_view word);
+  // The class of `word`'s second and third bytes: of two words with the same
+  // first byte, the one of the smaller class orders first.
+  static int TwoByteClass(std::string_view word);
   // A word's first 8 bytes as a big-endian number, zeros past its end: of
   // two words, the one with the smaller key orders first. Equal keys tell
   // nothing; the words decide.
