@@ -14,7 +14,6 @@ namespace {
 // A run long enough for its blocks to be worth a table by second and third
 // byte: a table takes 3.4 KB, at most 1.7 bytes per entry of its run.
 constexpr int32_t kBlocksForTwoByteTable = 128;
-constexpr size_t kBlocksPerGroup = 64;
 
 size_t SharedCount(std::string_view entry) { return FlagByte(entry) & kPrefixMask; }
 
@@ -200,11 +199,6 @@ void LookupIndex::IndexInitial(const EntryList& entries, Initial& initial) {
     initial.runs.back().end = initial.end;
   }
 
-  initial.groupMasks.assign((initial.lengthMasks.size() + kBlocksPerGroup - 1) / kBlocksPerGroup,
-                            0);
-  for (size_t block = 0; block < initial.lengthMasks.size(); ++block) {
-    initial.groupMasks[block / kBlocksPerGroup] |= initial.lengthMasks[block];
-  }
   for (Run& run : initial.runs) {
     for (int32_t block = 0; block < run.blocks; ++block) {
       run.lengths |= initial.lengthMasks[static_cast<size_t>(run.firstBlock + block)];
@@ -247,7 +241,7 @@ int32_t LookupIndex::NextOfLength(const EntryList& entries, const Initial& initi
   const uint64_t bit = LengthBit(length);
   const auto lastBlock = static_cast<size_t>(run.firstBlock + run.blocks);
   for (auto block = static_cast<size_t>(run.firstBlock + (from - run.start) / kStride);
-       block < lastBlock;) {
+       block < lastBlock; ++block) {
     if (initial.lengthMasks[block] & bit) {
       const int32_t blockStart =
           run.start + static_cast<int32_t>(block - static_cast<size_t>(run.firstBlock)) * kStride;
@@ -255,12 +249,6 @@ int32_t LookupIndex::NextOfLength(const EntryList& entries, const Initial& initi
       for (int32_t i = std::max(from, blockStart); i < blockEnd; ++i) {
         if (WordLength(entries, initial, run, i) == length) return i;
       }
-    }
-    ++block;
-    // Skip whole groups of blocks that lack the length.
-    while (block % kBlocksPerGroup == 0 && block < lastBlock &&
-           (initial.groupMasks[block / kBlocksPerGroup] & bit) == 0) {
-      block += kBlocksPerGroup;
     }
   }
   return run.end;
@@ -458,12 +446,11 @@ std::vector<int32_t> LookupIndex::RunStarts(const EntryList& entries, char initi
 size_t LookupIndex::HeapBytes() const {
   size_t bytes = 0;
   for (const Initial& initial : initials_) {
-    bytes += initial.runs.capacity() * sizeof(Run) + initial.checkpointBytes.capacity() +
-             initial.checkpointOffsets.capacity() * sizeof(uint32_t) +
-             (initial.checkpointKeys.capacity() + initial.lengthMasks.capacity() +
-              initial.groupMasks.capacity()) *
-                 sizeof(uint64_t) +
-             initial.twoByteTables.capacity() * sizeof(TwoByteTable);
+    bytes +=
+        initial.runs.capacity() * sizeof(Run) + initial.checkpointBytes.capacity() +
+        initial.checkpointOffsets.capacity() * sizeof(uint32_t) +
+        (initial.checkpointKeys.capacity() + initial.lengthMasks.capacity()) * sizeof(uint64_t) +
+        initial.twoByteTables.capacity() * sizeof(TwoByteTable);
   }
   return bytes;
 }

@@ -122,7 +122,6 @@ class LookupIndex {
     std::vector<uint32_t> checkpointOffsets{0};
     std::vector<uint64_t> checkpointKeys;  // per checkpoint: KeyOf its word
     std::vector<uint64_t> lengthMasks;     // per block: bit min(length, 63) for each word
-    std::vector<uint64_t> groupMasks;      // per 64 blocks: their masks together
     // For each class of second and third byte, the first block of a run
     // whose checkpoint's bytes are of that class or later (counted in the run).
     std::vector<TwoByteTable> twoByteTables;
