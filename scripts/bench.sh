@@ -123,8 +123,22 @@ same_row() {
 }
 
 # One core for both sides of a pair, so that neither moves between cores
-# or meets another program on its own core more than the other does.
-core=${BENCH_CORE:-$(taskset -pc $$ 2>/dev/null | sed 's/.*: //; s/.*[,-]//')}
+# or meets another program on its own core more than the other does: the
+# one this shell may use that was idlest over a second, unless BENCH_CORE
+# names one.
+idlest_core() {
+  local allowed
+  allowed=$(taskset -pc $$ 2>/dev/null | sed 's/.*: //') || return 0
+  { grep '^cpu[0-9]' /proc/stat; sleep 1; grep '^cpu[0-9]' /proc/stat; } | awk -v allowed="$allowed" '
+    BEGIN { n = split(allowed, parts, ",")
+      for (i = 1; i <= n; ++i) { m = split(parts[i], r, "-"); for (c = r[1]; c <= r[m]; ++c) ok[c] = 1 } }
+    { c = substr($1, 4); total = 0; for (i = 2; i <= NF; ++i) total += $i
+      if (c in t) { busy = 1 - ($5 + $6 - idle[c]) / (total - t[c])
+        if (ok[c] && (best == "" || busy < least)) { best = c; least = busy } }
+      else { t[c] = total; idle[c] = $5 + $6 } }
+    END { print best }'
+}
+core=${BENCH_CORE:-$(idlest_core)}
 pin=()
 if [ -n "$core" ] && taskset -c "$core" true 2>/dev/null; then pin=(taskset -c "$core"); fi
 
@@ -346,6 +360,11 @@ round_ratios shown shown_base
 row window "  from showing it / at $base_rev" "$(median "${shown[@]}")" \
   "$(median "${shown_base[@]}")" 1 ms "$ratio" "$ratio_q1" "$ratio_q3"
 
+if [ ${#pin[@]} -gt 0 ]; then
+  echo "(pairs and vantrel_bench pinned to core $core; the import uses every core)" >>"$table"
+else
+  echo "(not pinned: taskset cannot pin here)" >>"$table"
+fi
 echo
 cat "$table"
 [ "$failed" = 0 ]
