@@ -42,13 +42,12 @@ large_list=/usr/share/dict/american-english-insane
 quick=${QUICK:-0}
 runs=7
 # The in-process benchmarks repeat, interleaved at random, and each figure is
-# the median of its repetitions.
-bench_flags=(--benchmark_repetitions=7 --benchmark_enable_random_interleaving=true
-  --benchmark_report_aggregates_only=true)
+# the median of the ratios of their repetitions, with its interquartile range.
+bench_flags=(--benchmark_repetitions=11 --benchmark_enable_random_interleaving=true)
 if [ "$quick" = 1 ]; then
   runs=3
   bench_flags=(--benchmark_repetitions=3 --benchmark_enable_random_interleaving=true
-    --benchmark_report_aggregates_only=true --benchmark_min_time=0.05)
+    --benchmark_min_time=0.05)
 fi
 jobs=${JOBS:-$(nproc)}
 base_rev=${BASE_REV:-822dde9}
