@@ -15,7 +15,7 @@
 # fails.
 #
 # A pair runs its two commands in turn, the order swapping every round, both
-# pinned to one core (the last one this shell may use, or BENCH_CORE) when
+# pinned to one core (the idlest one this shell may use, or BENCH_CORE) when
 # the machine allows, except the import, which uses every core. Its figure is
 # the median of the rounds' ratios, shown with their interquartile range.
 #
@@ -75,12 +75,12 @@ verdicts() {
     if [ "$keep_going" != 1 ]; then
       echo
       cat "$table"
-      echo "bench.sh: a figure missed its target (KEEP_GOING=1 measures every row)" >&2
+      echo "bench.sh: a row missed its target (KEEP_GOING=1 measures every row)" >&2
       exit 1
     fi
   fi
 }
-# row LIST FIGURE A B TARGET UNIT [Q1 Q3]: A / B against the upper bound
+# row LIST FIGURE A B TARGET UNIT [RATIO Q1 Q3]: A / B against the upper bound
 # TARGET; A and B in seconds (UNIT s), milliseconds (ms) or kilobytes (KB).
 # RATIO, Q1 and Q3, when given, are the median ratio of a pair's rounds and
 # its quartiles, which then stand for A / B. An A of ">LIMIT" (a run that
