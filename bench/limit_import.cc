@@ -14,7 +14,9 @@
 // is a maximal run of the letters a to z once A to Z are lower-cased; a CR is
 // dropped, so that the letters on both sides of it join; a byte 26 at the
 // start of a line ends the text, and one inside a line skips the rest of that
-// line. Text that starts as a packed dictionary is not handled (exit 2).
+// line. Text that starts as a packed dictionary is not handled (exit 2). DEST
+// is written as durably as the tool writes it: synced, renamed into place,
+// and its folder synced.
 
 #include <fcntl.h>
 #include <sched.h>
@@ -339,15 +341,24 @@ int main(int argc, char** argv) {
     }
   });
 
-  const int dest = open(files[1].c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (dest < 0) Fail(files[1]);
+  // As durably as the tool writes it: into a file beside DEST, synced, then
+  // renamed over DEST, and the folder synced.
+  const std::string temporary = files[1] + ".limit-import";
+  const int dest = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (dest < 0) Fail(temporary);
   for (const std::string& o : out) {
     for (size_t done = 0; done < o.size();) {
       const ssize_t n = write(dest, o.data() + done, o.size() - done);
-      if (n < 0) Fail(files[1]);
+      if (n < 0) Fail(temporary);
       done += static_cast<size_t>(n);
     }
   }
-  if (close(dest) != 0) Fail(files[1]);
+  if (fsync(dest) != 0 || close(dest) != 0) Fail(temporary);
+  if (rename(temporary.c_str(), files[1].c_str()) != 0) Fail(files[1]);
+  const size_t slash = files[1].rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : files[1].substr(0, slash + 1);
+  const int directory = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (directory < 0 || fsync(directory) != 0) Fail(folder);
+  close(directory);
   return 0;
 }

@@ -17,7 +17,6 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -162,43 +161,64 @@ void LoadReadAndMemchr(benchmark::State& state, Fixture* f) {
   }
 }
 
-// Keeps each benchmark's time per iteration (in the default unit,
-// nanoseconds), by name, for the ratio table: the median of its repetitions
-// when it has several, which the script interleaves at random so that a
-// busy spell of the machine slows every benchmark alike.
+// Keeps each benchmark's times per iteration (in the default unit,
+// nanoseconds), one for each repetition, by name, for the ratio table. The
+// script interleaves the repetitions at random, so that a busy spell of the
+// machine slows every benchmark alike. The console shows only the
+// aggregates of a benchmark that has several.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
+    std::vector<Run> shown;
     for (const Run& run : runs) {
-      const std::string name = run.run_name.str();
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-        nanoseconds[name] = run.GetAdjustedRealTime();
-        medians.insert(name);
-      } else if (run.run_type == Run::RT_Iteration && !medians.contains(name)) {
-        nanoseconds[name] = run.GetAdjustedRealTime();
+      if (run.run_type == Run::RT_Iteration) {
+        nanoseconds[run.run_name.str()].push_back(run.GetAdjustedRealTime());
       }
+      if (run.run_type == Run::RT_Aggregate || run.repetitions <= 1) shown.push_back(run);
     }
+    if (!shown.empty()) ConsoleReporter::ReportRuns(shown);
   }
-  std::map<std::string, double> nanoseconds;
-
- private:
-  std::set<std::string> medians;
+  std::map<std::string, std::vector<double>> nanoseconds;
 };
 
-// One row of the table: `a` / `b` against its upper bound `target`.
-void Row(std::FILE* out, const std::string& list, const char* figure, double a, double b,
-         double target, const char* unit) {
+// The value a quarter, a half and three quarters of the way through
+// `values`, each the mean of the two middle ones where there is no middle
+// one, as bench.sh takes them.
+struct Quartiles {
+  double q1, median, q3;
+};
+double MedianOf(const double* v, size_t n) {
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+Quartiles QuartilesOf(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const size_t n = values.size(), half = std::max<size_t>(n / 2, 1);
+  return {MedianOf(values.data(), half), MedianOf(values.data(), n),
+          MedianOf(values.data() + n - half, half)};
+}
+
+// One row of the table: `a` / `b` bytes against its upper bound `target`.
+void BytesRow(std::FILE* out, const std::string& list, const char* figure, double a, double b,
+              double target) {
   const double ratio = a / b;
   char bound[32], amounts[96];
   std::snprintf(bound, sizeof bound, "<= %g", target);
-  if (std::strcmp(unit, "ns") == 0) {
-    std::snprintf(amounts, sizeof amounts, "%.1f / %.1f us", a / 1e3, b / 1e3);
-  } else {
-    std::snprintf(amounts, sizeof amounts, "%.0f / %.0f KB", a / 1024, b / 1024);
-  }
+  std::snprintf(amounts, sizeof amounts, "%.0f / %.0f KB", a / 1024, b / 1024);
   std::fprintf(out, "%-9s %-52s %9.2fx %8s %-4s  %s\n", list.c_str(), figure, ratio, bound,
                ratio <= target ? "PASS" : "MISS", amounts);
+}
+
+// A row of a pair of benchmarks: the median ratio `r` against its upper
+// bound `target`, with its interquartile range and the median times `a` and
+// `b` in nanoseconds.
+void PairRow(std::FILE* out, const std::string& list, const char* figure, const Quartiles& r,
+             double a, double b, double target) {
+  char bound[32], amounts[96];
+  std::snprintf(bound, sizeof bound, "<= %g", target);
+  std::snprintf(amounts, sizeof amounts, "IQR %.2f-%.2fx, %.1f / %.1f us", r.q1, r.q3, a / 1e3,
+                b / 1e3);
+  std::fprintf(out, "%-9s %-52s %9.2fx %8s %-4s  %s\n", list.c_str(), figure, r.median, bound,
+               r.median <= target ? "PASS" : "MISS", amounts);
 }
 
 }  // namespace
@@ -238,17 +258,24 @@ int main(int argc, char** argv) {
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
 
-  auto ns = [&](const std::string& name) { return reporter.nanoseconds[name]; };
+  // A pair of benchmarks: the median ratio of their repetitions, taken in
+  // the order run, with its interquartile range, and their median times.
+  auto pair = [&](const std::string& figure, const std::string& list, const std::string& a,
+                  const std::string& b, double target) {
+    const std::vector<double>& ta = reporter.nanoseconds[list + "/" + a];
+    const std::vector<double>& tb = reporter.nanoseconds[list + "/" + b];
+    std::vector<double> ratios;
+    for (size_t i = 0; i < std::min(ta.size(), tb.size()); ++i) ratios.push_back(ta[i] / tb[i]);
+    if (ratios.empty()) return;  // filtered out
+    const Quartiles r = QuartilesOf(ratios);
+    PairRow(table, list, figure.c_str(), r, QuartilesOf(ta).median, QuartilesOf(tb).median, target);
+  };
   for (auto& [name, f] : fixtures) {
-    const std::string n = name + "/";
-    Row(table, name, "3,125 lookups: TDic / unordered_set", ns(n + "lookups/TDic"),
-        ns(n + "lookups/unordered_set"), 2, "ns");
-    Row(table, name, "3,125 lookups: TDic / sorted vector", ns(n + "lookups/TDic"),
-        ns(n + "lookups/sorted_vector"), 1, "ns");
-    Row(table, name, "load + index: TDic / read + memchr", ns(n + "load/TDic"),
-        ns(n + "load/read_memchr"), 2, "ns");
-    Row(table, name, "heap: TDic / packed file size", static_cast<double>(f->dicHeap),
-        static_cast<double>(f->fileBytes), 1.5, "bytes");
+    pair("3,125 lookups: TDic / unordered_set", name, "lookups/TDic", "lookups/unordered_set", 2);
+    pair("3,125 lookups: TDic / sorted vector", name, "lookups/TDic", "lookups/sorted_vector", 1);
+    pair("load + index: TDic / read + memchr", name, "load/TDic", "load/read_memchr", 2);
+    BytesRow(table, name, "heap: TDic / packed file size", static_cast<double>(f->dicHeap),
+             static_cast<double>(f->fileBytes), 1.5);
     const double words = static_cast<double>(f->words.size());
     char perWord[64];
     std::snprintf(perWord, sizeof perWord, "%.1f / %.1f", static_cast<double>(f->dicHeap) / words,

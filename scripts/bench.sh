@@ -5,33 +5,41 @@
 #   - lookups, loading and heap in process (Google Benchmark) against a hash
 #     set, a sorted vector and reading the file;
 #   - whole processes: `vantrel-cli solve` against bench/limit_solve on four
-#     grids and, for each puzzle size from 3 x 3 to 8 x 8, on a made puzzle
-#     and a dense grid, and against a plain Python program on the built-in
-#     puzzle; `generate --size N --count 100` as puzzles per second; the
-#     peak memory of `info` against the file; a solve and a lookup on inputs
-#     that once made them linear, against the same work on a well-ordered
-#     list; the plain-text import against bench/limit_import and
-#     `tr | tr | sort -u`; `make` of a unique puzzle against a solve of its
-#     rows, and its swaps for an ambiguous one against one second; the
-#     window's start against a build of an earlier revision; the window's
-#     search of a dense grid against the tool's solve, and the longest pause
-#     of its event loop meanwhile;
+#     grids of the large list and on a list of one initial, with and without
+#     an entry out of order, and, for each puzzle size from 3 x 3 to 8 x 8,
+#     on a made puzzle and a dense grid; `generate --size N --count 100` as
+#     puzzles per second; the peak memory of `info` against the file; a
+#     lookup of missing words against one of present words; the plain-text
+#     import against bench/limit_import; `make` of a unique puzzle against a
+#     solve of its rows, and its swaps for an ambiguous one against one
+#     second; the window's start and first paint under Xvfb against a build
+#     of an earlier revision; the window's search of a dense grid against the
+#     tool's solve, and the longest pause of its event loop meanwhile;
 #   - the printed sheet: `vantrel-cli sheet` of 100 puzzles to PDF against a
-#     minimal QPdfWriter loop writing the same pages, on one core; and the
-#     start of a command without Qt against the same with the sheet's module
-#     (and so Qt) loaded at start, as if vantrel-cli were linked with it.
-# Every compared pair must give the same output, else the script fails.
+#     minimal QPdfWriter loop writing the same pages; and the start of a
+#     command without Qt against the same with the sheet's module (and so
+#     Qt) loaded at start, as if vantrel-cli were linked with it.
+# Every compared pair must give the same output, and so must the solve and
+# bench/peer_solve.py, the import and `tr | tr | sort -u`, else the script
+# fails.
+#
+# A pair runs its two commands in turn, the order swapping every round, both
+# pinned to one core (the idlest one this shell may use, or BENCH_CORE) when
+# the machine allows, except the import, which uses every core. Its figure is
+# the median of the rounds' ratios, shown with their interquartile range.
 #
 #   scripts/bench.sh [benchmark flags]
 #
-# QUICK=1 runs each timing 3 times instead of 7 and the in-process benchmarks
-# briefly; BASE_REV names the revision the window's start is compared with
-# (default: the last one before the output-sensitive search and the lazy
-# load); JOBS caps the build's parallel jobs. VANTREL_CLI names another
-# vantrel-cli to measure in the whole-process rows instead of this tree's,
-# for a table from before a change: after one run, the one beside the
-# window's baseline, build-bench-base/build/bin/vantrel-cli (the in-process
-# rows and the window's still measure this tree).
+# The script stops at the first MISS, after printing the table so far, and
+# exits 1; KEEP_GOING=1 measures every row first. QUICK=1 runs each timing 3
+# times instead of 7 and the in-process benchmarks briefly; BASE_REV names
+# the revision the window's start is compared with (default: the last one
+# before the output-sensitive search and the lazy load); JOBS caps the
+# build's parallel jobs. VANTREL_CLI names another vantrel-cli to measure in
+# the whole-process rows instead of this tree's, for a table from before a
+# change: after one run, the one beside the window's baseline,
+# build-bench-base/build/bin/vantrel-cli (the in-process rows and the
+# window's still measure this tree).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Debian's largest American word list is the large case; it is not part of the
@@ -43,13 +51,12 @@ large_list=/usr/share/dict/american-english-insane
 quick=${QUICK:-0}
 runs=7
 # The in-process benchmarks repeat, interleaved at random, and each figure is
-# the median of its repetitions.
-bench_flags=(--benchmark_repetitions=7 --benchmark_enable_random_interleaving=true
-  --benchmark_report_aggregates_only=true)
+# the median of the ratios of their repetitions, with its interquartile range.
+bench_flags=(--benchmark_repetitions=11 --benchmark_enable_random_interleaving=true)
 if [ "$quick" = 1 ]; then
   runs=3
   bench_flags=(--benchmark_repetitions=3 --benchmark_enable_random_interleaving=true
-    --benchmark_report_aggregates_only=true --benchmark_min_time=0.05)
+    --benchmark_min_time=0.05)
 fi
 jobs=${JOBS:-$(nproc)}
 base_rev=${BASE_REV:-822dde9}
@@ -67,34 +74,54 @@ table=$work/table.txt
 header() {
   printf "%-9s %-52s %10s %8s %-4s  %s\n" list figure measured target "" "compared" >>"$table"
 }
-# row LIST FIGURE A B TARGET UNIT: A / B against the upper bound TARGET; A and
-# B in seconds (UNIT s), milliseconds (ms) or kilobytes (KB). An A of ">LIMIT" (a run that timed
-# out) gives at least LIMIT / B, a MISS.
+# A MISS fails the script: at once, once the table so far is out, unless
+# KEEP_GOING=1 asks for every row first.
+keep_going=${KEEP_GOING:-0}
+failed=0
+verdicts() {
+  if grep -q ' MISS ' "$table"; then
+    failed=1
+    if [ "$keep_going" != 1 ]; then
+      echo
+      cat "$table"
+      echo "bench.sh: a row missed its target (KEEP_GOING=1 measures every row)" >&2
+      exit 1
+    fi
+  fi
+}
+# row LIST FIGURE A B TARGET UNIT [RATIO Q1 Q3]: A / B against the upper bound
+# TARGET; A and B in seconds (UNIT s), milliseconds (ms) or kilobytes (KB).
+# RATIO, Q1 and Q3, when given, are the median ratio of a pair's rounds and
+# its quartiles, which then stand for A / B. An A of ">LIMIT" (a run that
+# timed out) gives at least LIMIT / B, a MISS.
 row() {
-  awk -v list="$1" -v fig="$2" -v a="$3" -v b="$4" -v t="$5" -v unit="$6" 'BEGIN {
+  awk -v list="$1" -v fig="$2" -v a="$3" -v b="$4" -v t="$5" -v unit="$6" -v r="${7:-}" \
+    -v q1="${8:-}" -v q3="${9:-}" 'BEGIN {
     if (a ~ /^>/) {
       printf "%-9s %-52s %9s %8s %-4s  %s\n", list, fig, sprintf(">%.0fx", substr(a, 2) / b), \
         "<= " t, "MISS", sprintf("over %s / %.3g s", substr(a, 2), b)
       exit
     }
-    r = a / b
+    if (r == "") r = a / b
     if (unit == "s" && b < 1) detail = sprintf("%.1f / %.1f ms", a * 1e3, b * 1e3)
     else if (unit == "s") detail = sprintf("%.3g / %.3g s", a, b)
     else if (unit == "ms") detail = sprintf("%.1f / %.1f ms", a, b)
     else detail = sprintf("%.0f / %.0f %s", a, b, unit)
+    if (q1 != "") detail = sprintf("IQR %.2f-%.2fx, %s", q1, q3, detail)
     printf "%-9s %-52s %9.2fx %8s %-4s  %s\n", list, fig, r, "<= " t, r <= t ? "PASS" : "MISS", detail
   }' >>"$table"
+  verdicts
 }
-# check_row LIST FIGURE RESULT: a result that must be yes; any other fails
-# the script once the table is out.
-failed=0
+# pair_row LIST FIGURE TARGET UNIT: the row of the pair run last.
+pair_row() {
+  row "$1" "$2" "$med_a" "$med_b" "$3" "$4" "$ratio" "$ratio_q1" "$ratio_q3"
+}
+# check_row LIST FIGURE RESULT: a result that must be yes.
 check_row() {
   local verdict=PASS
-  if [ "$3" != yes ]; then
-    verdict=MISS
-    failed=1
-  fi
+  [ "$3" = yes ] || verdict=MISS
   printf "%-9s %-52s %10s %8s %-4s\n" "$1" "$2" "$3" yes "$verdict" >>"$table"
+  verdicts
 }
 # same_row LIST FIGURE FILE_A FILE_B: whether the two files hold the same bytes.
 same_row() {
@@ -103,17 +130,42 @@ same_row() {
   check_row "$1" "$2" "$result"
 }
 
+# One core for both sides of a pair, so that neither moves between cores
+# or meets another program on its own core more than the other does: the
+# one this shell may use that was idlest over a second, unless BENCH_CORE
+# names one.
+idlest_core() {
+  local allowed
+  allowed=$(taskset -pc $$ 2>/dev/null | sed 's/.*: //') || return 0
+  { grep '^cpu[0-9]' /proc/stat; sleep 1; grep '^cpu[0-9]' /proc/stat; } | awk -v allowed="$allowed" '
+    BEGIN { n = split(allowed, parts, ",")
+      for (i = 1; i <= n; ++i) { m = split(parts[i], r, "-"); for (c = r[1]; c <= r[m]; ++c) ok[c] = 1 } }
+    { c = substr($1, 4); total = 0; for (i = 2; i <= NF; ++i) total += $i
+      if (c in t) { busy = 1 - ($5 + $6 - idle[c]) / (total - t[c])
+        if (ok[c] && (best == "" || busy < least)) { best = c; least = busy } }
+      else { t[c] = total; idle[c] = $5 + $6 } }
+    END { print best }'
+}
+core=${BENCH_CORE:-$(idlest_core)}
+pin=()
+if [ -n "$core" ] && taskset -c "$core" true 2>/dev/null; then pin=(taskset -c "$core"); fi
+
 # timed SECONDS_LIMIT OUT CMD...: runs CMD with its output in OUT and prints
 # its wall time in seconds, or "timeout". Exit codes are the command's
 # business (lookup exits 1 on a missing word). bench/run_timed starts the
-# clock right before CMD starts, so that no wrapper's own start is counted.
+# clock right before CMD starts, so that no wrapper's own start is counted;
+# pinned, it pins CMD too.
 timed() {
-  "$bin/run_timed" "$@"
+  "${pinned[@]}" "$bin/run_timed" "$@"
 }
-# pair N LIMIT OUT_A OUT_B CMD_A -- CMD_B: runs the two commands in turn, N
-# times each, and sets med_a and med_b to their median wall times, so that a
-# machine that slows down mid-way slows both. Once CMD_A runs for LIMIT
-# seconds it is stopped and not run again, and med_a is ">LIMIT".
+# pair N LIMIT OUT_A OUT_B CMD_A -- CMD_B: runs the two commands N times
+# each, pinned unless UNPINNED=1, alternating: A then B in one round, B then
+# A in the next, so that neither is always the one that runs on a cache or
+# a core the other has just warmed. Sets med_a and med_b to the median wall
+# times, and ratio, ratio_q1 and ratio_q3 to the median and the quartiles of
+# the rounds' A / B, so that a machine that slows down mid-way slows both.
+# Once CMD_A runs for LIMIT seconds it is stopped and not run again, and
+# med_a is ">LIMIT".
 pair() {
   local n=$1 limit=$2 out_a=$3 out_b=$4
   shift 4
@@ -124,29 +176,60 @@ pair() {
   done
   shift
   b=("$@")
+  local pinned=("${pin[@]}")
+  [ "${UNPINNED:-0}" = 1 ] && pinned=()
   local ta=() tb=()
   for ((i = 0; i < n; ++i)); do
-    ta+=("$(timed "$limit" "$out_a" "${a[@]}")")
-    tb+=("$(timed "$limit" "$out_b" "${b[@]}")")
-    if [ "${ta[-1]}" = timeout ]; then break; fi
+    if ((i % 2 == 0)); then
+      ta+=("$(timed "$limit" "$out_a" "${a[@]}")")
+      [ "${ta[-1]}" = timeout ] && break
+      tb+=("$(timed "$limit" "$out_b" "${b[@]}")")
+    else
+      tb+=("$(timed "$limit" "$out_b" "${b[@]}")")
+      ta+=("$(timed "$limit" "$out_a" "${a[@]}")")
+      [ "${ta[-1]}" = timeout ] && break
+    fi
   done
   med_a=$(median "${ta[@]}")
   med_b=$(median "${tb[@]}")
-  if [ "$med_a" = timeout ]; then med_a=">$limit"; fi
+  ratio="" ratio_q1="" ratio_q3=""
+  if [ "$med_a" = timeout ]; then
+    med_a=">$limit"
+    return
+  fi
+  round_ratios ta tb
 }
+# round_ratios A B: sets ratio, ratio_q1 and ratio_q3 from the arrays named
+# A and B, round by round.
+round_ratios() {
+  local -n ra=$1 rb=$2
+  read -r ratio ratio_q1 ratio_q3 < <(paste -d' ' <(printf "%s\n" "${ra[@]}") \
+    <(printf "%s\n" "${rb[@]}") | awk '{ print $1 / $2 }' | quartiles)
+}
+# The median of the numbers given, or "timeout" when one of them is.
 median() {
   if printf "%s\n" "$@" | grep -qx timeout; then
     echo timeout
     return
   fi
-  printf "%s\n" "$@" | sort -g | awk '{ v[NR] = $1 }
-    END { if (NR > 0) print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+  printf "%s\n" "$@" | quartiles | cut -d' ' -f1
+}
+# The median, first and third quartile of the numbers on standard input, each
+# the mean of the two middle values when there is no middle one.
+quartiles() {
+  sort -g | awk '{ v[NR] = $1 }
+    function at(lo, hi) { n = hi - lo + 1; m = lo + int((n - 1) / 2)
+      return (n % 2) ? v[m] : (v[m] + v[m + 1]) / 2 }
+    END { if (NR == 0) exit
+      half = int(NR / 2)
+      print at(1, NR), at(1, half > 0 ? half : 1), at(NR - half + 1, NR) }'
 }
 
 header
 "$bin/vantrel-cli" pack "$large_list" "$work/large.dic" --force
-"$bin/vantrel_bench" --table="$table" large="$work/large.dic" everyday="$bin/Full.Dic" \
+"${pin[@]}" "$bin/vantrel_bench" --table="$table" large="$work/large.dic" everyday="$bin/Full.Dic" \
   "${bench_flags[@]}" "$@"
+verdicts
 
 # The solve against the solver written only to be fast, on the large list:
 # the built-in puzzle, a dense grid, one with no solution and one with many
@@ -159,17 +242,17 @@ for rows in ABGTW,UARLP,APTLA,SIILC,PESHN BBBBB,OIEUA,NOLRT,TGNDL,ISAYE \
     "$bin/limit_solve" --dict "$work/large.dic" --rows "$rows"
   target=1.5
   case $rows in BBBBB,*) target=2 ;; esac
-  row large "solve $rows / limit_solve" "$med_a" "$med_b" "$target" s
+  pair_row large "solve $rows / limit_solve" "$target" s
   [ "${med_a:0:1}" = ">" ] || same_row large "  the same output" "$work/solve.out" "$work/limit.out"
 done
 
-# The built-in puzzle against an everyday Python program that reads the plain
-# list; the first round was 25 to 35 times faster.
-pair "$runs" 120 "$work/solve.out" "$work/peer.out" \
-  "$cli" solve --dict "$work/large.dic" -- \
-  /usr/bin/python3 bench/peer_solve.py "$large_list"
-row large "solve ABGTW,UARLP,APTLA,SIILC,PESHN / Python" "$med_a" "$med_b" 1 s
-same_row large "  the same output" "$work/solve.out" "$work/peer.out"
+# The built-in puzzle as an everyday Python program solves it from the plain
+# list: a reference written apart from both solvers, not a time to beat (it
+# takes some 50 times as long).
+"$cli" solve --dict "$work/large.dic" >"$work/solve.out"
+/usr/bin/python3 bench/peer_solve.py "$large_list" >"$work/peer.out"
+same_row large "solve ABGTW,UARLP,APTLA,SIILC,PESHN: Python's output" "$work/solve.out" \
+  "$work/peer.out"
 
 # Peak memory: what `info` on the large list takes beyond `info` on a list of
 # one word (the program, its libraries and its stacks), against the file.
@@ -186,14 +269,20 @@ row large "peak memory: info beyond one word's / file size" \
   "$(($(median "${peaks[@]}") - $(median "${bases[@]}")))" "$file_kb" 1.1 KB
 
 # One initial of 11.9 million six-letter words (a followed by any five
-# letters), alone and with one entry out of order appended.
+# letters), alone and with one entry out of order appended: the solve against
+# limit_solve on each. A solve made linear by the entry out of order, as it
+# once was, would take hundreds of times as long.
 "$bin/make_one_initial" a 6 >"$work/ordered.dic"
 "$bin/make_one_initial" --bad a 6 >"$work/bad.dic"
-pair "$runs" 120 "$work/bad.out" "$work/ordered.out" \
-  "$cli" solve --dict "$work/bad.dic" -- \
-  "$cli" solve --dict "$work/ordered.dic"
-row a6 "solve: one entry out of order / none" "$med_a" "$med_b" 2 s
-[ "${med_a:0:1}" = ">" ] || same_row a6 "  the same output" "$work/bad.out" "$work/ordered.out"
+for list in ordered bad; do
+  pair "$runs" 120 "$work/$list.out" "$work/limit.out" \
+    "$cli" solve --dict "$work/$list.dic" -- \
+    "$bin/limit_solve" --dict "$work/$list.dic"
+  figure="solve / limit_solve"
+  [ $list = bad ] && figure="solve, one entry out of order / limit_solve"
+  pair_row a6 "$figure" 2 s
+  [ "${med_a:0:1}" = ">" ] || same_row a6 "  the same output" "$work/$list.out" "$work/limit.out"
+done
 
 # Lookups with flags of 200 words spread over the initial: five-letter ones,
 # which it lacks, against six-letter ones, which it has.
@@ -203,7 +292,7 @@ mapfile -t six < <(printf '%s\n' "${five[@]}" | awk '{ print $0 substr("mqxbe", 
 pair "$runs" 120 "$work/five.out" "$work/six.out" \
   "$cli" lookup "$work/ordered.dic" "${five[@]}" -- \
   "$cli" lookup "$work/ordered.dic" "${six[@]}"
-row a6 "200 lookups: missing five-letter / six-letter words" "$med_a" "$med_b" 2 s
+pair_row a6 "200 lookups: missing five-letter / six-letter words" 2 s
 answered=no
 if [ "$(grep -c $'\tno$' "$work/five.out")" = 200 ] &&
   [ "$(grep -c $'\tyes\t000$' "$work/six.out")" = 200 ]; then
@@ -212,27 +301,20 @@ fi
 check_row a6 "  every five-letter word no, every six-letter yes" "$answered"
 
 # The import: about 100 MB of text made from the word lists, packed by the
-# tool, by the importer written only to be fast with as many threads, and
-# reduced to its sorted distinct words by a standard pipeline.
+# tool and by the importer written only to be fast, with as many threads and
+# both writing the file durably (synced, then renamed into place); both use
+# every core, so this pair is not pinned. A standard pipeline's sorted
+# distinct words check the words, not the time.
 "$bin/make_bench_text" 100 "$large_list" data/words.txt >"$work/text.txt"
 mb=$(awk -v b="$(stat -c %s "$work/text.txt")" 'BEGIN { printf "%.0f", b / 1e6 }')
 threads=$(nproc)
-pipeline() {
-  LC_ALL=C tr A-Z a-z <"$work/text.txt" | LC_ALL=C tr -cs a-z '\n' | LC_ALL=C sort -u
-}
-pair "$runs" 300 /dev/null /dev/null \
+UNPINNED=1 pair "$runs" 300 /dev/null /dev/null \
   "$cli" pack "$work/text.txt" "$work/text.dic" --force -- \
   "$bin/limit_import" --threads "$threads" "$work/text.txt" "$work/limit.dic"
-row text "pack $mb MB / limit_import, $threads threads each" "$med_a" "$med_b" 1.5 s
+pair_row text "pack $mb MB / limit_import, $threads threads each" 1.5 s
 same_row text "  the same file" "$work/text.dic" "$work/limit.dic"
-pipeline_runs=$runs
-[ "$quick" = 1 ] && pipeline_runs=1
-export -f pipeline
-export work
-pair "$pipeline_runs" 300 /dev/null "$work/pipeline.txt" \
-  "$cli" pack "$work/text.txt" "$work/text.dic" --force -- \
-  bash -c pipeline
-row text "pack $mb MB / tr|tr|sort -u" "$med_a" "$med_b" 0.1 s
+LC_ALL=C tr A-Z a-z <"$work/text.txt" | LC_ALL=C tr -cs a-z '\n' | LC_ALL=C sort -u \
+  >"$work/pipeline.txt"
 "$bin/vantrel-cli" pack "$work/text.dic" "$work/exported.txt" --force
 same_row text "  the same words" <(tr -d '\r' <"$work/exported.txt") \
   <(grep -v '^$' "$work/pipeline.txt")
@@ -246,7 +328,7 @@ made_rows=$(cut -f1 "$work/made.txt")
 pair "$((6 * runs))" 60 "$work/make.out" "$work/solve.out" \
   "$cli" make apple bread glass tulip watch --seed 1 --dict "$bundled" -- \
   "$cli" solve --dict "$bundled" --rows "$made_rows"
-row bundled "make, one solution / solve of its rows" "$med_a" "$med_b" 2 s
+pair_row bundled "make, one solution / solve of its rows" 2 s
 check_row bundled "  one solution, and solve finds one" \
   "$([ "$(grep -c '^Solution!$' "$work/solve.out")" = 1 ] && grep -q 'solutions=1' "$work/make.out" &&
     echo yes || echo no)"
@@ -261,8 +343,9 @@ check_row bundled "  names BLAIN GRASS and a swap of BRAIN" \
   "$(grep -q '^  APPLE BLAIN GRASS TULIP WATCH$' "$work/suggest.err" &&
     grep -q '^  BRAIN -> [A-Z]' "$work/suggest.err" && echo yes || echo no)"
 
-# The window from its start to a loaded dictionary, against the same harness
-# built from BASE_REV; both builds are kept for the next run.
+# The window from its start to its first paint of a loaded dictionary, on
+# an X server of its own (Xvfb), against the same harness built from
+# BASE_REV; both builds are kept for the next run.
 window_build() { # SOURCE BUILD_DIR CMAKE_ARG...
   cmake -S bench/window_start -B "$2" -DCMAKE_BUILD_TYPE=Release -DVANTREL_SOURCE="$1" "${@:3}" \
     >/dev/null
@@ -278,21 +361,38 @@ fi
 # The earlier revision needs only the start's harness.
 window_build "$PWD/$base_src" build-bench-base/build -DWINDOW_SEARCH=OFF
 window_build "$PWD" build-bench-window -DWINDOW_SEARCH=ON
-export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work/runtime
+# Xvfb picks a free display and writes its number once it accepts clients.
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+read -r display <"$work/display" || true
+if [ -z "$display" ]; then
+  echo "bench.sh: Xvfb did not start" >&2
+  exit 1
+fi
+export DISPLAY=:$display QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 pair $((runs * 2 + 1)) 60 /dev/null /dev/null \
   build-bench-window/bin/window_start -- build-bench-base/build/bin/window_start
 # Qt's own start-up, the same on both sides, is most of the whole and moves
 # by about 5 % from run to run: "no slower" allows that much.
-row window "start to a loaded dictionary / at $base_rev" "$med_a" "$med_b" 1.05 s
-# The part after the window is shown, as each run reports it.
+pair_row window "start to a painted dictionary / at $base_rev" 1.05 s
+# The part after the window is shown, as each run reports it, alternating
+# and pinned as a pair.
 shown=() shown_base=()
 for ((i = 0; i < runs * 2 + 1; ++i)); do
-  shown+=("$(build-bench-window/bin/window_start 2>/dev/null)")
-  shown_base+=("$(build-bench-base/build/bin/window_start 2>/dev/null)")
+  if ((i % 2 == 0)); then
+    shown+=("$("${pin[@]}" build-bench-window/bin/window_start 2>/dev/null)")
+    shown_base+=("$("${pin[@]}" build-bench-base/build/bin/window_start 2>/dev/null)")
+  else
+    shown_base+=("$("${pin[@]}" build-bench-base/build/bin/window_start 2>/dev/null)")
+    shown+=("$("${pin[@]}" build-bench-window/bin/window_start 2>/dev/null)")
+  fi
 done
+round_ratios shown shown_base
 row window "  from showing it / at $base_rev" "$(median "${shown[@]}")" \
-  "$(median "${shown_base[@]}")" 1 ms
+  "$(median "${shown_base[@]}")" 1 ms "$ratio" "$ratio_q1" "$ratio_q3"
 
 # The dense grid's search in the window, from the click to the last solution
 # shown, against three times the tool's whole solve plus half a second; and
@@ -326,17 +426,16 @@ all_shown=no
   "$(grep -c '^Solution!$' "$work/solve.out") solutions shown" ] && all_shown=yes
 check_row window "  as many solutions shown as solve lists" "$all_shown"
 # The printed sheet, in a build of its own with the Qt parts (the build above
-# leaves them out). Both sides run on one core; the PDFs must have the same
-# number of pages.
+# leaves them out); the PDFs must have the same number of pages.
 cmake -S . -B build-bench-sheet -DCMAKE_BUILD_TYPE=Release -DVANTREL_BENCH=ON -DVANTREL_TESTS=OFF \
   >/dev/null
 cmake --build build-bench-sheet -j "$jobs" --target vantrel-cli limit_sheet_pdf full_dic >/dev/null
 sheet_bin=build-bench-sheet/bin
 "$sheet_bin/vantrel-cli" generate --seed 7 --count 100 --answers >"$work/book.txt"
 pair "$runs" 60 /dev/null /dev/null \
-  taskset -c 0 "$sheet_bin/vantrel-cli" sheet "$work/book.txt" -o "$work/book.pdf" -- \
-  taskset -c 0 "$sheet_bin/limit_sheet_pdf" "$work/book.txt" "$work/limit.pdf"
-row sheet "sheet of 100 puzzles to PDF / QPdfWriter loop" "$med_a" "$med_b" 2 s
+  "$sheet_bin/vantrel-cli" sheet "$work/book.txt" -o "$work/book.pdf" -- \
+  "$sheet_bin/limit_sheet_pdf" "$work/book.txt" "$work/limit.pdf"
+pair_row sheet "sheet of 100 puzzles to PDF / QPdfWriter loop" 2 s
 pages() { grep -ac '/Type /Page$' "$1"; }
 pages_same=no
 [ "$(pages "$work/book.pdf")" = 200 ] && [ "$(pages "$work/limit.pdf")" = 200 ] && pages_same=yes
@@ -346,7 +445,7 @@ check_row sheet "  200 pages each" "$pages_same"
 # Both sides start through env, so that its own start weighs on both.
 pair $((runs * 3)) 60 /dev/null /dev/null env "$sheet_bin/vantrel-cli" --version -- \
   env LD_PRELOAD="$PWD/$sheet_bin/modules/vantrel-sheet.so" "$sheet_bin/vantrel-cli" --version
-row sheet "--version / the same with Qt loaded at start" "$med_a" "$med_b" 0.5 s
+pair_row sheet "--version / the same with Qt loaded at start" 0.5 s
 # ---- Puzzles of every size, 3 x 3 to 8 x 8 ----
 # For each size, the solve of the first puzzle that `generate --size N --seed
 # 7` makes and of a dense grid of common letters, over the large list, against
@@ -374,7 +473,7 @@ for size in 3 4 5 6 7 8; do
     pair "$runs" 120 "$work/solve.out" "$work/limit.out" \
       "$cli" solve --dict "$work/large.dic" --rows "$rows" -- \
       "$bin/limit_solve" --dict "$work/large.dic" --rows "$rows"
-    row large "solve ${size}x$size $kind / limit_solve" "$med_a" "$med_b" 2 s
+    pair_row large "solve ${size}x$size $kind / limit_solve" 2 s
     [ "${med_a:0:1}" = ">" ] || same_row large "  the same output" "$work/solve.out" "$work/limit.out"
   done
   times=()
@@ -386,6 +485,11 @@ for size in 3 4 5 6 7 8; do
 done
 # ---- end of the puzzles of every size ----
 
+if [ ${#pin[@]} -gt 0 ]; then
+  echo "(pairs and vantrel_bench pinned to core $core; the import uses every core)" >>"$table"
+else
+  echo "(not pinned: taskset cannot pin here)" >>"$table"
+fi
 echo
 cat "$table"
 [ "$failed" = 0 ]

@@ -142,6 +142,57 @@ TEST(LookupIndexTest, LookupsMatchTheForwardDecode) {
   EXPECT_GT(hits, 1000) << "the queries should find words often";
 }
 
+// Words that the random lists rarely hold, each looked up with every word
+// and some that lie between, before and after them: the checkpoints are
+// searched by their first eight bytes, and those whose eight bytes equal the
+// word's by the whole word; and a long run is first narrowed by a table of
+// its checkpoints' second and third bytes, where a second byte that is not
+// a letter orders its words whatever the third byte is.
+TEST(LookupIndexTest, LookupsOfWordsTheRandomListsRarelyHold) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> words;
+  };
+  Case sharing{"words that share their first eight bytes", {}};
+  for (const char* prefix : {"abcdefg", "abcdefgh", "abcdefghij"}) {
+    for (char c = 'a'; c <= 'z'; ++c) {
+      for (char d = 'a'; d <= 'z'; d += 5) sharing.words.push_back(std::string(prefix) + c + d);
+    }
+  }
+  Case mixed{"a long initial whose second and third bytes are not all letters", {}};
+  // 6 * 6 * 26 * 3 words: enough for a table.
+  const std::string bytes = "'-aoz{";
+  for (char second : bytes) {
+    for (char third : bytes) {
+      for (char c = 'a'; c <= 'z'; ++c) {
+        for (const char* end : {"", "e", "st"})
+          mixed.words.push_back(std::string("a") + second + third + c + end);
+      }
+    }
+  }
+  for (Case* c : {&sharing, &mixed}) {
+    std::sort(c->words.begin(), c->words.end());
+    auto tested = DicOfWords(c->words, true);
+    auto reference = DicOfWords(c->words, true);
+    std::vector<std::string> queries = c->words;
+    for (size_t i = 0; i < c->words.size(); i += 3) {
+      const std::string& w = c->words[i];
+      queries.push_back(w.substr(0, w.size() - 1) + 'b');  // between, or absent
+      queries.push_back(w + 'a');
+      queries.push_back(w.substr(0, 2));
+    }
+    for (const std::string& word : queries) {
+      bool f6 = false, f5 = false, f4 = false;
+      const bool got = tested->LookupWord(word, f6, f5, f4);
+      const CursorState actual = StateAfter(*tested, got, f6, f5, f4);
+      f6 = f5 = f4 = false;
+      const bool expected = ReferenceLookup(*reference, word, f6, f5, f4);
+      ASSERT_EQ(actual, StateAfter(*reference, expected, f6, f5, f4))
+          << c->name << ": word " << word;
+    }
+  }
+}
+
 // Each entry that breaks the order starts a run of its own, so that a lookup
 // searches one more run instead of decoding the whole initial.
 TEST(LookupIndexTest, AnEntryOutOfOrderStartsARunOfItsOwn) {

@@ -52,7 +52,7 @@ inline EntryList PackedDescending(std::vector<std::string> words) {
 // at one or many places (descending, empty, of other initials, or taking more
 // bytes than the word before has), and initials whose words all descend.
 // Some lists hold one initial of six-letter words and a few others, long
-// enough for many groups of length masks, so that lookups of other lengths
+// enough for many blocks of length masks, so that lookups of other lengths
 // pass many of them.
 inline std::vector<std::string> RandomEntries(std::mt19937& rng, int variant) {
   const int alphabet = AlphabetOf(variant);

@@ -118,27 +118,31 @@ void TDic::PlaceCursorAsLookup(std::string_view word, int32_t position, std::str
 }
 
 bool TDic::BeginLookup(std::string_view word, std::string& w) {
-  w.assign(word);
-  std::transform(w.begin(), w.end(), w.begin(), AsciiLower);
-  if (w.empty() || (!AllowAnyForm && !HasWordForm(w))) return false;
+  // Lower-casing changes neither the form nor the initial's range.
+  if (word.empty() || (!AllowAnyForm && !HasWordForm(word))) return false;
   SaveRange();
   // The range bytes hold the length's low byte, as any range does; the search
   // itself compares the full length, so that words of more than 255 letters
   // are found too.
-  const auto lengthByte = static_cast<uint8_t>(w.size() & 0xFF);
-  SelectRange(w[0], lengthByte, w[0], lengthByte);
+  const auto lengthByte = static_cast<uint8_t>(word.size() & 0xFF);
+  SelectRange(word[0], lengthByte, word[0], lengthByte);
+  w.resize(word.size());
+  std::transform(word.begin(), word.end(), w.begin(), AsciiLower);
   return true;
 }
 
 bool TDic::Lookup(std::string_view word, Flags* flags) {
-  std::string w;
+  // The word is lowered straight into the pending cursor's, which the range
+  // just selected has dropped: most lookups leave their cursor pending.
+  std::string& w = pending_.word;
   if (!BeginLookup(word, w)) return false;
   bool found;
   if (!IndexStale && lookupIndex_.BuildInitial(Entries, w[0])) {
     const LookupIndex::Place place = lookupIndex_.Locate(Entries, w);
     found = lookupIndex_.Holds(Entries, w, place);
     if (flags == nullptr) {
-      pending_ = {true, place, std::move(w)};
+      pending_.active = true;
+      pending_.place = place;
     } else {
       const LookupIndex::Stop stop =
           lookupIndex_.Finish(Entries, w, place, previousWord_, currentWord_);

@@ -159,9 +159,10 @@ class TDic {
   };
   // LookupWord, and IsWord when `flags` is null.
   bool Lookup(std::string_view word, Flags* flags);
-  // What every lookup does first: `w` becomes `word` lower-cased; false when
-  // the lookup finds nothing and touches nothing, else the range is saved
-  // and then set to `w`'s initial and length, for RestoreRange at the end.
+  // What every lookup does first: false when the lookup finds nothing and
+  // touches nothing, `w` included; else the range is saved and then set to
+  // `word`'s initial and length, for RestoreRange at the end, and `w`
+  // becomes `word` lower-cased.
   bool BeginLookup(std::string_view word, std::string& w);
   // The straightforward lookup: decodes forward from the initial's first entry.
   bool LookupByForwardDecode(const std::string& word, bool& flag6, bool& flag5, bool& flag4);

@@ -63,11 +63,16 @@ class LineText {
     VANTREL_ASSERT(0 <= begin && begin <= end && end <= count_);
     if (begin >= end) return;
     const char* const text = text_.Data();
-    // A short run, as a lookup walks, in a chunk worked out already: its
-    // starts tell the lines.
-    const ChunkStarts& chunk = chunks_[static_cast<size_t>(begin) / kChunk];
-    if (chunk.breakBytes != 0 && end - begin <= kShortRun &&
-        static_cast<size_t>(end - 1) / kChunk == static_cast<size_t>(begin) / kChunk) {
+    // A short run, as a lookup walks, within one chunk: its starts tell the
+    // lines. A run that starts inside the chunk works the chunk out on its
+    // first read, as a single line does: finding where the run starts
+    // without it scans from the chunk's start, which costs about as much, on
+    // every read.
+    const size_t c = static_cast<size_t>(begin) / kChunk;
+    if (end - begin <= kShortRun && static_cast<size_t>(end - 1) / kChunk == c &&
+        (static_cast<size_t>(begin) % kChunk != 0 || chunks_[c].starts != nullptr) &&
+        Chunk(c).breakBytes != 0) {
+      const ChunkStarts& chunk = chunks_[c];
       for (auto k = static_cast<size_t>(begin) % kChunk; begin < end; ++begin, ++k) {
         const uint32_t start = chunk.starts[k];
         if (!f(begin,

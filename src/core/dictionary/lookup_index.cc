@@ -12,9 +12,9 @@
 namespace vantrel {
 namespace {
 
-// A run long enough for its blocks to be worth a table by second byte.
-constexpr int32_t kBlocksForSecondByteTable = 8;
-constexpr size_t kBlocksPerGroup = 64;
+// A run long enough for its blocks to be worth a table by second and third
+// byte: a table takes 3.4 KB, at most 1.7 bytes per entry of its run.
+constexpr int32_t kBlocksForTwoByteTable = 128;
 
 size_t SharedCount(std::string_view entry) { return FlagByte(entry) & kPrefixMask; }
 
@@ -79,12 +79,27 @@ size_t CommonAfter(std::string_view entry, std::string_view word, size_t common,
 
 }  // namespace
 
-int LookupIndex::SecondByteClass(std::string_view word) {
-  if (word.size() < 2) return 0;
-  const auto b = static_cast<unsigned char>(word[1]);
-  if (b < 'a') return 1;
-  if (b > 'z') return kSecondByteClasses - 1;
-  return 2 + (b - 'a');
+int LookupIndex::TwoByteClass(std::string_view word) {
+  const auto byteClass = [&](size_t at) {
+    if (word.size() <= at) return 0;
+    const auto b = static_cast<unsigned char>(word[at]);
+    if (b < 'a') return 1;
+    if (b > 'z') return 28;
+    return 2 + (b - 'a');
+  };
+  // Two second bytes of one class but different values order their words
+  // whatever the third bytes are: those classes leave the third byte out.
+  const int second = byteClass(1);
+  const bool letter = second >= 2 && second <= 27;
+  return second * 29 + (letter ? byteClass(2) : 0);
+}
+
+uint64_t LookupIndex::KeyOf(std::string_view word) {
+  uint64_t key = 0;
+  const size_t n = std::min<size_t>(word.size(), 8);
+  for (size_t i = 0; i < n; ++i)
+    key |= uint64_t{static_cast<unsigned char>(word[i])} << (56 - 8 * i);
+  return key;
 }
 
 void LookupIndex::Reset(const std::array<int32_t, 27>& letterStart) {
@@ -158,6 +173,7 @@ void LookupIndex::IndexInitial(const EntryList& entries, Initial& initial) {
       endBlock();
       initial.checkpointBytes.append(spelled, length);
       initial.checkpointOffsets.push_back(static_cast<uint32_t>(initial.checkpointBytes.size()));
+      initial.checkpointKeys.push_back(KeyOf(std::string_view(spelled, length)));
       initial.lengthMasks.push_back(0);
       ++initial.runs.back().blocks;
       mask = 0;
@@ -184,22 +200,17 @@ void LookupIndex::IndexInitial(const EntryList& entries, Initial& initial) {
     initial.runs.back().end = initial.end;
   }
 
-  initial.groupMasks.assign((initial.lengthMasks.size() + kBlocksPerGroup - 1) / kBlocksPerGroup,
-                            0);
-  for (size_t block = 0; block < initial.lengthMasks.size(); ++block) {
-    initial.groupMasks[block / kBlocksPerGroup] |= initial.lengthMasks[block];
-  }
   for (Run& run : initial.runs) {
     for (int32_t block = 0; block < run.blocks; ++block) {
       run.lengths |= initial.lengthMasks[static_cast<size_t>(run.firstBlock + block)];
     }
-    if (run.kind != Kind::kSame || run.blocks < kBlocksForSecondByteTable) continue;
-    run.secondByteTable = static_cast<int32_t>(initial.secondByteTables.size());
-    SecondByteTable& table = initial.secondByteTables.emplace_back();
+    if (run.kind != Kind::kSame || run.blocks < kBlocksForTwoByteTable) continue;
+    run.twoByteTable = static_cast<int32_t>(initial.twoByteTables.size());
+    TwoByteTable& table = initial.twoByteTables.emplace_back();
     int32_t block = 0;
-    for (int cls = 0; cls <= kSecondByteClasses; ++cls) {
+    for (int cls = 0; cls <= kTwoByteClasses; ++cls) {
       while (block < run.blocks &&
-             SecondByteClass(Checkpoint(initial, run.firstBlock + block)) < cls) {
+             TwoByteClass(Checkpoint(initial, run.firstBlock + block)) < cls) {
         ++block;
       }
       table[cls] = block;
@@ -207,6 +218,7 @@ void LookupIndex::IndexInitial(const EntryList& entries, Initial& initial) {
   }
   initial.checkpointBytes.shrink_to_fit();
   initial.checkpointOffsets.shrink_to_fit();
+  initial.checkpointKeys.shrink_to_fit();
   initial.lengthMasks.shrink_to_fit();
   initial.runs.shrink_to_fit();
 }
@@ -230,7 +242,7 @@ int32_t LookupIndex::NextOfLength(const EntryList& entries, const Initial& initi
   const uint64_t bit = LengthBit(length);
   const auto lastBlock = static_cast<size_t>(run.firstBlock + run.blocks);
   for (auto block = static_cast<size_t>(run.firstBlock + (from - run.start) / kStride);
-       block < lastBlock;) {
+       block < lastBlock; ++block) {
     if (initial.lengthMasks[block] & bit) {
       const int32_t blockStart =
           run.start + static_cast<int32_t>(block - static_cast<size_t>(run.firstBlock)) * kStride;
@@ -238,12 +250,6 @@ int32_t LookupIndex::NextOfLength(const EntryList& entries, const Initial& initi
       for (int32_t i = std::max(from, blockStart); i < blockEnd; ++i) {
         if (WordLength(entries, initial, run, i) == length) return i;
       }
-    }
-    ++block;
-    // Skip whole groups of blocks that lack the length.
-    while (block % kBlocksPerGroup == 0 && block < lastBlock &&
-           (initial.groupMasks[block / kBlocksPerGroup] & bit) == 0) {
-      block += kBlocksPerGroup;
     }
   }
   return run.end;
@@ -291,20 +297,31 @@ LookupIndex::Place LookupIndex::LocateInRun(const EntryList& entries, const Init
 
   // The first checkpoint of the run that does not order before `word`.
   int32_t low = 0, high = run.blocks;
-  if (run.secondByteTable >= 0) {
-    const SecondByteTable& table =
-        initial.secondByteTables[static_cast<size_t>(run.secondByteTable)];
-    const int cls = SecondByteClass(word);
+  if (run.twoByteTable >= 0) {
+    const TwoByteTable& table = initial.twoByteTables[static_cast<size_t>(run.twoByteTable)];
+    const int cls = TwoByteClass(word);
     low = table[cls];
     high = table[cls + 1];
   }
-  while (low < high) {
-    const int32_t middle = low + (high - low) / 2;
-    if (OrdersBefore(Checkpoint(initial, run.firstBlock + middle), word)) {
-      low = middle + 1;
-    } else {
-      high = middle;
+  // The keys decide all but the checkpoints whose key equals the word's,
+  // which lie together: the first key not below the word's is found without
+  // a branch on the keys (a branch that guesses wrong half the time costs
+  // more than the compare), and the checkpoints of an equal key are then
+  // compared in full.
+  const uint64_t key = KeyOf(word);
+  const uint64_t* const keys = initial.checkpointKeys.data() + run.firstBlock;
+  if (low < high) {
+    const uint64_t* base = keys + low;
+    for (int32_t n = high - low; n > 1;) {
+      const int32_t half = n / 2;
+      base += (base[half] < key) ? half : 0;
+      n -= half;
     }
+    low = static_cast<int32_t>(base - keys) + (*base < key);
+  }
+  while (low < high && keys[low] == key &&
+         OrdersBefore(Checkpoint(initial, run.firstBlock + low), word)) {
+    ++low;
   }
   if (low == 0) {
     place.common = CommonPrefix(Checkpoint(initial, run.firstBlock), word);

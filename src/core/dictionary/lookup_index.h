@@ -23,22 +23,23 @@ namespace vantrel {
 // elsewhere hold one) starts a run of its own, and costs a lookup one more
 // run to search, not the whole initial.
 //
-// An indexed initial holds five layers, from the coarsest:
+// An indexed initial holds four layers, from the coarsest:
 //  1. the runs, each with the mask of the word lengths it holds, so that a
 //     lookup passes over the runs without a word of the sought length;
-//  2. for a run of at least 8 blocks of words of the initial, a second-byte
-//     table: for each class of a word's second byte, the first block whose
-//     checkpoint's second byte is of that class or a later one, which
+//  2. for a long run of words of the initial, a table by second and third
+//     byte: for each class of a word's second and third bytes, the first
+//     block whose checkpoint's bytes are of that class or a later one, which
 //     narrows the binary search of the checkpoints to the blocks of the
 //     sought word's class;
 //  3. the checkpoints: the fully decoded word of every kStride-th entry,
-//     counted from the run's first entry, one per block of kStride entries;
+//     counted from the run's first entry, one per block of kStride entries,
+//     each with a key of its first eight bytes that the binary search
+//     compares first;
 //  4. for each block, a mask of the word lengths present (bit
-//     min(length, 63));
-//  5. for each group of 64 blocks, their masks together, so that the search
-//     for the next word of the sought length skips a group without one.
-// Layers 2 and 5 only narrow a search that layers 3 and 4 alone would
-// finish the same way.
+//     min(length, 63)), through which the search for the next word of the
+//     sought length passes over blocks without one.
+// Layer 2 only narrows a search that layers 3 and 4 alone would finish the
+// same way.
 //
 // A lookup binary-searches the checkpoints of a run, walks forward at most
 // kStride entries to the first word that does not order before the one
@@ -112,9 +113,11 @@ class LookupIndex {
   std::vector<int32_t> RunStarts(const EntryList& entries, char initial);
 
  private:
-  // Bytes 0 to 255 of a word's second position, and its absence, in order.
-  static constexpr int kSecondByteClasses = 29;
-  using SecondByteTable = std::array<int32_t, kSecondByteClasses + 1>;
+  // A word's second and third bytes, in order: each of them absent, below
+  // 'a', a letter or above 'z' (29 classes), the third told apart only
+  // after a letter, where the second byte is known in full.
+  static constexpr int kTwoByteClasses = 29 * 29;
+  using TwoByteTable = std::array<int32_t, kTwoByteClasses + 1>;
 
   // How a run's words compare with its initial by their first byte; a run
   // of empty words is never delivered.
@@ -126,8 +129,8 @@ class LookupIndex {
     Kind kind = Kind::kEmpty;
     int32_t firstBlock = 0;  // into the initial's checkpoints and masks
     int32_t blocks = 0;
-    int32_t secondByteTable = -1;  // into the initial's tables, for long runs
-    uint64_t lengths = 0;          // its blocks' masks together
+    int32_t twoByteTable = -1;  // into the initial's tables, for long runs
+    uint64_t lengths = 0;       // its blocks' masks together
   };
 
   struct Initial {
@@ -138,14 +141,20 @@ class LookupIndex {
     std::vector<Run> runs;  // cover [start, end), up to the first run of kHigher
     std::string checkpointBytes;
     std::vector<uint32_t> checkpointOffsets{0};
-    std::vector<uint64_t> lengthMasks;  // per block: bit min(length, 63) for each word
-    std::vector<uint64_t> groupMasks;   // per 64 blocks: their masks together
-    // For each class of second byte, the first block of a run whose
-    // checkpoint's second byte is of that class or later (counted in the run).
-    std::vector<SecondByteTable> secondByteTables;
+    std::vector<uint64_t> checkpointKeys;  // per checkpoint: KeyOf its word
+    std::vector<uint64_t> lengthMasks;     // per block: bit min(length, 63) for each word
+    // For each class of second and third byte, the first block of a run
+    // whose checkpoint's bytes are of that class or later (counted in the run).
+    std::vector<TwoByteTable> twoByteTables;
   };
 
-  static int SecondByteClass(std::string_view word);
+  // The class of `word`'s second and third bytes: of two words with the same
+  // first byte, the one of the smaller class orders first.
+  static int TwoByteClass(std::string_view word);
+  // A word's first 8 bytes as a big-endian number, zeros past its end: of
+  // two words, the one with the smaller key orders first. Equal keys tell
+  // nothing; the words decide.
+  static uint64_t KeyOf(std::string_view word);
   static uint64_t LengthBit(size_t length) { return uint64_t{1} << std::min<size_t>(length, 63); }
 
   void IndexInitial(const EntryList& entries, Initial& initial);
