@@ -39,30 +39,6 @@ TEST(PuzzleRowsTest, TheStrictFormTakesCommaSeparatedSquaresOfCapitals) {
             "three to eight rows of as many capitals A to Z each, separated by commas");
 }
 
-TEST(PuzzleRowsTest, TheLenientFormTakesGroupsOfLettersInAnyCaseAndSpacing) {
-  const struct {
-    const char* text;
-    std::optional<tgrid> rows;
-  } cases[] = {
-      {"abgtw uarlp aptla siilc peshn", PuzzleRows},
-      {"  ABGTW,\r\nUARLP\tAPTLA , SIILC\npeshn\n", PuzzleRows},
-      {"cat ore wen", tgrid{"CAT", "ORE", "WEN"}},
-      {"abcdefgh abcdefgh abcdefgh abcdefgh abcdefgh abcdefgh abcdefgh abcdefgh",
-       tgrid{"ABCDEFGH", "ABCDEFGH", "ABCDEFGH", "ABCDEFGH", "ABCDEFGH", "ABCDEFGH", "ABCDEFGH",
-             "ABCDEFGH"}},
-      {"", std::nullopt},
-      {"ab cd", std::nullopt},               // 2 x 2
-      {"cat ore", std::nullopt},             // fewer rows than letters
-      {"cat ore wen den", std::nullopt},     // more rows than letters
-      {"cat or wen", std::nullopt},          // a short row
-      {"cat o-e wen", std::nullopt},         // not a letter
-      {"cat \xc3\xa9re wen", std::nullopt},  // nor is an accented one
-      {"abcdefghi abcdefghi abcdefghi abcdefghi abcdefghi abcdefghi abcdefghi abcdefghi abcdefghi",
-       std::nullopt},  // 9 x 9
-  };
-  for (const auto& c : cases) EXPECT_EQ(ParseLooseRows(c.text), c.rows) << c.text;
-}
-
 TEST(PuzzleRowsTest, JoinRowsGivesWhatTheStrictFormReads) {
   EXPECT_EQ(JoinRows(PuzzleRows), "ABGTW,UARLP,APTLA,SIILC,PESHN");
   EXPECT_EQ(ParseRows(JoinRows(tgrid{"CAT", "ORE", "WEN"})), (tgrid{"CAT", "ORE", "WEN"}));

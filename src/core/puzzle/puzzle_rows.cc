@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "ascii.h"
-
 namespace vantrel {
 namespace {
 
@@ -19,10 +17,6 @@ std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
 }
 
 bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
-
-bool IsLooseSeparator(char c) {
-  return c == ',' || c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
 
 }  // namespace
 
@@ -62,30 +56,6 @@ std::string RowsWanted(std::string_view text) {
     return "three to eight rows of as many capitals A to Z each, separated by commas";
   }
   return SizeName(size) + " rows of " + SizeName(size) + " capitals A to Z separated by commas";
-}
-
-std::optional<tgrid> ParseLooseRows(std::string_view text) {
-  std::vector<std::string> groups;
-  for (size_t i = 0; i < text.size();) {
-    if (IsLooseSeparator(text[i])) {
-      ++i;
-      continue;
-    }
-    std::string group;
-    for (; i < text.size() && !IsLooseSeparator(text[i]); ++i) {
-      if (!IsAsciiLetter(text[i])) return std::nullopt;
-      group += static_cast<char>(text[i] & ~0x20);  // a letter's capital
-    }
-    groups.push_back(std::move(group));
-  }
-  const int size = static_cast<int>(groups.size());
-  if (!IsPuzzleSize(size)) return std::nullopt;
-  tgrid rows(size);
-  for (int i = 0; i < size; ++i) {
-    if (groups[i].size() != groups.size()) return std::nullopt;
-    rows[i] = std::move(groups[i]);
-  }
-  return rows;
 }
 
 std::string JoinRows(const tgrid& rows) {

@@ -19,11 +19,6 @@ std::optional<tgrid> ParseRows(std::string_view text, std::string* fault = nullp
 // that the first row sets; a rule for every size otherwise.
 std::string RowsWanted(std::string_view text);
 
-// The lenient form, for rows typed or pasted by hand: N groups of N ASCII
-// letters in any case, N from 3 to 8, separated by blanks, commas or line
-// breaks ("abgtw uarlp aptla siilc peshn"), as capitals; else nullopt.
-std::optional<tgrid> ParseLooseRows(std::string_view text);
-
 // The rows joined by commas, as ParseRows reads them.
 std::string JoinRows(const tgrid& rows);
 
