@@ -347,11 +347,11 @@ void TForm1::ChooseDictionaryClick() {
 }
 
 void TForm1::PrintSheetClick() {
-  RunGuarded(this, [this] { PrintSheet(this, WindowSheetPuzzle(Solver.Puzzle(), dic_)); });
+  RunGuarded(this, [this] { PrintSheet(this, WindowSheetPuzzle(shown_, dic_)); });
 }
 
 void TForm1::ExportSheetClick() {
-  RunGuarded(this, [this] { ExportSheet(this, WindowSheetPuzzle(Solver.Puzzle(), dic_)); });
+  RunGuarded(this, [this] { ExportSheet(this, WindowSheetPuzzle(shown_, dic_)); });
 }
 
 void TForm1::PossiblesBtnClick() {

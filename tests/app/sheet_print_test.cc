@@ -9,6 +9,7 @@
 
 #include "modal_script.h"
 #include "window_fixture.h"
+#include "window_sheet.h"
 
 namespace vantrel {
 namespace {
@@ -51,6 +52,29 @@ class SheetPrintTest : public WindowFixture {
 TEST_F(SheetPrintTest, ThePreviewShowsThePuzzleAndItsKey) {
   Open(kWords);
   EXPECT_EQ(PreviewPages(), 2);
+}
+
+// The sheet is drawn from the record of the puzzle shown: a made puzzle keeps
+// its title, clue, level, seed and checked answer; words that no search
+// checked, as the built-in puzzle's, give way to every solution found.
+TEST_F(SheetPrintTest, TheSheetCarriesTheShownPuzzlesRecord) {
+  Open(kWords);
+  const SheetPuzzle builtIn = WindowSheetPuzzle(form->ShownPuzzle(), *dic);
+  EXPECT_EQ(builtIn.title, "Vantrel puzzle 1");
+  EXPECT_EQ(builtIn.clue, "all five words name things that have stems");
+  ASSERT_EQ(builtIn.solutions.size(), 2u);
+
+  PuzzleRecord made = form->ShownPuzzle();
+  made.words = {"APPLE", "BRAIN", "GLASS", "TULIP", "WATCH"};
+  made.title = "Kitchen table";
+  made.level = PuzzleLevel::kEasy;
+  made.seed = 7;
+  made.solutions = 1;
+  const SheetPuzzle sheet = WindowSheetPuzzle(made, *dic);
+  EXPECT_EQ(sheet.title, "Kitchen table");
+  EXPECT_EQ(sheet.level, "easy");
+  EXPECT_EQ(sheet.seed, "7");
+  EXPECT_EQ(sheet.solutions, std::vector<std::vector<std::string>>{made.words});
 }
 
 TEST_F(SheetPrintTest, APuzzleWithoutASolutionPrintsWithoutAKey) {
