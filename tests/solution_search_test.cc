@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "straightforward_solve.h"
+
 namespace vantrel {
 namespace {
 
@@ -31,42 +33,11 @@ void PrintTo(const Outcome& outcome, std::ostream* out) {
 // Words that no level accepts, so that an entry left alone shows.
 const TSolutionWords kUntouched = {"one", "two", "three", "four", "five"};
 
-// The straightforward search that ListSolutions must agree with: every level
-// scans the list from its start for its initial's run, marks the cells a word
-// uses with a blank in a copy of the grid, and records each word it accepts.
+// The straightforward search that ListSolutions must agree with, and the
+// words it leaves behind.
 Outcome StraightforwardSolutions(const tgrid& puzzle, const SortedStringList& candidates) {
-  Blocks blocks;
   TSolutionWords chosen = kUntouched;
-  tgrid grid = puzzle;
-  auto solveLevel = [&](auto& self, int n) -> void {
-    if (n == 5) {
-      blocks.push_back(chosen);
-      return;
-    }
-    const tgrid entryCopy = grid;
-    const char initial = grid[0][n];
-    int32_t i = 0;
-    while (i < candidates.Count() && candidates[i][0] != initial) ++i;
-    for (; i < candidates.Count() && candidates[i][0] == initial; ++i) {
-      const std::string& word = candidates[i];
-      grid = entryCopy;
-      bool accepted = true;
-      for (int row = 1; row < 5 && accepted; ++row) {
-        const size_t cell = grid[row].find(word[row]);
-        if (cell == std::string::npos) {
-          accepted = false;
-        } else {
-          grid[row][cell] = ' ';
-        }
-      }
-      if (accepted) {
-        chosen[n] = word;
-        self(self, n + 1);
-      }
-    }
-    grid = entryCopy;
-  };
-  solveLevel(solveLevel, 0);
+  Blocks blocks = vantrel::StraightforwardSolutions(puzzle, candidates, chosen);
   return {blocks, chosen};
 }
 
