@@ -1,19 +1,30 @@
 #include "new_puzzle.h"
 
+#include <string>
+#include <vector>
+
 #include "prompts.h"
-#include "puzzle_maker.h"
 
 namespace vantrel {
 
-std::optional<tgrid> MakeNewPuzzle(TDic& dic, int size) {
-  const MakerSource source = ChooseMakerSource(dic.ProgramDir, size);
-  PuzzleMaker maker(dic, ReadAnswerWords(source.answerFile), source.seed, size);
-  CurrentPrompts().SetCursor(crHourGlass);
-  std::optional<MadePuzzle> made = maker.Make();
+std::optional<tgrid> NewPuzzleMaker::Make(TDic& dic, int size) {
+  if (!maker_ || size_ != size) {
+    maker_.reset();
+    const MakerSource source = ChooseMakerSource(dic.ProgramDir, size);
+    const std::vector<std::string> answers = ReadAnswerWords(source.answerFile);
+    CurrentPrompts().SetCursor(crHourGlass);
+    maker_.emplace(dic, answers, source.seed, size);
+    size_ = size;
+    answerFile_ = source.answerFile;
+  } else {
+    CurrentPrompts().SetCursor(crHourGlass);
+  }
+  std::optional<MadePuzzle> made = maker_->Make();
   CurrentPrompts().SetCursor(crDefault);
   if (!made) {
-    CurrentPrompts().ShowMessage("No puzzle with one solution could be made from " +
-                                 source.answerFile + " and the dictionary");
+    maker_.reset();
+    CurrentPrompts().ShowMessage("No puzzle with one solution could be made from " + answerFile_ +
+                                 " and the dictionary");
     return std::nullopt;
   }
   return made->rows;

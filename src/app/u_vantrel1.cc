@@ -229,7 +229,7 @@ void TForm1::EnterPuzzleClick() {
 
 void TForm1::NewPuzzleClick() {
   std::optional<tgrid> puzzle;
-  RunGuarded(this, [&] { puzzle = MakeNewPuzzle(dic_); });
+  RunGuarded(this, [&] { puzzle = newPuzzle_.Make(dic_); });
   if (puzzle) {
     startPuzzle(*puzzle);
   } else {
@@ -244,7 +244,10 @@ void TForm1::BuiltInPuzzleClick() { startPuzzle(PuzzleRows); }
 void TForm1::ChooseDictionaryClick() {
   bool chosen = true;
   RunGuarded(this, [&] { chosen = ChooseDictionary(dic_); });
-  if (chosen) restart();
+  if (chosen) {
+    newPuzzle_.DictionaryChanged();
+    restart();
+  }
 }
 
 void TForm1::PossiblesBtnClick() {

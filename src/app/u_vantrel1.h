@@ -5,6 +5,7 @@
 #include "button.h"
 #include "dic.h"
 #include "memo.h"
+#include "new_puzzle.h"
 #include "puzzle_menu.h"
 #include "solver.h"
 #include "static_text.h"
@@ -73,6 +74,7 @@ class TForm1 : public QWidget, private SolverView {
   void AddSolutionLine(const std::string& line) override;
 
   TDic& dic_;
+  NewPuzzleMaker newPuzzle_;
   QScrollArea* scrollArea_;
   bool activated_ = false;
   bool outerFitted_ = false;

@@ -3,11 +3,13 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cli_prompts.h"
@@ -20,6 +22,7 @@
 #include "puzzle_rows.h"
 #include "solver.h"
 #include "version.h"
+#include "worker_pool.h"
 
 namespace vantrel {
 namespace {
@@ -30,7 +33,7 @@ constexpr const char* kUsage =
     "       vantrel-cli lookup DICT WORD...\n"
     "       vantrel-cli info DICT\n"
     "       vantrel-cli generate [--dict FILE] [--words FILE] [--size N] [--seed N]\n"
-    "                            [--count N] [--answers]\n"
+    "                            [--count N] [--answers] [--jobs N]\n"
     "       vantrel-cli --help | --version\n"
     "\n"
     "solve   prints the words that the puzzle rows spell, their count and every\n"
@@ -49,9 +52,13 @@ constexpr const char* kUsage =
     "        answer words of --words (else answers.txt beside the program, for\n"
     "        other sizes answers-N.txt) over the dictionary as solve opens it;\n"
     "        --answers adds a tab, the N words, a tab and the candidate count;\n"
-    "        without --seed a random seed is printed on standard error\n";
+    "        without --seed a random seed is printed on standard error; --jobs\n"
+    "        checks the draws on N threads (default: one for each core), which\n"
+    "        changes nothing that is printed\n";
 
 constexpr int kFailed = 1;
+// The most threads --jobs asks for.
+constexpr int kMaxJobs = 1024;
 constexpr int kBadUsage = 2;
 
 // Bad arguments: the message, if any, and then the usage go to standard error.
@@ -196,6 +203,7 @@ int Generate(const std::vector<std::string>& args) {
   std::optional<uint64_t> seed;
   int count = 1;
   int size = kDefaultPuzzleSize;
+  size_t jobs = std::max(1u, std::thread::hardware_concurrency());
   bool showAnswers = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& option = args[i];
@@ -204,7 +212,7 @@ int Generate(const std::vector<std::string>& args) {
       continue;
     }
     if (option != "--dict" && option != "--words" && option != "--seed" && option != "--count" &&
-        option != "--size") {
+        option != "--size" && option != "--jobs") {
       throw UsageError{"unknown argument " + option};
     }
     if (i + 1 == args.size()) throw UsageError{option + " needs a value"};
@@ -222,6 +230,13 @@ int Generate(const std::vector<std::string>& args) {
         throw UsageError{"--size needs a whole number from 3 to 8, not " + value};
       }
       size = *parsed;
+    } else if (option == "--jobs") {
+      std::optional<int> parsed = ParseDecimal<int>(value);
+      if (!parsed || *parsed < 1 || *parsed > kMaxJobs) {
+        throw UsageError{"--jobs needs a whole number from 1 to " + std::to_string(kMaxJobs) +
+                         ", not " + value};
+      }
+      jobs = static_cast<size_t>(*parsed);
     } else {
       std::optional<int> parsed = ParseDecimal<int>(value);
       if (!parsed || *parsed < 1) {
@@ -237,18 +252,26 @@ int Generate(const std::vector<std::string>& args) {
 
   OpenCommandDictionary(dic, dictionary);
   PuzzleMaker maker(dic, ReadAnswerWords(source.answerFile), source.seed, size);
-  for (int made = 0; made < count; ++made) {
-    std::optional<MadePuzzle> puzzle = maker.Make();
-    if (!puzzle) {
+  WorkerPool pool(jobs);
+  // The puzzles come in batches, each printed as soon as it is made.
+  constexpr int kBatch = 4096;
+  for (int made = 0; made < count;) {
+    const int wanted = std::min(kBatch, count - made);
+    const std::vector<MadePuzzle> puzzles = maker.Make(static_cast<size_t>(wanted), pool);
+    for (const MadePuzzle& puzzle : puzzles) {
+      std::cout << Joined(puzzle.rows, ',');
+      if (showAnswers) {
+        std::cout << '\t' << Joined(puzzle.answer, ' ') << '\t' << puzzle.candidates;
+      }
+      std::cout << '\n';
+    }
+    std::cout.flush();
+    if (puzzles.size() < static_cast<size_t>(wanted)) {
       std::cerr << "vantrel-cli: no puzzle with exactly one solution turned up in "
                 << PuzzleMaker::kMaxDraws << " draws\n";
       return kFailed;
     }
-    std::cout << Joined(puzzle->rows, ',');
-    if (showAnswers) {
-      std::cout << '\t' << Joined(puzzle->answer, ' ') << '\t' << puzzle->candidates;
-    }
-    std::cout << std::endl;
+    made += wanted;
   }
   return 0;
 }
