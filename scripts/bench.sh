@@ -5,12 +5,13 @@
 #   - lookups, loading and heap in process (Google Benchmark) against a hash
 #     set, a sorted vector and reading the file;
 #   - whole processes: `vantrel-cli solve` against bench/limit_solve on four
-#     grids and against a plain Python program on the built-in puzzle; the
-#     peak memory of `info` against the file; a solve and a lookup on inputs
-#     that once made them linear, against the same work on a well-ordered
-#     list; the plain-text import against bench/limit_import and
-#     `tr | tr | sort -u`; the window's start against a build of an earlier
-#     revision.
+#     grids and against a plain Python program on the built-in puzzle;
+#     `generate` against bench/limit_generate, and on every core against one
+#     thread; the peak memory of `info` against the file; a solve and a
+#     lookup on inputs that once made them linear, against the same work on
+#     a well-ordered list; the plain-text import against bench/limit_import
+#     and `tr | tr | sort -u`; the window's start against a build of an
+#     earlier revision.
 # Every compared pair must give the same output, else the script fails.
 #
 #   scripts/bench.sh [benchmark flags]
@@ -153,6 +154,26 @@ for rows in ABGTW,UARLP,APTLA,SIILC,PESHN BBBBB,OIEUA,NOLRT,TGNDL,ISAYE \
   row large "solve $rows / limit_solve" "$med_a" "$med_b" "$target" s
   [ "${med_a:0:1}" = ">" ] || same_row large "  the same output" "$work/solve.out" "$work/limit.out"
 done
+
+# The puzzle maker. `generate` on one thread against the maker written only
+# to be fast, on the bundled list and the large one (about half and nine
+# draws in ten rejected); then on every core against one thread, on the large
+# list, where checking the draws is most of the work.
+maker_threads=$(nproc)
+for list in everyday large; do
+  dict=$bin/Full.Dic
+  [ "$list" = large ] && dict=$work/large.dic
+  pair "$runs" 120 "$work/generate.out" "$work/limit_generate.out" \
+    "$cli" generate --dict "$dict" --seed 7 --count 1000 --answers --jobs 1 -- \
+    "$bin/limit_generate" --dict "$dict" --words "$bin/answers.txt" --seed 7 --count 1000 --answers
+  row "$list" "generate --count 1000 / limit_generate" "$med_a" "$med_b" 2 s
+  same_row "$list" "  the same output" "$work/generate.out" "$work/limit_generate.out"
+done
+pair "$runs" 120 "$work/generate-all.out" "$work/generate-one.out" \
+  "$cli" generate --dict "$work/large.dic" --seed 7 --count 10000 --jobs "$maker_threads" -- \
+  "$cli" generate --dict "$work/large.dic" --seed 7 --count 10000 --jobs 1
+row large "generate --count 10000, $maker_threads threads / 1" "$med_a" "$med_b" 0.125 s
+same_row large "  the same output" "$work/generate-all.out" "$work/generate-one.out"
 
 # The built-in puzzle against an everyday Python program that reads the plain
 # list; the first round was 25 to 35 times faster.

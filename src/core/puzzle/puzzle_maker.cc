@@ -34,21 +34,31 @@ PuzzleMaker::PuzzleMaker(TDic& dic, const std::vector<std::string>& answerWords,
                          int size)
     : size_(size), random_(seed) {
   assert(IsPuzzleSize(size));
+  std::vector<std::string> wellFormed;
   for (const std::string& word : answerWords) {
     std::optional<std::string> lower = LowerWordOfLength(word, static_cast<size_t>(size_));
-    if (lower && dic.IsWord(*lower)) answers_.push_back(*lower);
+    if (lower) wellFormed.push_back(*lower);
   }
-  std::sort(answers_.begin(), answers_.end());
-  answers_.erase(std::unique(answers_.begin(), answers_.end()), answers_.end());
+  std::sort(wellFormed.begin(), wellFormed.end());
+  wellFormed.erase(std::unique(wellFormed.begin(), wellFormed.end()), wellFormed.end());
+  std::string initials;
+  for (const std::string& word : wellFormed) {
+    if (initials.empty() || initials.back() != word[0]) initials += word[0];
+  }
+  // The dictionary's words of the answers' initials hold every answer word
+  // that a lookup finds.
+  words_ = std::make_unique<WordsByInitial>(dic, size_, initials);
+  for (const std::string& word : wellFormed) {
+    if (words_->Holds(word)) answers_.push_back(word);
+  }
   order_.resize(answers_.size());
   std::iota(order_.begin(), order_.end(), size_t{0});
 
-  std::string initials;
-  for (const std::string& word : answers_) {
-    if (initials.empty() || initials.back() != word[0]) initials += word[0];
+  size_t answerInitials = 0;
+  for (size_t i = 0; i < answers_.size(); ++i) {
+    if (i == 0 || answers_[i][0] != answers_[i - 1][0]) ++answerInitials;
   }
-  enoughInitials_ = initials.size() >= static_cast<size_t>(size_);
-  if (enoughInitials_) words_ = std::make_unique<WordsByInitial>(dic, size_, initials);
+  enoughInitials_ = answerInitials >= static_cast<size_t>(size_);
 }
 
 std::optional<MadePuzzle> PuzzleMaker::Make() {
@@ -68,16 +78,20 @@ std::vector<MadePuzzle> PuzzleMaker::Take(size_t count, WorkerPool* pool) {
   while (made.size() < count && failed < kMaxDraws) {
     if (pending_.empty()) {
       // On a pool, enough draws for each thread to outweigh the pool's
-      // hand-over, and for about twice the puzzles still wanted: about half
-      // the draws are rejected on an everyday list.
+      // hand-over, and for the puzzles still wanted at the rate of the draws
+      // taken so far (about half are rejected on an everyday list, nine in
+      // ten on a large one), with a tenth to spare.
       const size_t threads = pool != nullptr ? pool->Threads() : 1;
-      const size_t wanted = 2 * (count - made.size());
+      const size_t drawsPerPuzzle = std::max<size_t>(2, drawsTaken_ / std::max<size_t>(1, kept_));
+      const size_t wanted = (count - made.size()) * drawsPerPuzzle * 11 / 10;
       CheckMoreDraws(
           pool, std::clamp(wanted, threads * kMinDrawsPerThread, threads * kMaxDrawsPerThread));
     }
     const Checked& draw = pending_.front();
+    ++drawsTaken_;
     if (draw.verdict.oneSolution) {
       made.push_back(Made(draw));
+      ++kept_;
       failed = 0;
     } else {
       ++failed;

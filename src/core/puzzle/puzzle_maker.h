@@ -89,6 +89,9 @@ class PuzzleMaker {
   std::vector<Checked> ahead_;
   // Drawn and checked, not taken yet, in the order drawn.
   std::deque<Checked> pending_;
+  // The draws taken and the puzzles kept from them, for the size of a batch.
+  size_t drawsTaken_ = 0;
+  size_t kept_ = 0;
 };
 
 // The words of `fileName`, one per line (CR LF or LF), empty lines skipped.

@@ -75,6 +75,14 @@ int32_t WordsByInitial::Count(char initial) const {
   return static_cast<int32_t>(initials_[static_cast<size_t>(initial - 'a')].words.size());
 }
 
+bool WordsByInitial::Holds(std::string_view word) const {
+  VANTREL_ASSERT(word.size() == static_cast<size_t>(size_) && IsLowerLetter(word[0]));
+  const Initial& held = initials_[static_cast<size_t>(word[0] - 'a')];
+  std::array<char, kMaxPuzzleSize> key{};
+  std::copy(word.begin(), word.end(), key.begin());
+  return std::binary_search(held.words.begin(), held.words.end(), key);
+}
+
 std::string_view WordsByInitial::Word(char initial, int32_t index) const {
   const Initial& held = initials_[static_cast<size_t>(initial - 'a')];
   VANTREL_ASSERT(index >= 0 && index < static_cast<int32_t>(held.words.size()));

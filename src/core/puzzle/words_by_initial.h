@@ -32,6 +32,9 @@ class WordsByInitial {
   // The number of words of `initial` (a lower-case letter), 0 for one not held.
   int32_t Count(char initial) const;
 
+  // True when `word`, of N lower-case letters, is one of its initial's words.
+  bool Holds(std::string_view word) const;
+
   // Word `index` of `initial`, lower case.
   std::string_view Word(char initial, int32_t index) const;
 
