@@ -43,10 +43,21 @@ DrawVerdict DrawChecker::Check(const DrawnRows& drawn) {
         cells_[level].push_back(cells);
       }
     }
+    // For each cell, the set of the level's candidates whose letter for its
+    // row the cell holds.
+    const size_t setWords = (cells_[level].size() + 63) / 64;
+    byCell_[level].assign((n - 1) * n * setWords, 0);
+    for (size_t k = 0; k < cells_[level].size(); ++k) {
+      for (uint64_t cells = cells_[level][k]; cells != 0; cells &= cells - 1) {
+        const auto cell = static_cast<size_t>(std::countr_zero(cells));
+        byCell_[level][cell * setWords + k / 64] |= uint64_t{1} << (k % 64);
+      }
+    }
     verdict.candidates += static_cast<int32_t>(index_[level].size());
   }
 
   found_ = 0;
+  dead_.Clear();
   Search(0, 0);
   verdict.oneSolution = found_ == 1;
   if (verdict.oneSolution) verdict.answer = first_;
@@ -58,21 +69,38 @@ void DrawChecker::Search(int level, uint64_t used) {
     if (++found_ == 1) first_ = chosen_;
     return;
   }
-  const std::vector<uint64_t>& cells = cells_[static_cast<size_t>(level)];
-  for (size_t k = 0; k < cells.size() && found_ < 2; ++k) {
-    // Accepted when every row has an unused cell holding its letter.
-    const uint64_t free = cells[k] & ~used;
-    bool everyRow = true;
-    for (int row = 0; row < size_ - 1 && everyRow; ++row) {
-      everyRow = (free >> (row * size_) & rowBits_) != 0;
+  // What can follow depends only on the level and the used cells: a state
+  // that led to no block once leads to none again.
+  const uint64_t state = used | uint64_t{static_cast<unsigned>(level)} << kLevelShift;
+  if (level > 0 && dead_.Holds(state)) return;
+  const int before = found_;
+  const auto at = static_cast<size_t>(level);
+  const size_t setWords = (cells_[at].size() + 63) / 64;
+  const uint64_t* const byCell = byCell_[at].data();
+  for (size_t w = 0; w < setWords && found_ < 2; ++w) {
+    // The candidates with an unused cell for their letter in every row: in
+    // each row the union of the sets of its free cells, across the rows the
+    // intersection.
+    uint64_t accepted = ~uint64_t{0};
+    for (int row = 0; row < size_ - 1 && accepted != 0; ++row) {
+      uint64_t inRow = 0;
+      for (uint64_t free = ~used >> (row * size_) & rowBits_; free != 0; free &= free - 1) {
+        const auto cell = static_cast<size_t>(row * size_ + std::countr_zero(free));
+        inRow |= byCell[cell * setWords + w];
+      }
+      accepted &= inRow;
     }
-    if (!everyRow) continue;
-    // Each row's group of `free` is non-zero, so subtracting 1 from every
-    // group borrows within the group only: this keeps its lowest column.
-    const uint64_t taken = free & ~(free - firstColumnOfEachRow_);
-    chosen_[static_cast<size_t>(level)] = index_[static_cast<size_t>(level)][k];
-    Search(level + 1, used | taken);
+    for (; accepted != 0 && found_ < 2; accepted &= accepted - 1) {
+      const size_t k = w * 64 + static_cast<size_t>(std::countr_zero(accepted));
+      // Each row's group of `free` is non-zero, so subtracting 1 from every
+      // group borrows within the group only: this keeps its lowest column.
+      const uint64_t free = cells_[at][k] & ~used;
+      const uint64_t taken = free & ~(free - firstColumnOfEachRow_);
+      chosen_[at] = index_[at][k];
+      Search(level + 1, used | taken);
+    }
   }
+  if (level > 0 && found_ == before) dead_.Add(state);
 }
 
 }  // namespace vantrel

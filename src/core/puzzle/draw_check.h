@@ -46,6 +46,46 @@ class alignas(64) DrawChecker {
   // reaches 2.
   void Search(int level, uint64_t used);
 
+  // The used cells take at most 56 bits; the level goes above them.
+  static constexpr int kLevelShift = 58;
+
+  // A set of states for one draw, cleared in constant time: a slot is empty
+  // unless it was written since the last Clear. Open addressing, linear
+  // probing; once it is half full it adds no more, which only costs
+  // searching a state again.
+  class StateSet {
+   public:
+    void Clear() {
+      ++stamp_;
+      used_ = 0;
+    }
+    bool Holds(uint64_t state) const {
+      for (size_t i = Slot(state);; i = (i + 1) & kMask) {
+        if (slots_[i].stamp != stamp_) return false;
+        if (slots_[i].state == state) return true;
+      }
+    }
+    void Add(uint64_t state) {
+      if (used_ >= kSlots / 2) return;
+      size_t i = Slot(state);
+      while (slots_[i].stamp == stamp_) i = (i + 1) & kMask;
+      slots_[i] = {state, stamp_};
+      ++used_;
+    }
+
+   private:
+    static constexpr size_t kSlots = 4096;
+    static constexpr size_t kMask = kSlots - 1;
+    static size_t Slot(uint64_t state) { return (state * 0x9E3779B97F4A7C15) >> 52; }
+    struct Entry {
+      uint64_t state = 0;
+      uint64_t stamp = 0;
+    };
+    std::vector<Entry> slots_ = std::vector<Entry>(kSlots);
+    uint64_t stamp_ = 1;
+    size_t used_ = 0;
+  };
+
   const WordsByInitial& words_;
   int size_ = 0;
   uint64_t firstColumnOfEachRow_ = 0;
@@ -55,9 +95,13 @@ class alignas(64) DrawChecker {
   // the cells holding their letters, in the layout of the used-cells mask.
   std::array<std::vector<int32_t>, kMaxPuzzleSize> index_;
   std::array<std::vector<uint64_t>, kMaxPuzzleSize> cells_;
+  // For each level and cell, the set of the level's candidates whose letter
+  // for the cell's row the cell holds, at cell * ((count + 63) / 64).
+  std::array<std::vector<uint64_t>, kMaxPuzzleSize> byCell_;
   std::array<int32_t, kMaxPuzzleSize> chosen_{};
   std::array<int32_t, kMaxPuzzleSize> first_{};  // the first block's choices
   int found_ = 0;
+  StateSet dead_;
 };
 
 }  // namespace vantrel

@@ -16,7 +16,7 @@ namespace {
 
 // The draws each thread of a pool checks in one batch, at least and at most.
 constexpr size_t kMinDrawsPerThread = 8;
-constexpr size_t kMaxDrawsPerThread = 256;
+constexpr size_t kMaxDrawsPerThread = 1024;
 
 // `word` in lower case when it is `length` ASCII letters, else nullopt.
 std::optional<std::string> LowerWordOfLength(const std::string& word, size_t length) {
