@@ -8,6 +8,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace vantrel {
 namespace {
@@ -54,6 +55,33 @@ TEST(PrintingSolverViewTest, PrintsWhatLineByLineWritingPrints) {
     line("later");
   }
   EXPECT_EQ(printed.str(), expected);
+}
+
+// Blocks in batches, as the lines of their candidates: a batch that passes
+// the flush size, and words longer than the whole buffer.
+TEST(PrintingSolverViewTest, PrintsBatchesOfBlocksAsTheirWords) {
+  const std::vector<std::string> words = {"ALPHA", "BETA", "", std::string(70000, 'G'), "DELTA"};
+  std::string text;
+  std::vector<uint32_t> lineStart;
+  for (const std::string& word : words) {
+    lineStart.push_back(static_cast<uint32_t>(text.size()));
+    text += word + "\n";
+  }
+  lineStart.push_back(static_cast<uint32_t>(text.size()));
+  std::vector<int32_t> chosen;
+  for (int b = 0; b < 9000; ++b) {
+    for (int n = 0; n < 3; ++n) chosen.push_back((b + n * (b % 3 == 0 ? 1 : 2)) % 5);
+  }
+  std::ostringstream printed, expected;
+  {
+    PrintingSolverView view(printed);
+    PrintingSolverView reference(expected);
+    view.AddSolutionBlocks({3, chosen.size() / 3, chosen.data(), text.data(), lineStart.data()});
+    for (size_t b = 0; b < chosen.size(); b += 3) {
+      reference.AddSolutionBlock({words[chosen[b]], words[chosen[b + 1]], words[chosen[b + 2]]});
+    }
+  }
+  EXPECT_EQ(printed.str(), expected.str());
 }
 
 TEST(PrintingSolverViewTest, FlushWritesEverythingGatheredSoFar) {

@@ -39,6 +39,39 @@ void PrintingSolverView::AddSolutionBlock(const TSolutionWords& words) {
   for (const std::string& word : words) AddLine(word);
 }
 
+void PrintingSolverView::AddSolutionBlocks(const SolutionBlocks& blocks) {
+  constexpr char kHeading[] = "\nSolution!\n";
+  constexpr size_t kHeadingSize = sizeof kHeading - 1;
+  const auto size = static_cast<size_t>(blocks.size);
+  for (size_t b = 0; b < blocks.count; ++b) {
+    const int32_t* const chosen = blocks.chosen + b * size;
+    size_t bytes = kHeadingSize;
+    for (size_t n = 0; n < size; ++n) bytes += blocks.Line(chosen[n]).size();
+    if (bytes > kBufferSize - used_) {
+      Flush();
+      if (bytes > kBufferSize) {
+        // Words longer than the buffer: line by line.
+        Put(kHeading, kHeadingSize);
+        for (size_t n = 0; n < size; ++n) {
+          const std::string_view line = blocks.Line(chosen[n]);
+          Put(line.data(), line.size());
+        }
+        continue;
+      }
+    }
+    // The block fits: copies with no check of the room left.
+    char* out = buffer_.get() + used_;
+    CopyExact(out, kHeading, kHeadingSize);
+    out += kHeadingSize;
+    for (size_t n = 0; n < size; ++n) {
+      const std::string_view line = blocks.Line(chosen[n]);
+      CopyExact(out, line.data(), line.size());
+      out += line.size();
+    }
+    used_ += bytes;
+  }
+}
+
 void PrintingSolverView::PrintPossibles() {
   for (const std::string& word : possibleWords_) AddLine(word);
   for (const std::string& message : messages_) AddLine(message);
