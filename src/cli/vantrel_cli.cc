@@ -252,7 +252,9 @@ int Generate(const std::vector<std::string>& args) {
 
   OpenCommandDictionary(dic, dictionary);
   PuzzleMaker maker(dic, ReadAnswerWords(source.answerFile), source.seed, size);
-  WorkerPool pool(jobs);
+  // No more threads than puzzles: one puzzle takes a few draws, fewer than
+  // starting the threads would cost.
+  WorkerPool pool(std::min(jobs, static_cast<size_t>(count)));
   // The puzzles come in batches, each printed as soon as it is made.
   constexpr int kBatch = 4096;
   for (int made = 0; made < count;) {
