@@ -3,7 +3,8 @@
 // packed dictionary, written only to be fast, on one thread. It maps the
 // file, decodes the words of the puzzle's length of each answer initial once,
 // and for each draw filters them with one bit set per (position, letter) and
-// searches with a mask of used cells for a second solution. It exists to
+// searches with a mask of used cells for a second solution, testing each
+// level's candidates 64 at a time and skipping the states found dead. It exists to
 // measure how far the real maker is from what the machine can do; it checks
 // nothing that the real program checks.
 //
@@ -210,27 +211,71 @@ class Maker {
           index_[level].push_back(i);
         }
       }
+      const size_t setWords = (cells_[level].size() + 63) / 64;
+      byCell_[level].assign((n_ - 1) * n_ * setWords, 0);
+      for (size_t k = 0; k < cells_[level].size(); ++k) {
+        for (uint64_t cells = cells_[level][k]; cells != 0; cells &= cells - 1) {
+          byCell_[level][__builtin_ctzll(cells) * setWords + k / 64] |= uint64_t{1} << (k % 64);
+        }
+      }
       candidates_ += static_cast<int>(cells_[level].size());
     }
     found_ = 0;
+    ++stamp_;
+    deadCount_ = 0;
     Search(0, 0);
     return found_ == 1;
   }
 
+  // Counts the blocks below `level` with `used` cells taken, up to two; the
+  // candidates of a level are tested 64 at a time, and the states that led
+  // to no block are kept for the draw.
   void Search(int level, uint64_t used) {
     if (level == n_) {
       if (++found_ == 1) std::copy_n(chosen_, n_, answer_);
       return;
     }
-    const std::vector<uint64_t>& cells = cells_[level];
-    for (size_t k = 0; k < cells.size() && found_ < 2; ++k) {
-      const uint64_t open = cells[k] & ~used;
-      int row = 0;
-      while (row < n_ - 1 && ((open >> (row * n_)) & rowBits_) != 0) ++row;
-      if (row < n_ - 1) continue;
-      chosen_[level] = index_[level][k];
-      Search(level + 1, used | (open & ~(open - firstOfEachRow_)));
+    const uint64_t state = used | uint64_t(level) << 58;
+    if (level > 0 && DeadHolds(state)) return;
+    const int before = found_;
+    const size_t words = (cells_[level].size() + 63) / 64;
+    const uint64_t* byCell = byCell_[level].data();
+    for (size_t w = 0; w < words && found_ < 2; ++w) {
+      uint64_t accepted = ~uint64_t{0};
+      for (int row = 0; row < n_ - 1 && accepted != 0; ++row) {
+        uint64_t inRow = 0;
+        for (uint64_t open = ~used >> (row * n_) & rowBits_; open != 0; open &= open - 1) {
+          inRow |= byCell[(row * n_ + __builtin_ctzll(open)) * words + w];
+        }
+        accepted &= inRow;
+      }
+      for (; accepted != 0 && found_ < 2; accepted &= accepted - 1) {
+        const size_t k = w * 64 + __builtin_ctzll(accepted);
+        const uint64_t open = cells_[level][k] & ~used;
+        chosen_[level] = index_[level][k];
+        Search(level + 1, used | (open & ~(open - firstOfEachRow_)));
+      }
     }
+    if (level > 0 && found_ == before) DeadAdd(state);
+  }
+
+  // The dead states of the draw: open addressing, stamped so that a new draw
+  // clears it at once, full at half its slots.
+  static constexpr size_t kSlots = 4096;
+  static size_t Slot(uint64_t state) { return (state * 0x9E3779B97F4A7C15) >> 52; }
+  bool DeadHolds(uint64_t state) const {
+    for (size_t i = Slot(state);; i = (i + 1) % kSlots) {
+      if (stamps_[i] != stamp_) return false;
+      if (states_[i] == state) return true;
+    }
+  }
+  void DeadAdd(uint64_t state) {
+    if (deadCount_ >= kSlots / 2) return;
+    size_t i = Slot(state);
+    while (stamps_[i] == stamp_) i = (i + 1) % kSlots;
+    states_[i] = state;
+    stamps_[i] = stamp_;
+    ++deadCount_;
   }
 
   void Print(bool showAnswers, Out& out) {
@@ -262,6 +307,11 @@ class Maker {
   std::vector<size_t> order_;
   char rows_[kMaxSize][kMaxSize] = {};
   std::vector<uint64_t> cells_[kMaxSize];
+  std::vector<uint64_t> byCell_[kMaxSize];  // cell * words + w: the level's candidates using it
+  std::vector<uint64_t> states_ = std::vector<uint64_t>(kSlots);
+  std::vector<uint64_t> stamps_ = std::vector<uint64_t>(kSlots);
+  uint64_t stamp_ = 0;
+  size_t deadCount_ = 0;
   std::vector<size_t> index_[kMaxSize];
   size_t chosen_[kMaxSize] = {};
   size_t answer_[kMaxSize] = {};
