@@ -256,7 +256,7 @@ int Generate(const std::vector<std::string>& args) {
   // starting the threads would cost.
   WorkerPool pool(std::min(jobs, static_cast<size_t>(count)));
   // The puzzles come in batches, each printed as soon as it is made.
-  constexpr int kBatch = 4096;
+  constexpr int kBatch = 65536;
   for (int made = 0; made < count;) {
     const int wanted = std::min(kBatch, count - made);
     const std::vector<MadePuzzle> puzzles = maker.Make(static_cast<size_t>(wanted), pool);

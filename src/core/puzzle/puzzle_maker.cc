@@ -17,6 +17,8 @@ namespace {
 // The draws each thread of a pool checks in one batch, at least and at most.
 constexpr size_t kMinDrawsPerThread = 8;
 constexpr size_t kMaxDrawsPerThread = 1024;
+// How many times larger than the batch being checked the next one may be.
+constexpr size_t kBatchGrowth = 4;
 
 // `word` in lower case when it is `length` ASCII letters, else nullopt.
 std::optional<std::string> LowerWordOfLength(const std::string& word, size_t length) {
@@ -104,16 +106,24 @@ std::vector<MadePuzzle> PuzzleMaker::Take(size_t count, WorkerPool* pool) {
 void PuzzleMaker::CheckMoreDraws(WorkerPool* pool, size_t batch) {
   const size_t threads = pool != nullptr ? pool->Threads() : 1;
   while (checkers_.size() < threads) checkers_.emplace_back(*words_);
-  std::vector<Checked> draws = ahead_.empty() ? Draw(1) : std::move(ahead_);
+  std::vector<Checked> draws;
+  if (!ahead_.empty()) {
+    draws = std::move(ahead_);
+  } else {
+    draws = Draw(pool == nullptr ? 1 : std::min(batch, threads * kMinDrawsPerThread));
+  }
   ahead_.clear();
   if (pool == nullptr) {
     for (Checked& draw : draws) draw.verdict = checkers_[0].Check(draw.drawn);
   } else {
     // Drawing is cheap but follows the seed one draw after another, so one
-    // thread draws the next batch while the others check this one.
+    // thread draws the next batch while the others check this one. A draw
+    // takes a fraction of the time its check takes, spread over the threads
+    // or not, so the next batch may be a few times larger and still be ready
+    // in time: the batches grow from a small first one.
     std::atomic<size_t> next{0};
     pool->Run(threads, [&](size_t thread) {
-      if (thread == 0 && threads > 1) ahead_ = Draw(batch);
+      if (thread == 0 && threads > 1) ahead_ = Draw(std::min(batch, kBatchGrowth * draws.size()));
       for (size_t i = next++; i < draws.size(); i = next++) {
         draws[i].verdict = checkers_[thread].Check(draws[i].drawn);
       }
