@@ -7,6 +7,7 @@
 #include <numeric>
 #include <random>
 #include <span>
+#include <thread>
 
 #include "ascii.h"
 #include "text_file_reader.h"
@@ -17,8 +18,6 @@ namespace {
 // The draws each thread of a pool checks in one batch, at least and at most.
 constexpr size_t kMinDrawsPerThread = 8;
 constexpr size_t kMaxDrawsPerThread = 1024;
-// How many times larger than the batch being checked the next one may be.
-constexpr size_t kBatchGrowth = 4;
 
 // `word` in lower case when it is `length` ASCII letters, else nullopt.
 std::optional<std::string> LowerWordOfLength(const std::string& word, size_t length) {
@@ -78,7 +77,7 @@ std::vector<MadePuzzle> PuzzleMaker::Take(size_t count, WorkerPool* pool) {
   if (!enoughInitials_) return made;
   int failed = 0;
   while (made.size() < count && failed < kMaxDraws) {
-    if (pending_.empty()) {
+    if (taken_ == pending_.size()) {
       // On a pool, enough draws for each thread to outweigh the pool's
       // hand-over, and for the puzzles still wanted at the rate of the draws
       // taken so far (about half are rejected on an everyday list, nine in
@@ -89,7 +88,7 @@ std::vector<MadePuzzle> PuzzleMaker::Take(size_t count, WorkerPool* pool) {
       CheckMoreDraws(
           pool, std::clamp(wanted, threads * kMinDrawsPerThread, threads * kMaxDrawsPerThread));
     }
-    const Checked& draw = pending_.front();
+    const Checked& draw = pending_[taken_++];
     ++drawsTaken_;
     if (draw.verdict.oneSolution) {
       made.push_back(Made(draw));
@@ -98,7 +97,6 @@ std::vector<MadePuzzle> PuzzleMaker::Take(size_t count, WorkerPool* pool) {
     } else {
       ++failed;
     }
-    pending_.pop_front();
   }
   return made;
 }
@@ -106,37 +104,38 @@ std::vector<MadePuzzle> PuzzleMaker::Take(size_t count, WorkerPool* pool) {
 void PuzzleMaker::CheckMoreDraws(WorkerPool* pool, size_t batch) {
   const size_t threads = pool != nullptr ? pool->Threads() : 1;
   while (checkers_.size() < threads) checkers_.emplace_back(*words_);
-  std::vector<Checked> draws;
-  if (!ahead_.empty()) {
-    draws = std::move(ahead_);
+  // The batch goes where the last one was, all of it taken: no copy, and no
+  // new memory once the batches are as large as they get.
+  std::vector<Checked>& draws = pending_;
+  draws.resize(pool == nullptr ? 1 : batch);
+  taken_ = 0;
+  if (threads == 1) {
+    for (Checked& draw : draws) {
+      draw.drawn = DrawRows();
+      draw.verdict = checkers_[0].Check(draw.drawn);
+    }
   } else {
-    draws = Draw(pool == nullptr ? 1 : std::min(batch, threads * kMinDrawsPerThread));
-  }
-  ahead_.clear();
-  if (pool == nullptr) {
-    for (Checked& draw : draws) draw.verdict = checkers_[0].Check(draw.drawn);
-  } else {
-    // Drawing is cheap but follows the seed one draw after another, so one
-    // thread draws the next batch while the others check this one. A draw
-    // takes a fraction of the time its check takes, spread over the threads
-    // or not, so the next batch may be a few times larger and still be ready
-    // in time: the batches grow from a small first one.
+    // Drawing is cheap but follows the seed one draw after another: the first
+    // thread draws, the others check each draw once it is drawn, and the
+    // first joins them when it is done. The draws are handed over a few at a
+    // time, so that the checkers do not wait on the drawer's every store.
+    constexpr size_t kHandOver = 8;
+    std::atomic<size_t> drawn{0};
     std::atomic<size_t> next{0};
     pool->Run(threads, [&](size_t thread) {
-      if (thread == 0 && threads > 1) ahead_ = Draw(std::min(batch, kBatchGrowth * draws.size()));
+      if (thread == 0) {
+        for (size_t i = 0; i < draws.size(); ++i) {
+          draws[i].drawn = DrawRows();
+          if ((i + 1) % kHandOver == 0) drawn.store(i + 1, std::memory_order_release);
+        }
+        drawn.store(draws.size(), std::memory_order_release);
+      }
       for (size_t i = next++; i < draws.size(); i = next++) {
+        while (drawn.load(std::memory_order_acquire) <= i) std::this_thread::yield();
         draws[i].verdict = checkers_[thread].Check(draws[i].drawn);
       }
     });
-    if (threads == 1) ahead_ = Draw(batch);
   }
-  pending_.insert(pending_.end(), draws.begin(), draws.end());
-}
-
-std::vector<PuzzleMaker::Checked> PuzzleMaker::Draw(size_t count) {
-  std::vector<Checked> draws(count);
-  for (Checked& draw : draws) draw.drawn = DrawRows();
-  return draws;
 }
 
 DrawnRows PuzzleMaker::DrawRows() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -67,11 +66,9 @@ class PuzzleMaker {
   };
 
   std::vector<MadePuzzle> Take(size_t count, WorkerPool* pool);
-  // Checks the draws drawn ahead, or one new draw when there are none, and
-  // adds them to pending_. On `pool`, its first thread draws the next
-  // `batch` meanwhile.
+  // Draws `batch` puzzles on `pool`, else one, and checks them, into
+  // pending_, which must all have been taken.
   void CheckMoreDraws(WorkerPool* pool, size_t batch);
-  std::vector<Checked> Draw(size_t count);
   // The rows of N answer words with N different initials: the top row their
   // initials in alphabetical order, rows 2 to N shuffled.
   DrawnRows DrawRows();
@@ -85,10 +82,9 @@ class PuzzleMaker {
   std::unique_ptr<WordsByInitial> words_;
   // One checker for each thread that checks draws.
   std::vector<DrawChecker> checkers_;
-  // Drawn, not checked yet, in the order drawn.
-  std::vector<Checked> ahead_;
   // Drawn and checked, not taken yet, in the order drawn.
-  std::deque<Checked> pending_;
+  std::vector<Checked> pending_;
+  size_t taken_ = 0;  // pending_[taken_, end) are not taken yet
   // The draws taken and the puzzles kept from them, for the size of a batch.
   size_t drawsTaken_ = 0;
   size_t kept_ = 0;
