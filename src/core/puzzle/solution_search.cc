@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "compiler.h"
+
 namespace vantrel {
 namespace {
 
@@ -117,7 +119,7 @@ class SolvedStates {
 
  private:
   // The key of the state `used` on entry to `level`, 1 to N - 1.
-  static int StateKey(int level, Mask used) {
+  VANTREL_INLINE static int StateKey(int level, Mask used) {
     const int masks = Binomial(N, level);
     constexpr Mask kRowBits = (Mask{1} << N) - 1;
     int key = 0;
@@ -234,7 +236,13 @@ class Search {
     }
     const Key key = level > 0 ? states_.KeyOf(level, used) : Key{};
     if (level > 0) {
-      if (const uint32_t record = states_.Find(key); record != 0) return Replay(level, record);
+      if (const uint32_t place = states_.Find(key); place != 0) {
+        // Most states met again led to no block: those replay here.
+        const Record& record = records_[place - 1];
+        if (record.count != 0) return Replay(level, place);
+        AcceptLast(level, record);
+        return 0;
+      }
     }
     const int64_t entered = acceptances_;
 
@@ -280,10 +288,16 @@ class Search {
       }
       if (stopped_) return place;
     }
+    AcceptLast(level, record);
+    return record.count == 0 ? 0 : place;
+  }
+
+  // The candidates that the levels from `level` on accepted last in the
+  // visit of `record`'s state.
+  VANTREL_INLINE void AcceptLast(int level, const Record& record) {
     for (int n = level; n < N; ++n) {
       if (record.last[n] >= 0) Accept(n, record.last[n]);
     }
-    return record.count == 0 ? 0 : place;
   }
 
   static LastAccepted Unset() {
@@ -299,7 +313,7 @@ class Search {
 
   // The run's candidates that find an unused cell for their letter in each of
   // rows 2 to N.
-  static void FindAccepted(Run<N>& run, Mask used) {
+  VANTREL_INLINE static void FindAccepted(Run<N>& run, Mask used) {
     constexpr uint32_t kRowBits = (uint32_t{1} << N) - 1;
     std::array<uint32_t, N - 1> freeColumns;
     for (int row = 0; row < N - 1; ++row) {
