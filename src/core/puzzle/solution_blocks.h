@@ -15,9 +15,14 @@ struct SolutionBlocks {
   size_t count = 0;
   // Block b's word at level n (0-based) is candidate chosen[b * size + n].
   const int32_t* chosen = nullptr;
-  // Candidate i's line is text[lineStart[i], lineStart[i + 1]).
+  // Candidate i's line is text[lineStart[i], lineStart[i + 1]); at least
+  // kReadable bytes can be read from the start of any line, so that a short
+  // line can be copied in one fixed-size move.
   const char* text = nullptr;
   const uint32_t* lineStart = nullptr;
+  size_t longestLine = 0;  // the bytes of the longest line
+
+  static constexpr size_t kReadable = 16;
 
   std::string_view Line(int32_t candidate) const {
     const uint32_t begin = lineStart[candidate];

@@ -380,21 +380,23 @@ class WordsSink {
 class BatchSink {
  public:
   BatchSink(const SortedStringList& candidates, int size, SolutionBlockSink& sink)
-      : size_(size), sink_(sink) {
+      : size_(size), sink_(sink), chosen_(kBlocksPerBatch * static_cast<size_t>(size)) {
     lineStart_.reserve(static_cast<size_t>(candidates.Count()) + 1);
     for (int32_t i = 0; i < candidates.Count(); ++i) {
       lineStart_.push_back(static_cast<uint32_t>(text_.size()));
       text_ += candidates[i];
       text_ += '\n';
+      longestLine_ = std::max(longestLine_, candidates[i].size() + 1);
     }
     lineStart_.push_back(static_cast<uint32_t>(text_.size()));
-    chosen_.reserve(kBlocksPerBatch * static_cast<size_t>(size));
+    text_.append(SolutionBlocks::kReadable, '\0');
   }
   ~BatchSink() { Flush(); }
 
   bool Block(const int32_t* chosen) {
-    chosen_.insert(chosen_.end(), chosen, chosen + size_);
-    if (chosen_.size() == chosen_.capacity()) Flush();
+    std::copy_n(chosen, size_, chosen_.data() + used_);
+    used_ += static_cast<size_t>(size_);
+    if (used_ == chosen_.size()) Flush();
     return true;
   }
 
@@ -402,18 +404,24 @@ class BatchSink {
   static constexpr size_t kBlocksPerBatch = 1024;
 
   void Flush() {
-    if (chosen_.empty()) return;
-    const SolutionBlocks blocks{size_, chosen_.size() / static_cast<size_t>(size_), chosen_.data(),
-                                text_.data(), lineStart_.data()};
+    if (used_ == 0) return;
+    const SolutionBlocks blocks{size_,
+                                used_ / static_cast<size_t>(size_),
+                                chosen_.data(),
+                                text_.data(),
+                                lineStart_.data(),
+                                longestLine_};
     sink_.AddSolutionBlocks(blocks);
-    chosen_.clear();
+    used_ = 0;
   }
 
   int size_;
   SolutionBlockSink& sink_;
   std::string text_;
   std::vector<uint32_t> lineStart_;
-  std::vector<int32_t> chosen_;
+  size_t longestLine_ = 0;
+  std::vector<int32_t> chosen_;  // the blocks gathered, chosen_[0, used_)
+  size_t used_ = 0;
 };
 
 // Runs the search of the grid's size with `sink`.
