@@ -227,8 +227,8 @@ class Search {
   // taken. What can follow depends only on the level and the used cells, so
   // each state is searched once: a later visit replays the branches that led
   // to blocks, and then the candidates the levels accepted last. Returns 0
-  // when no block lies below, else 1 plus the state's record (any non-zero
-  // value at the last level and below the first).
+  // when no block lies below, else the place (1-based) of the state's record
+  // (any non-zero value for a block and for the first level, which have none).
   uint32_t Visit(int level, Mask used) {
     if (level == N) {
       stopped_ = !sink_.Block(last_.data());
