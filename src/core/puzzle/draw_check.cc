@@ -1,5 +1,6 @@
 #include "draw_check.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "check.h"
@@ -56,6 +57,13 @@ DrawVerdict DrawChecker::Check(const DrawnRows& drawn) {
     verdict.candidates += static_cast<int32_t>(index_[level].size());
   }
 
+  // Which blocks exist does not depend on the order the levels are tried
+  // in, and one block is the same block in any order: the levels with the
+  // fewest candidates go first, where they cut the most.
+  for (size_t level = 0; level < n; ++level) order_[level] = static_cast<int>(level);
+  std::stable_sort(order_.begin(), order_.begin() + size_, [&](int a, int b) {
+    return cells_[static_cast<size_t>(a)].size() < cells_[static_cast<size_t>(b)].size();
+  });
   found_ = 0;
   dead_.Clear();
   Search(0, 0);
@@ -64,17 +72,17 @@ DrawVerdict DrawChecker::Check(const DrawnRows& drawn) {
   return verdict;
 }
 
-void DrawChecker::Search(int level, uint64_t used) {
-  if (level == size_) {
+void DrawChecker::Search(int depth, uint64_t used) {
+  if (depth == size_) {
     if (++found_ == 1) first_ = chosen_;
     return;
   }
-  // What can follow depends only on the level and the used cells: a state
-  // that led to no block once leads to none again.
-  const uint64_t state = used | uint64_t{static_cast<unsigned>(level)} << kLevelShift;
-  if (level > 0 && dead_.Holds(state)) return;
+  // What can follow depends only on the levels done and the used cells: a
+  // state that led to no block once leads to none again.
+  const uint64_t state = used | uint64_t{static_cast<unsigned>(depth)} << kLevelShift;
+  if (depth > 0 && dead_.Holds(state)) return;
   const int before = found_;
-  const auto at = static_cast<size_t>(level);
+  const auto at = static_cast<size_t>(order_[static_cast<size_t>(depth)]);
   const size_t setWords = (cells_[at].size() + 63) / 64;
   const uint64_t* const byCell = byCell_[at].data();
   for (size_t w = 0; w < setWords && found_ < 2; ++w) {
@@ -97,10 +105,10 @@ void DrawChecker::Search(int level, uint64_t used) {
       const uint64_t free = cells_[at][k] & ~used;
       const uint64_t taken = free & ~(free - firstColumnOfEachRow_);
       chosen_[at] = index_[at][k];
-      Search(level + 1, used | taken);
+      Search(depth + 1, used | taken);
     }
   }
-  if (level > 0 && found_ == before) dead_.Add(state);
+  if (depth > 0 && found_ == before) dead_.Add(state);
 }
 
 }  // namespace vantrel

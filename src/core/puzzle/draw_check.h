@@ -42,9 +42,9 @@ class alignas(64) DrawChecker {
   DrawVerdict Check(const DrawnRows& drawn);
 
  private:
-  // Counts the blocks below `level` with `used` cells taken, until `found_`
-  // reaches 2.
-  void Search(int level, uint64_t used);
+  // Counts the blocks below `depth` levels with `used` cells taken, the
+  // levels in the order of order_, until `found_` reaches 2.
+  void Search(int depth, uint64_t used);
 
   // The used cells take at most 56 bits; the level goes above them.
   static constexpr int kLevelShift = 58;
@@ -98,8 +98,9 @@ class alignas(64) DrawChecker {
   // For each level and cell, the set of the level's candidates whose letter
   // for the cell's row the cell holds, at cell * ((count + 63) / 64).
   std::array<std::vector<uint64_t>, kMaxPuzzleSize> byCell_;
-  std::array<int32_t, kMaxPuzzleSize> chosen_{};
-  std::array<int32_t, kMaxPuzzleSize> first_{};  // the first block's choices
+  std::array<int, kMaxPuzzleSize> order_{};       // the levels in the order searched
+  std::array<int32_t, kMaxPuzzleSize> chosen_{};  // by level
+  std::array<int32_t, kMaxPuzzleSize> first_{};   // the first block's choices
   int found_ = 0;
   StateSet dead_;
 };
