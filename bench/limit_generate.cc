@@ -220,6 +220,10 @@ class Maker {
       }
       candidates_ += static_cast<int>(cells_[level].size());
     }
+    // The levels with the fewest candidates first.
+    for (int level = 0; level < n_; ++level) levelOrder_[level] = level;
+    std::stable_sort(levelOrder_, levelOrder_ + n_,
+                     [&](int a, int b) { return cells_[a].size() < cells_[b].size(); });
     found_ = 0;
     ++stamp_;
     deadCount_ = 0;
@@ -227,16 +231,17 @@ class Maker {
     return found_ == 1;
   }
 
-  // Counts the blocks below `level` with `used` cells taken, up to two; the
-  // candidates of a level are tested 64 at a time, and the states that led
-  // to no block are kept for the draw.
-  void Search(int level, uint64_t used) {
-    if (level == n_) {
+  // Counts the blocks below `depth` levels (in the order of levelOrder_) with
+  // `used` cells taken, up to two; the candidates of a level are tested 64 at
+  // a time, and the states that led to no block are kept for the draw.
+  void Search(int depth, uint64_t used) {
+    if (depth == n_) {
       if (++found_ == 1) std::copy_n(chosen_, n_, answer_);
       return;
     }
-    const uint64_t state = used | uint64_t(level) << 58;
-    if (level > 0 && DeadHolds(state)) return;
+    const uint64_t state = used | uint64_t(depth) << 58;
+    if (depth > 0 && DeadHolds(state)) return;
+    const int level = levelOrder_[depth];
     const int before = found_;
     const size_t words = (cells_[level].size() + 63) / 64;
     const uint64_t* byCell = byCell_[level].data();
@@ -253,10 +258,10 @@ class Maker {
         const size_t k = w * 64 + __builtin_ctzll(accepted);
         const uint64_t open = cells_[level][k] & ~used;
         chosen_[level] = index_[level][k];
-        Search(level + 1, used | (open & ~(open - firstOfEachRow_)));
+        Search(depth + 1, used | (open & ~(open - firstOfEachRow_)));
       }
     }
-    if (level > 0 && found_ == before) DeadAdd(state);
+    if (depth > 0 && found_ == before) DeadAdd(state);
   }
 
   // The dead states of the draw: open addressing, stamped so that a new draw
@@ -313,6 +318,7 @@ class Maker {
   uint64_t stamp_ = 0;
   size_t deadCount_ = 0;
   std::vector<size_t> index_[kMaxSize];
+  int levelOrder_[kMaxSize] = {};  // the levels in the order searched
   size_t chosen_[kMaxSize] = {};
   size_t answer_[kMaxSize] = {};
   int found_ = 0;
