@@ -8,7 +8,8 @@
 #     grids of the large list and on a list of one initial, with and without
 #     an entry out of order, and, for each puzzle size from 3 x 3 to 8 x 8,
 #     on a made puzzle and a dense grid; `generate --size N --count 100` as
-#     puzzles per second; the peak memory of `info` against the file; a
+#     puzzles per second; `generate` against bench/limit_generate, and on
+#     every core against one thread; the peak memory of `info` against the file; a
 #     lookup of missing words against one of present words; the plain-text
 #     import against bench/limit_import; `make` of a unique puzzle against a
 #     solve of its rows, and its swaps for an ambiguous one against one
@@ -253,6 +254,31 @@ done
 /usr/bin/python3 bench/peer_solve.py "$large_list" >"$work/peer.out"
 same_row large "solve ABGTW,UARLP,APTLA,SIILC,PESHN: Python's output" "$work/solve.out" \
   "$work/peer.out"
+
+# The puzzle maker. `generate` on one thread against the maker written only
+# to be fast, on the bundled list and the large one (about half and nine
+# draws in ten rejected); then on every core against one thread, on the large
+# list, where checking the draws is most of the work.
+maker_threads=$(nproc)
+# Both read the same answer words, the bundled ones less the profane ones
+# (generate leaves those out of any list), and print only the rows.
+LC_ALL=C comm -23 <(LC_ALL=C sort "$bin/answers.txt") <(LC_ALL=C sort "$bin/profane.txt") \
+  >"$work/answers.txt"
+for list in everyday large; do
+  dict=$bin/Full.Dic
+  [ "$list" = large ] && dict=$work/large.dic
+  pair "$runs" 120 "$work/generate.out" "$work/limit_generate.out" \
+    "$cli" generate --dict "$dict" --words "$work/answers.txt" --seed 7 --count 1000 --jobs 1 -- \
+    "$bin/limit_generate" --dict "$dict" --words "$work/answers.txt" --seed 7 --count 1000
+  pair_row "$list" "generate --count 1000 / limit_generate" 2 s
+  same_row "$list" "  the same output" "$work/generate.out" "$work/limit_generate.out"
+done
+pair "$runs" 120 "$work/generate-all.out" "$work/generate-one.out" \
+  "$cli" generate --dict "$work/large.dic" --seed 7 --count 10000 --jobs "$maker_threads" -- \
+  "$cli" generate --dict "$work/large.dic" --seed 7 --count 10000 --jobs 1
+pair_row large "generate --count 10000, $maker_threads threads / 1" 0.125 s
+same_row large "  the same output" "$work/generate-all.out" "$work/generate-one.out"
+
 
 # Peak memory: what `info` on the large list takes beyond `info` on a list of
 # one word (the program, its libraries and its stacks), against the file.

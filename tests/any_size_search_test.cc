@@ -1,6 +1,6 @@
 // The search at every puzzle size against the plain one: the same blocks in
-// the same order, the same words left behind, and the same first blocks when
-// it stops early.
+// the same order, one at a time or in batches, the same words left behind,
+// and the same first blocks when it stops early.
 
 #include <gtest/gtest.h>
 
@@ -73,6 +73,23 @@ SortedStringList RandomCandidates(std::mt19937& random, const Planted& planted, 
   return candidates;
 }
 
+// The blocks handed over in batches, as the words of their lines.
+class RecordingSink : public SolutionBlockSink {
+ public:
+  void AddSolutionBlocks(const SolutionBlocks& batch) override {
+    for (size_t b = 0; b < batch.count; ++b) {
+      TSolutionWords& words = blocks.emplace_back(batch.size);
+      for (int n = 0; n < batch.size; ++n) {
+        const std::string_view line = batch.Line(batch.chosen[b * batch.size + n]);
+        EXPECT_EQ(line.back(), '\n');
+        words[n] = line.substr(0, line.size() - 1);
+      }
+    }
+  }
+
+  Blocks blocks;
+};
+
 class AnySizeSearchTest : public testing::TestWithParam<int> {};
 
 TEST_P(AnySizeSearchTest, ListsTheSameBlocksAsTheStraightforwardSearch) {
@@ -102,6 +119,12 @@ TEST_P(AnySizeSearchTest, ListsTheSameBlocksAsTheStraightforwardSearch) {
       });
       ASSERT_EQ(blocks, expected);
       ASSERT_EQ(after, expectedAfter);
+
+      RecordingSink batches;
+      TSolutionWords afterBatches = Untouched(size);
+      ListSolutionBlocks(grid, candidates, afterBatches, batches);
+      ASSERT_EQ(batches.blocks, expected);
+      ASSERT_EQ(afterBatches, expectedAfter);
 
       if (expected.size() > 2) {
         Blocks first;

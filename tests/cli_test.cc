@@ -417,6 +417,8 @@ TEST(CliTest, GenerateRejectsBadOptions) {
       {"generate", "--seed", "7x"}, {"generate", "--seed", ""},
       {"generate", "--count", "0"}, {"generate", "--count", "two"},
       {"generate", "--words"},      {"generate", "--bogus"},
+      {"generate", "--jobs", "0"},  {"generate", "--jobs", "1025"},
+      {"generate", "--jobs"},
   };
   for (const Strings& args : cases) {
     Outcome run = Cli(args);

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace vantrel {
 namespace {
@@ -54,6 +56,45 @@ TEST(PrintingSolverViewTest, PrintsWhatLineByLineWritingPrints) {
     line("later");
   }
   EXPECT_EQ(printed.str(), expected);
+}
+
+// Blocks in batches, as the lines of their candidates, many times the flush
+// size: short words, the longest that fit one fixed-size move, and words
+// longer than the whole buffer.
+TEST(PrintingSolverViewTest, PrintsBatchesOfBlocksAsTheirWords) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"ALPHA", "BETA", "", "GAMMAS", "DELTA"},
+      {"ALPHA", std::string(15, 'O'), "", "G", "DELTA"},
+      {"ALPHA", "BETA", "", std::string(70000, 'G'), "DELTA"},
+  };
+  for (const std::vector<std::string>& words : cases) {
+    SCOPED_TRACE(words[3].substr(0, 10));
+    std::string text;
+    std::vector<uint32_t> lineStart;
+    size_t longest = 0;
+    for (const std::string& word : words) {
+      lineStart.push_back(static_cast<uint32_t>(text.size()));
+      text += word + "\n";
+      longest = std::max(longest, word.size() + 1);
+    }
+    lineStart.push_back(static_cast<uint32_t>(text.size()));
+    text.append(SolutionBlocks::kReadable, '\0');
+    std::vector<int32_t> chosen;
+    for (int b = 0; b < 9000; ++b) {
+      for (int n = 0; n < 3; ++n) chosen.push_back((b + n * (b % 3 == 0 ? 1 : 2)) % 5);
+    }
+    std::ostringstream printed, expected;
+    {
+      PrintingSolverView view(printed);
+      PrintingSolverView reference(expected);
+      view.AddSolutionBlocks(
+          {3, chosen.size() / 3, chosen.data(), text.data(), lineStart.data(), longest});
+      for (size_t b = 0; b < chosen.size(); b += 3) {
+        reference.AddSolutionBlock({words[chosen[b]], words[chosen[b + 1]], words[chosen[b + 2]]});
+      }
+    }
+    EXPECT_EQ(printed.str(), expected.str());
+  }
 }
 
 TEST(PrintingSolverViewTest, FlushWritesEverythingGatheredSoFar) {

@@ -11,6 +11,7 @@
 #include "file_util.h"
 #include "solver.h"
 #include "temp_dir.h"
+#include "worker_pool.h"
 
 namespace vantrel {
 namespace {
@@ -106,6 +107,15 @@ TEST_F(PuzzleMakerBundledTest, TheSeedAloneDecidesThePuzzles) {
   const std::vector<tgrid> seven = RowsOf(Make(*answers_, 7, 5));
   EXPECT_EQ(RowsOf(Make(*answers_, 7, 5)), seven);
 
+  // Made in batches on threads, between puzzles made one at a time: the
+  // draws checked ahead of one call are the next call's.
+  PuzzleMaker mixed(*dic_, *answers_, 7);
+  WorkerPool pool(4);
+  std::vector<MadePuzzle> inTurn = {*mixed.Make()};
+  for (MadePuzzle& puzzle : mixed.Make(3, pool)) inTurn.push_back(puzzle);
+  inTurn.push_back(*mixed.Make());
+  EXPECT_EQ(RowsOf(inTurn), seven);
+
   // The same words in another order, some twice and in capitals.
   Lines shuffled(answers_->rbegin(), answers_->rend());
   shuffled.insert(shuffled.end(), answers_->begin(), answers_->begin() + 100);
@@ -118,6 +128,14 @@ TEST_F(PuzzleMakerBundledTest, TheSeedAloneDecidesThePuzzles) {
   for (const tgrid& rows : eight) {
     EXPECT_EQ(std::find(seven.begin(), seven.end(), rows), seven.end()) << rows[0];
   }
+
+  // A maker reseeded after some puzzles, with draws checked ahead, goes on
+  // as a new maker with that seed.
+  mixed.Make(5, pool);
+  mixed.Reseed(8);
+  std::vector<MadePuzzle> reseeded = mixed.Make(2, pool);
+  for (int i = 0; i < 3; ++i) reseeded.push_back(*mixed.Make());
+  EXPECT_EQ(RowsOf(reseeded), eight);
 }
 
 TEST(PuzzleMakerTest, UsesOnlyFiveLetterDictionaryWordsAndGivesUpWithoutOneSolution) {
@@ -146,6 +164,13 @@ TEST(PuzzleMakerTest, UsesOnlyFiveLetterDictionaryWordsAndGivesUpWithoutOneSolut
        kFive,
        {"cider", "hound", "mango", "zebra", "quilt"},
        std::nullopt},
+      {"a word too long for one decode of an answer's initial, beside the answer",
+       [&] {
+         Lines words = kFive;
+         words.push_back("ci" + std::string(600, 'x'));
+         return words;
+       }(),
+       kFive, kFiveAnswer},
       {"a repeat is one word", kFive, {"cider", "hound", "mango", "zebra", "Zebra"}, std::nullopt},
       {"two words of one initial",
        {"cider", "civic", "hound", "mango", "zebra"},
@@ -160,8 +185,15 @@ TEST(PuzzleMakerTest, UsesOnlyFiveLetterDictionaryWordsAndGivesUpWithoutOneSolut
     SCOPED_TRACE(c.what);
     auto dic = DicOfWords(c.dictionary);
     PuzzleMaker maker(*dic, c.answerWords, 3);
+    WorkerPool pool(3);
     for (int i = 0; i < 3; ++i) {
-      std::optional<MadePuzzle> puzzle = maker.Make();
+      // One at a time, then on threads.
+      std::optional<MadePuzzle> puzzle;
+      if (i < 2) {
+        puzzle = maker.Make();
+      } else if (std::vector<MadePuzzle> made = maker.Make(1, pool); !made.empty()) {
+        puzzle = made[0];
+      }
       ASSERT_EQ(puzzle.has_value(), c.answer.has_value());
       if (!puzzle) break;
       EXPECT_EQ(AsLines(puzzle->answer), *c.answer);

@@ -1,26 +1,38 @@
 #include "new_puzzle.h"
 
+#include <vector>
+
 #include "answer_list.h"
 #include "level_maker.h"
 #include "prompts.h"
-#include "puzzle_maker.h"
-#include "word_counts.h"
 
 namespace vantrel {
 
-std::optional<PuzzleRecord> MakeNewPuzzle(TDic& dic, int size, std::optional<PuzzleLevel> level) {
+std::optional<PuzzleRecord> NewPuzzleMaker::Make(TDic& dic, int size,
+                                                 std::optional<PuzzleLevel> level) {
   const MakerSource source = ChooseMakerSource(dic.ProgramDir, size);
-  const std::vector<std::string> answers =
-      ReadLevelAnswers(source.answerFile, dic.ProgramDir, level == PuzzleLevel::kHard);
-  const WordCounts counts = WordCounts::Read(dic.ProgramDir + kWordCountsFile);
-  PuzzleMaker maker(dic, answers, source.seed, size);
-  CurrentPrompts().SetCursor(crHourGlass);
+  const bool widerAnswers = level == PuzzleLevel::kHard;
+  if (!counts_) counts_ = WordCounts::Read(dic.ProgramDir + kWordCountsFile);
+  if (maker_ && size_ == size && widerAnswers_ == widerAnswers) {
+    maker_->Reseed(source.seed);
+    CurrentPrompts().SetCursor(crHourGlass);
+  } else {
+    maker_.reset();
+    const std::vector<std::string> answers =
+        ReadLevelAnswers(source.answerFile, dic.ProgramDir, widerAnswers);
+    CurrentPrompts().SetCursor(crHourGlass);
+    maker_.emplace(dic, answers, source.seed, size);
+    size_ = size;
+    widerAnswers_ = widerAnswers;
+    answerFile_ = source.answerFile;
+  }
   std::optional<GradedPuzzle> made =
-      level ? MakeAtLevel(maker, counts, *level) : MakeGraded(maker, counts);
+      level ? MakeAtLevel(*maker_, *counts_, *level) : MakeGraded(*maker_, *counts_);
   CurrentPrompts().SetCursor(crDefault);
   if (!made) {
-    CurrentPrompts().ShowMessage("No puzzle with one solution could be made from " +
-                                 source.answerFile + " and the dictionary");
+    maker_.reset();
+    CurrentPrompts().ShowMessage("No puzzle with one solution could be made from " + answerFile_ +
+                                 " and the dictionary");
     return std::nullopt;
   }
   PuzzleRecord record;

@@ -285,7 +285,7 @@ void TForm1::EnterPuzzleClick() {
 
 void TForm1::startNewPuzzle(std::optional<PuzzleLevel> level) {
   std::optional<PuzzleRecord> puzzle;
-  RunGuarded(this, [&] { puzzle = MakeNewPuzzle(dic_, SizeMenu1->Size(), level); });
+  RunGuarded(this, [&] { puzzle = newPuzzle_.Make(dic_, SizeMenu1->Size(), level); });
   if (puzzle) startPuzzle(*puzzle, false);
 }
 
@@ -343,7 +343,10 @@ void TForm1::SavePuzzleClick() {
 void TForm1::ChooseDictionaryClick() {
   bool chosen = false;
   RunGuarded(this, [&] { chosen = ChooseDictionaryFile(this, dic_); });
-  if (chosen) restart();
+  if (chosen) {
+    newPuzzle_.DictionaryChanged();
+    restart();
+  }
 }
 
 void TForm1::PrintSheetClick() {

@@ -8,6 +8,7 @@
 #include "button.h"
 #include "dic.h"
 #include "memo.h"
+#include "new_puzzle.h"
 #include "open_puzzles.h"
 #include "puzzle_level.h"
 #include "puzzle_menu.h"
@@ -110,6 +111,7 @@ class TForm1 : public QWidget, private SolverView {
   void AddSolutionLine(const std::string& line) override;
 
   TDic& dic_;
+  NewPuzzleMaker newPuzzle_;
   PuzzleRecord shown_;
   std::optional<OpenedCollection> collection_;
   // Read from beside the program when "Make from my words" first needs them.

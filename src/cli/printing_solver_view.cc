@@ -1,17 +1,21 @@
 #include "printing_solver_view.h"
 
+#include <cstring>
+
 #include "small_copy.h"
 
 namespace vantrel {
 namespace {
 
-// The size of the buffer the lines are gathered in.
+// The size of the buffer the lines are gathered in, and the bytes past it
+// that a fixed-size copy of a short line may overwrite.
 constexpr size_t kBufferSize = size_t{1} << 16;
+constexpr size_t kSlack = SolutionBlocks::kReadable;
 
 }  // namespace
 
 PrintingSolverView::PrintingSolverView(std::ostream& out)
-    : out_(out), buffer_(new char[kBufferSize]) {}
+    : out_(out), buffer_(new char[kBufferSize + kSlack]) {}
 
 void PrintingSolverView::Put(const char* text, size_t size) {
   if (size > kBufferSize - used_) {
@@ -37,6 +41,41 @@ void PrintingSolverView::AddSolutionBlock(const TSolutionWords& words) {
   constexpr char kHeading[] = "\nSolution!\n";
   Put(kHeading, sizeof kHeading - 1);
   for (const std::string& word : words) AddLine(word);
+}
+
+void PrintingSolverView::AddSolutionBlocks(const SolutionBlocks& blocks) {
+  // The heading, padded for one 16-byte move.
+  constexpr char kHeading[kSlack + 1] = "\nSolution!\n";
+  constexpr size_t kHeadingSize = 11;
+  const auto size = static_cast<size_t>(blocks.size);
+  const size_t mostBytes = kHeadingSize + size * blocks.longestLine;
+  if (blocks.longestLine > kSlack || mostBytes > kBufferSize) {
+    // Long words: line by line.
+    for (size_t b = 0; b < blocks.count; ++b) {
+      Put(kHeading, kHeadingSize);
+      for (size_t n = 0; n < size; ++n) {
+        const std::string_view line = blocks.Line(blocks.chosen[b * size + n]);
+        Put(line.data(), line.size());
+      }
+    }
+    return;
+  }
+  // Each block has room in the buffer once its longest form has: its lines
+  // are then copied with no check, each as one 16-byte move into the buffer
+  // or its slack.
+  const int32_t* chosen = blocks.chosen;
+  for (size_t b = 0; b < blocks.count; ++b) {
+    if (mostBytes > kBufferSize - used_) Flush();
+    char* out = buffer_.get() + used_;
+    std::memcpy(out, kHeading, kSlack);
+    out += kHeadingSize;
+    for (size_t n = 0; n < size; ++n, ++chosen) {
+      const uint32_t begin = blocks.lineStart[*chosen];
+      std::memcpy(out, blocks.text + begin, kSlack);
+      out += blocks.lineStart[*chosen + 1] - begin;
+    }
+    used_ = static_cast<size_t>(out - buffer_.get());
+  }
 }
 
 void PrintingSolverView::PrintPossibles() {

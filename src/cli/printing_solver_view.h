@@ -33,6 +33,7 @@ class PrintingSolverView : public SolverView {
   void ClearSolutions() override {}
   void AddSolutionLine(const std::string& line) override;
   void AddSolutionBlock(const TSolutionWords& words) override;
+  void AddSolutionBlocks(const SolutionBlocks& blocks) override;
 
   void PrintPossibles();
   void Flush();

@@ -4,12 +4,14 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "answer_list.h"
@@ -33,6 +35,7 @@
 #include "utf8_text.h"
 #include "version.h"
 #include "word_counts.h"
+#include "worker_pool.h"
 
 namespace vantrel {
 namespace {
@@ -44,6 +47,7 @@ constexpr const char* kUsage =
     "       vantrel-cli info DICT\n"
     "       vantrel-cli generate [--dict FILE] [--words FILE] [--size N] [--seed N]\n"
     "                            [--count N] [--level easy|medium|hard] [--answers]\n"
+    "                            [--jobs N]\n"
     "       vantrel-cli make WORD... [--clue TEXT] [--title TEXT] [--seed N] [--dict FILE]\n"
     "                            [--allow-several]\n"
     "       vantrel-cli sheet [FILE|-] [--rows ROWS] [-o OUT] [--paper a4|letter]\n"
@@ -70,7 +74,9 @@ constexpr const char* kUsage =
     "        --level keeps those of one difficulty;\n"
     "        --answers prints collection lines: the rows, a tab, the N words, a\n"
     "        tab, the candidate count, two tabs, level=LEVEL, a tab, solutions=1;\n"
-    "        without --seed a random seed is printed on standard error\n"
+    "        without --seed a random seed is printed on standard error; --jobs\n"
+    "        checks the draws on N threads (default: one for each core), which\n"
+    "        changes nothing that is printed\n"
     "make    makes a puzzle of the WORDs (N words of N letters, 3 to 8, with\n"
     "        different initials) and prints its collection line when it has one\n"
     "        solution; else prints the other solutions and the swaps that make it\n"
@@ -82,6 +88,8 @@ constexpr const char* kUsage =
     "        its answer gets every solution from the dictionary as solve opens it\n";
 
 constexpr int kFailed = 1;
+// The most threads --jobs asks for.
+constexpr int kMaxJobs = 1024;
 constexpr int kBadUsage = 2;
 
 // A dictionary for a command: `file` when the command line names one, else
@@ -223,6 +231,7 @@ int Generate(const std::vector<std::string>& args) {
   int count = 1;
   std::optional<PuzzleLevel> level;
   int size = kDefaultPuzzleSize;
+  size_t jobs = std::max(1u, std::thread::hardware_concurrency());
   bool showAnswers = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& option = args[i];
@@ -231,7 +240,7 @@ int Generate(const std::vector<std::string>& args) {
       continue;
     }
     if (option != "--dict" && option != "--words" && option != "--seed" && option != "--count" &&
-        option != "--size" && option != "--level") {
+        option != "--size" && option != "--level" && option != "--jobs") {
       throw UsageError{"unknown argument " + option};
     }
     if (i + 1 == args.size()) throw UsageError{option + " needs a value"};
@@ -252,6 +261,13 @@ int Generate(const std::vector<std::string>& args) {
         throw UsageError{"--size needs a whole number from 3 to 8, not " + value};
       }
       size = *parsed;
+    } else if (option == "--jobs") {
+      std::optional<int> parsed = ParseDecimal<int>(value);
+      if (!parsed || *parsed < 1 || *parsed > kMaxJobs) {
+        throw UsageError{"--jobs needs a whole number from 1 to " + std::to_string(kMaxJobs) +
+                         ", not " + value};
+      }
+      jobs = static_cast<size_t>(*parsed);
     } else {
       std::optional<int> parsed = ParseDecimal<int>(value);
       if (!parsed || *parsed < 1) {
@@ -271,29 +287,39 @@ int Generate(const std::vector<std::string>& args) {
                     ReadLevelAnswers(source.answerFile, dic.ProgramDir,
                                      level == PuzzleLevel::kHard && !answerFile),
                     source.seed, size);
-  for (int made = 0; made < count; ++made) {
-    std::optional<GradedPuzzle> graded =
-        level ? MakeAtLevel(maker, counts, *level) : MakeGraded(maker, counts);
-    if (!graded) {
+  // No more threads than puzzles: one puzzle takes a few draws, fewer than
+  // starting the threads would cost.
+  WorkerPool pool(std::min(jobs, static_cast<size_t>(count)));
+  // The puzzles come in batches, each printed as soon as it is made.
+  constexpr int kBatch = 65536;
+  for (int made = 0; made < count;) {
+    const int wanted = std::min(kBatch, count - made);
+    const std::vector<GradedPuzzle> puzzles =
+        MakeGradedPuzzles(maker, counts, level, static_cast<size_t>(wanted), pool);
+    for (const GradedPuzzle& graded : puzzles) {
+      const MadePuzzle& puzzle = graded.puzzle;
+      if (showAnswers) {
+        PuzzleRecord record;
+        record.rows.assign(puzzle.rows.begin(), puzzle.rows.end());
+        record.words.assign(puzzle.answer.begin(), puzzle.answer.end());
+        record.candidates = puzzle.candidates;
+        record.level = graded.level;
+        record.solutions = 1;
+        std::cout << FormatPuzzleLine(record);
+      } else {
+        std::cout << Joined(puzzle.rows, ',');
+      }
+      std::cout << '\n';
+    }
+    std::cout.flush();
+    if (!std::cout) return kFailed;  // main reports why
+    if (puzzles.size() < static_cast<size_t>(wanted)) {
       std::cerr << "vantrel-cli: no puzzle with exactly one solution"
                 << (level ? std::string(" at level ") + LevelName(*level) : std::string())
                 << " turned up in " << PuzzleMaker::kMaxDraws << " draws\n";
       return kFailed;
     }
-    const MadePuzzle& puzzle = graded->puzzle;
-    if (showAnswers) {
-      PuzzleRecord record;
-      record.rows.assign(puzzle.rows.begin(), puzzle.rows.end());
-      record.words.assign(puzzle.answer.begin(), puzzle.answer.end());
-      record.candidates = puzzle.candidates;
-      record.level = graded->level;
-      record.solutions = 1;
-      std::cout << FormatPuzzleLine(record);
-    } else {
-      std::cout << Joined(puzzle.rows, ',');
-    }
-    std::cout << std::endl;
-    if (!std::cout) return kFailed;  // main reports why
+    made += wanted;
   }
   return 0;
 }

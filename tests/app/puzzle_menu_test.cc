@@ -264,5 +264,28 @@ TEST_F(PuzzleMenuTest, WhatMakesNoChangeLeavesTheWindowAsItWas) {
   EXPECT_FALSE(QFile::exists(Path("Dic.ini")));
 }
 
+// "New puzzle" reads its answer words once: later clicks draw on, until
+// another dictionary is chosen.
+TEST_F(PuzzleMenuTest, NewPuzzleKeepsItsAnswerWordsUntilTheDictionaryChanges) {
+  Write("answers.txt", "cider\nhound\nmango\nzebra\nflask\n");
+  QAction* newPuzzle = form->PuzzleMenu1->NewPuzzle;
+  Run(newPuzzle, false);
+  EXPECT_EQ(form->Solver.Puzzle()[0], "CFHMZ");
+  QFile::remove(Path("answers.txt"));
+  form->Solver.SetPuzzle(kStart);
+  {
+    ModalScript none;
+    Run(newPuzzle, false);
+    EXPECT_TRUE(none.shown.empty());
+  }
+  EXPECT_EQ(form->Solver.Puzzle()[0], "CFHMZ");
+
+  ModalScript script({Choose(Path("Full.Dic")), Click(QMessageBox::Ok)});
+  Run(form->PuzzleMenu1->ChooseDictionary, false);
+  Run(newPuzzle, false);
+  ASSERT_EQ(script.shown.size(), 2u);
+  EXPECT_TRUE(script.shown[1].text.contains("answers.txt")) << script.shown[1].text.toStdString();
+}
+
 }  // namespace
 }  // namespace vantrel

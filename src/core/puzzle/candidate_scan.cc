@@ -130,13 +130,13 @@ bool ScanEntries(const EntryList& entries, int32_t begin, int32_t end, char lett
   return scanned;
 }
 
-}  // namespace
-
-bool ScanForCandidates(const TDic& dic, const tgrid& rows, char initial,
-                       SortedStringList& candidates, LookupStop* lookup) {
-  const size_t size = rows.size();
+// The scan of `initial`'s entries for the words of `size` letters that
+// `letters` spell, with the stop of `lookup` when it is given; false where
+// the lookups must answer instead.
+bool ScanInitial(const TDic& dic, size_t size, char initial, const RowLetterSets& letters,
+                 Found& found, LookupStop* lookup) {
   // A lookup that rejects the strings by their form answers false and
-  // leaves the dictionary as it was: there is nothing to add, and no need
+  // leaves the dictionary as it was: there is nothing to find, and no need
   // to look up N^(N-1) strings to find that out.
   if (!dic.AllowAnyForm && dic.MaxWordLength < static_cast<int>(size)) return true;
   if (dic.IndexStale) return false;
@@ -150,18 +150,36 @@ bool ScanForCandidates(const TDic& dic, const tgrid& rows, char initial,
   std::string stopWord(lookup != nullptr ? lookup->word : std::string_view());
   for (char& c : stopWord) c = AsciiLower(c);
   LookupStop* const stop = stopWord.size() == size && stopWord[0] == letter ? lookup : nullptr;
-  Found found;
   if (begin >= end) {
     if (stop != nullptr) *stop = {stop->word, begin, std::string(), std::string()};
-  } else if (!ScanEntries(dic.Entries, begin, end, letter, size, RowLetters(rows), found, stopWord,
-                          stop)) {
-    return false;
+    return true;
   }
+  return ScanEntries(dic.Entries, begin, end, letter, size, letters, found, stopWord, stop);
+}
+
+}  // namespace
+
+bool ScanForCandidates(const TDic& dic, const tgrid& rows, char initial,
+                       SortedStringList& candidates, LookupStop* lookup) {
+  const size_t size = rows.size();
+  Found found;
+  if (!ScanInitial(dic, size, initial, RowLetters(rows), found, lookup)) return false;
   for (const auto& word : found) {
     std::string capitals(word.begin(), word.begin() + size);
     for (char& c : capitals) c = static_cast<char>(c - ('a' - 'A'));
     candidates.Add(capitals);
   }
+  return true;
+}
+
+bool ScanWordsOfLength(const TDic& dic, int size, char initial, std::vector<std::string>& words) {
+  RowLetterSets anyLetter;
+  anyLetter.fill((uint32_t{1} << 26) - 1);
+  Found found;
+  if (!ScanInitial(dic, static_cast<size_t>(size), initial, anyLetter, found, nullptr)) {
+    return false;
+  }
+  for (const auto& word : found) words.emplace_back(word.begin(), word.begin() + size);
   return true;
 }
 

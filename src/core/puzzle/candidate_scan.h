@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dic.h"
 #include "puzzle.h"
@@ -38,5 +39,13 @@ struct LookupStop {
 // also fills in where its lookup stops.
 bool ScanForCandidates(const TDic& dic, const tgrid& rows, char initial,
                        SortedStringList& candidates, LookupStop* lookup = nullptr);
+
+// Appends to `words` the words of `size` letters (3 to 8) that begin with
+// `initial` (either case) and that lookups with IsWord find, in lower case,
+// ascending, each once: the candidates that ScanForCandidates finds for the
+// initial when every row may give every letter. False, appending nothing, on
+// the same conditions as ScanForCandidates. Reads `dic` only, leaving its
+// cursor as it was.
+bool ScanWordsOfLength(const TDic& dic, int size, char initial, std::vector<std::string>& words);
 
 }  // namespace vantrel

@@ -4,14 +4,24 @@
 
 namespace vantrel {
 
+namespace {
+
+GradedPuzzle Graded(MadePuzzle made, const WordCounts& counts) {
+  GradedPuzzle graded{std::move(made), 0, std::nullopt};
+  const MadePuzzle& puzzle = graded.puzzle;
+  graded.hardness =
+      Hardness(puzzle.candidates,
+               std::vector<std::string>(puzzle.answer.begin(), puzzle.answer.end()), counts);
+  graded.level = LevelOf(puzzle.rows.size(), graded.hardness);
+  return graded;
+}
+
+}  // namespace
+
 std::optional<GradedPuzzle> MakeGraded(PuzzleMaker& maker, const WordCounts& counts) {
   std::optional<MadePuzzle> made = maker.Make();
   if (!made) return std::nullopt;
-  GradedPuzzle graded{*made, 0, std::nullopt};
-  graded.hardness = Hardness(
-      made->candidates, std::vector<std::string>(made->answer.begin(), made->answer.end()), counts);
-  graded.level = LevelOf(made->rows.size(), graded.hardness);
-  return graded;
+  return Graded(std::move(*made), counts);
 }
 
 std::optional<GradedPuzzle> MakeAtLevel(PuzzleMaker& maker, const WordCounts& counts,
@@ -22,6 +32,35 @@ std::optional<GradedPuzzle> MakeAtLevel(PuzzleMaker& maker, const WordCounts& co
     if (*graded->level == level) return graded;
   }
   return std::nullopt;
+}
+
+std::vector<GradedPuzzle> MakeGradedPuzzles(PuzzleMaker& maker, const WordCounts& counts,
+                                            std::optional<PuzzleLevel> level, size_t count,
+                                            WorkerPool& pool) {
+  std::vector<GradedPuzzle> kept;
+  int tries = 0;  // of the puzzle being looked for, as MakeAtLevel counts them
+  while (kept.size() < count) {
+    // Each puzzle asked for may be kept, so the maker is never asked for
+    // one that the calls would not have made.
+    const size_t wanted = count - kept.size();
+    std::vector<MadePuzzle> made = maker.Make(wanted, pool);
+    for (MadePuzzle& puzzle : made) {
+      GradedPuzzle graded = Graded(std::move(puzzle), counts);
+      if (!level) {
+        kept.push_back(std::move(graded));
+        continue;
+      }
+      if (!graded.level) return kept;
+      if (*graded.level == *level) {
+        kept.push_back(std::move(graded));
+        tries = 0;
+      } else if (++tries == kMaxLevelTries) {
+        return kept;
+      }
+    }
+    if (made.size() < wanted) return kept;  // the maker ran dry
+  }
+  return kept;
 }
 
 }  // namespace vantrel

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cassert>
 #include <numeric>
 #include <random>
+#include <span>
+#include <thread>
 
 #include "ascii.h"
 #include "input_file.h"
@@ -14,6 +17,10 @@
 
 namespace vantrel {
 namespace {
+
+// The draws each thread of a pool checks in one batch, at least and at most.
+constexpr size_t kMinDrawsPerThread = 8;
+constexpr size_t kMaxDrawsPerThread = 1024;
 
 // `word` in lower case when it is `length` ASCII letters, else nullopt.
 std::optional<std::string> LowerWordOfLength(const std::string& word, size_t length) {
@@ -25,81 +32,165 @@ std::optional<std::string> LowerWordOfLength(const std::string& word, size_t len
   return lower;
 }
 
-std::string Upper(std::string word) {
-  for (char& c : word) c = static_cast<char>(c - 'a' + 'A');
-  return word;
-}
-
 }  // namespace
 
 PuzzleMaker::PuzzleMaker(TDic& dic, const std::vector<std::string>& answerWords, uint64_t seed,
                          int size)
-    : dic_(dic), size_(size), random_(seed) {
+    : size_(size), random_(seed) {
   assert(IsPuzzleSize(size));
+  std::vector<std::string> wellFormed;
   for (const std::string& word : answerWords) {
     std::optional<std::string> lower = LowerWordOfLength(word, static_cast<size_t>(size_));
-    if (lower && dic_.IsWord(*lower)) answers_.push_back(*lower);
+    if (lower) wellFormed.push_back(*lower);
   }
-  std::sort(answers_.begin(), answers_.end());
-  answers_.erase(std::unique(answers_.begin(), answers_.end()), answers_.end());
+  std::sort(wellFormed.begin(), wellFormed.end());
+  wellFormed.erase(std::unique(wellFormed.begin(), wellFormed.end()), wellFormed.end());
+  std::string initials;
+  for (const std::string& word : wellFormed) {
+    if (initials.empty() || initials.back() != word[0]) initials += word[0];
+  }
+  // The dictionary's words of the answers' initials hold every answer word
+  // that a lookup finds.
+  words_ = std::make_unique<WordsByInitial>(dic, size_, initials);
+  for (const std::string& word : wellFormed) {
+    if (words_->Holds(word)) answers_.push_back(word);
+  }
   order_.resize(answers_.size());
   std::iota(order_.begin(), order_.end(), size_t{0});
 
-  size_t initials = 0;
+  size_t answerInitials = 0;
   for (size_t i = 0; i < answers_.size(); ++i) {
-    if (i == 0 || answers_[i][0] != answers_[i - 1][0]) ++initials;
+    if (i == 0 || answers_[i][0] != answers_[i - 1][0]) ++answerInitials;
   }
-  enoughInitials_ = initials >= static_cast<size_t>(size_);
+  enoughInitials_ = answerInitials >= static_cast<size_t>(size_);
 }
 
 std::optional<MadePuzzle> PuzzleMaker::Make() {
-  if (!enoughInitials_) return std::nullopt;
-  const char fromLetter = dic_.FromLetter, toLetter = dic_.ToLetter;
-  const uint8_t minLength = dic_.MinLength, maxLength = dic_.MaxLength;
-  SilentSolverView silent;
-  std::optional<MadePuzzle> made;
-  for (int draw = 0; draw < kMaxDraws && !made; ++draw) {
-    TPuzzleSolver solver(RowsOf(DrawWords()));
-    SelectPuzzleWords(dic_, size_);
-    solver.FindPossibleWords(dic_, silent);
+  std::vector<MadePuzzle> made = Take(1, nullptr);
+  if (made.empty()) return std::nullopt;
+  return std::move(made[0]);
+}
 
-    int blocks = 0;
-    TSolutionWords first(size_);
-    solver.ForEachSolution([&](const TSolutionWords& words) {
-      if (++blocks == 1) first = words;
-      return blocks < 2;
-    });
-    if (blocks == 1) made = MadePuzzle{solver.Puzzle(), first, solver.Candidates.Count()};
+void PuzzleMaker::Reseed(uint64_t seed) {
+  random_ = SeededRandom(seed);
+  std::iota(order_.begin(), order_.end(), size_t{0});
+  pending_.clear();
+  taken_ = 0;
+}
+
+std::vector<MadePuzzle> PuzzleMaker::Make(size_t count, WorkerPool& pool) {
+  return Take(count, &pool);
+}
+
+std::vector<MadePuzzle> PuzzleMaker::Take(size_t count, WorkerPool* pool) {
+  std::vector<MadePuzzle> made;
+  if (!enoughInitials_) return made;
+  int failed = 0;
+  while (made.size() < count && failed < kMaxDraws) {
+    if (taken_ == pending_.size()) {
+      // On a pool, enough draws for each thread to outweigh the pool's
+      // hand-over, and for the puzzles still wanted at the rate of the draws
+      // taken so far (about half are rejected on an everyday list, nine in
+      // ten on a large one), with a tenth to spare.
+      const size_t threads = pool != nullptr ? pool->Threads() : 1;
+      const size_t drawsPerPuzzle = std::max<size_t>(2, drawsTaken_ / std::max<size_t>(1, kept_));
+      const size_t wanted = (count - made.size()) * drawsPerPuzzle * 11 / 10;
+      CheckMoreDraws(
+          pool, std::clamp(wanted, threads * kMinDrawsPerThread, threads * kMaxDrawsPerThread));
+    }
+    const Checked& draw = pending_[taken_++];
+    ++drawsTaken_;
+    if (draw.verdict.oneSolution) {
+      made.push_back(Made(draw));
+      ++kept_;
+      failed = 0;
+    } else {
+      ++failed;
+    }
   }
-  dic_.SelectRange(fromLetter, minLength, toLetter, maxLength);
   return made;
 }
 
-std::vector<std::string> PuzzleMaker::DrawWords() {
+void PuzzleMaker::CheckMoreDraws(WorkerPool* pool, size_t batch) {
+  const size_t threads = pool != nullptr ? pool->Threads() : 1;
+  while (checkers_.size() < threads) checkers_.emplace_back(*words_);
+  // The batch goes where the last one was, all of it taken: no copy, and no
+  // new memory once the batches are as large as they get.
+  std::vector<Checked>& draws = pending_;
+  draws.resize(pool == nullptr ? 1 : batch);
+  taken_ = 0;
+  if (threads == 1) {
+    for (Checked& draw : draws) {
+      draw.drawn = DrawRows();
+      draw.verdict = checkers_[0].Check(draw.drawn);
+    }
+  } else {
+    // Drawing is cheap but follows the seed one draw after another: the first
+    // thread draws, the others check each draw once it is drawn, and the
+    // first joins them when it is done. The draws are handed over a few at a
+    // time, so that the checkers do not wait on the drawer's every store.
+    constexpr size_t kHandOver = 8;
+    std::atomic<size_t> drawn{0};
+    std::atomic<size_t> next{0};
+    pool->Run(threads, [&](size_t thread) {
+      if (thread == 0) {
+        for (size_t i = 0; i < draws.size(); ++i) {
+          draws[i].drawn = DrawRows();
+          if ((i + 1) % kHandOver == 0) drawn.store(i + 1, std::memory_order_release);
+        }
+        drawn.store(draws.size(), std::memory_order_release);
+      }
+      for (size_t i = next++; i < draws.size(); i = next++) {
+        while (drawn.load(std::memory_order_acquire) <= i) std::this_thread::yield();
+        draws[i].verdict = checkers_[thread].Check(draws[i].drawn);
+      }
+    });
+  }
+}
+
+DrawnRows PuzzleMaker::DrawRows() {
   // A partial Fisher-Yates shuffle of order_: each step draws one of the
   // words not drawn yet, kept when its initial is new. The constructor made
   // sure that N initials turn up before the words run out.
+  const auto n = static_cast<size_t>(size_);
   std::array<bool, 26> initialUsed{};
-  std::vector<std::string> words;
-  for (size_t k = 0; words.size() < static_cast<size_t>(size_); ++k) {
+  std::array<size_t, kMaxPuzzleSize> words{};
+  size_t drawn = 0;
+  for (size_t k = 0; drawn < n; ++k) {
     std::swap(order_[k], order_[k + random_.Below(order_.size() - k)]);
-    const std::string& word = answers_[order_[k]];
-    bool& used = initialUsed[static_cast<size_t>(word[0] - 'a')];
-    if (!used) words.push_back(word);
+    const size_t word = order_[k];
+    bool& used = initialUsed[static_cast<size_t>(answers_[word][0] - 'a')];
+    if (!used) {
+      // Kept in ascending order: the answer words are sorted, so their
+      // indexes sort as they do.
+      size_t at = drawn++;
+      for (; at > 0 && words[at - 1] > word; --at) words[at] = words[at - 1];
+      words[at] = word;
+    }
     used = true;
   }
-  std::sort(words.begin(), words.end());
-  return words;
-}
-
-tgrid PuzzleMaker::RowsOf(const std::vector<std::string>& words) {
-  tgrid rows(size_);
-  for (size_t row = 0; row < rows.size(); ++row) {
-    for (const std::string& word : words) rows[row].push_back(word[row]);
-    if (row > 0) random_.Shuffle(rows[row]);
-    rows[row] = Upper(rows[row]);
+  DrawnRows rows;
+  rows.size = size_;
+  for (size_t row = 0; row < n; ++row) {
+    for (size_t w = 0; w < n; ++w) rows.rows[row][w] = answers_[words[w]][row];
+    std::span<char> letters(rows.rows[row].data(), n);
+    if (row > 0) random_.Shuffle(letters);
+    for (char& c : letters) c = static_cast<char>(c - 'a' + 'A');
   }
   return rows;
+}
+
+MadePuzzle PuzzleMaker::Made(const Checked& draw) const {
+  const auto n = static_cast<size_t>(size_);
+  MadePuzzle made{tgrid(size_), TSolutionWords(size_), draw.verdict.candidates};
+  for (size_t row = 0; row < n; ++row) made.rows[row].assign(draw.drawn.rows[row].data(), n);
+  for (size_t level = 0; level < n; ++level) {
+    const char initial = static_cast<char>(draw.drawn.rows[0][level] - 'A' + 'a');
+    for (const char c : words_->Word(initial, draw.verdict.answer[level])) {
+      made.answer[level].push_back(static_cast<char>(c - 'a' + 'A'));
+    }
+  }
+  return made;
 }
 
 std::string AnswerWordsFile(int size) {

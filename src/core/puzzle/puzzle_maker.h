@@ -1,13 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "dic.h"
+#include "draw_check.h"
 #include "puzzle.h"
 #include "seeded_random.h"
+#include "words_by_initial.h"
+#include "worker_pool.h"
 
 namespace vantrel {
 
@@ -26,38 +30,68 @@ struct MadePuzzle {
 // their initials in alphabetical order and rows 2 to N their second to last
 // letters, each row shuffled. A draw is kept only when the solution search
 // over the whole dictionary finds exactly one block. The same seed, size,
-// dictionary and answer words give the same puzzles on every machine.
+// dictionary and answer words give the same puzzles on every machine and with
+// any number of threads: the draws are made one after another from the seed,
+// whatever is checked where, and taken in the order drawn.
+//
+// The dictionary's words of N letters are decoded once, for the initials of
+// the answer words, when the maker is made; a draw only filters them and
+// searches for a second solution.
 class PuzzleMaker {
  public:
-  // How many draws Make tries before it gives up.
+  // How many draws in a row Make tries before it gives up.
   static constexpr int kMaxDraws = 2000;
 
-  // `dic` must stay alive and loaded while the maker is used. `answerWords`
-  // are words of `size` letters (3 to 8) in any case; the others, and those
-  // `dic` does not hold, are left out. Their order and repeats make no
-  // difference.
+  // `answerWords` are words of `size` letters (3 to 8) in any case; the
+  // others, and those `dic` does not hold, are left out. Their order and
+  // repeats make no difference. `dic` is read here only: later changes to it
+  // do not reach the maker. Its range is as it was afterwards.
   PuzzleMaker(TDic& dic, const std::vector<std::string>& answerWords, uint64_t seed,
               int size = kDefaultPuzzleSize);
 
   // The next puzzle with one solution, or nullopt after kMaxDraws draws
   // without one (at once when fewer than N usable answer words have N
   // different initials). Each call goes on from where the last one stopped.
-  // The search selects the N-letter range of `dic`; the range found on entry
-  // is selected again before Make returns.
   std::optional<MadePuzzle> Make();
 
- private:
-  // N answer words with N different initials, sorted.
-  std::vector<std::string> DrawWords();
-  // The rows that `words` (sorted) make, rows 2 to N shuffled.
-  tgrid RowsOf(const std::vector<std::string>& words);
+  // The puzzles that `count` calls of Make would give, in order, the draws
+  // checked on the threads of `pool`; where a call would give nullopt, the
+  // ones before it. Draws checked beyond them are kept for the next call.
+  std::vector<MadePuzzle> Make(size_t count, WorkerPool& pool);
 
-  TDic& dic_;
+  // Starts again from `seed`: the puzzles that follow are those that a new
+  // maker with `seed` would make, without decoding the dictionary again.
+  void Reseed(uint64_t seed);
+
+ private:
+  struct Checked {
+    DrawnRows drawn;
+    DrawVerdict verdict;
+  };
+
+  std::vector<MadePuzzle> Take(size_t count, WorkerPool* pool);
+  // Draws `batch` puzzles on `pool`, else one, and checks them, into
+  // pending_, which must all have been taken.
+  void CheckMoreDraws(WorkerPool* pool, size_t batch);
+  // The rows of N answer words with N different initials: the top row their
+  // initials in alphabetical order, rows 2 to N shuffled.
+  DrawnRows DrawRows();
+  MadePuzzle Made(const Checked& draw) const;
+
   int size_;
   std::vector<std::string> answers_;  // usable, lower case, sorted, each once
   std::vector<size_t> order_;         // indexes of answers_, shuffled as words are drawn
   bool enoughInitials_ = false;
   SeededRandom random_;
+  std::unique_ptr<WordsByInitial> words_;
+  // One checker for each thread that checks draws.
+  std::vector<DrawChecker> checkers_;
+  // Drawn and checked, not taken yet, in the order drawn.
+  std::vector<Checked> pending_;
+  size_t taken_ = 0;  // pending_[taken_, end) are not taken yet
+  // The draws taken and the puzzles kept from them, for the size of a batch.
+  size_t drawsTaken_ = 0;
+  size_t kept_ = 0;
 };
 
 // The words of `fileName` as a dictionary import finds them: every run of the

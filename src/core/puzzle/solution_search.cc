@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "compiler.h"
+
 namespace vantrel {
 namespace {
 
@@ -68,7 +70,7 @@ constexpr std::array<int, N + 1> kFirstKey = FirstKeys<N>();
 template <int N>
 constexpr bool kDenseStates = kFirstKey<N>[N] < 65536;
 
-// The states found dead, each with the place of its record, by the level and
+// The states solved, each with the place of its record, by the level and
 // the used cells. On entry to level n (0-based) every row has exactly n used
 // cells, so a row's mask is one of C(N, n) masks with that many bits, and its
 // rank among them a digit of base C(N, n): N - 1 digits make a dense key for
@@ -77,14 +79,14 @@ constexpr bool kDenseStates = kFirstKey<N>[N] < 65536;
 // the states are kept in a hash map of the mask instead, which holds only
 // the states that a search meets.
 template <int N>
-class DeadStates {
+class SolvedStates {
  public:
   using Mask = CellMask<N>;
 
   // The state's key: its dense key, or the mask itself.
   using Key = std::conditional_t<kDenseStates<N>, int, Mask>;
 
-  DeadStates() {
+  SolvedStates() {
     if constexpr (kDenseStates<N>) recordOfState_.assign(kFirstKey<N>[N], 0);
   }
 
@@ -97,7 +99,7 @@ class DeadStates {
     }
   }
 
-  // The place plus one of the state's record, 0 while it is not known dead.
+  // The place plus one of the state's record, 0 while it is not solved.
   uint32_t Find(Key key) const {
     if constexpr (kDenseStates<N>) {
       return recordOfState_[key];
@@ -117,7 +119,7 @@ class DeadStates {
 
  private:
   // The key of the state `used` on entry to `level`, 1 to N - 1.
-  static int StateKey(int level, Mask used) {
+  VANTREL_INLINE static int StateKey(int level, Mask used) {
     const int masks = Binomial(N, level);
     constexpr Mask kRowBits = (Mask{1} << N) - 1;
     int key = 0;
@@ -180,13 +182,13 @@ Run<N> MakeRun(const tgrid& grid, const SortedStringList& candidates, char initi
 }
 
 // The search of a puzzle of size N: N levels, one for each letter of the top
-// row.
-template <int N>
+// row. `Sink` takes each block as Block(chosen), the candidates' indexes
+// level by level, and returns false to stop the search.
+template <int N, typename Sink>
 class Search {
  public:
-  Search(const tgrid& grid, const SortedStringList& candidates, TSolutionWords& words,
-         const std::function<bool(const TSolutionWords&)>& found)
-      : candidates_(candidates), words_(words), found_(found) {
+  Search(const tgrid& grid, const SortedStringList& candidates, TSolutionWords& words, Sink& sink)
+      : candidates_(candidates), words_(words), sink_(sink) {
     for (int level = 0; level < N; ++level) {
       runs_[level] = MakeRun<N>(grid, candidates, grid[0][level]);
     }
@@ -194,58 +196,108 @@ class Search {
 
   void Start() {
     Visit(0, 0);
-    ShowLastAccepted();
+    // Each entry of `words_` the candidate its level accepted last.
+    for (int n = 0; n < N; ++n) {
+      if (last_[n] >= 0) words_[n] = candidates_[last_[n]];
+    }
   }
 
  private:
   // For each level, the index of the candidate it accepted last, -1 for none.
   using LastAccepted = std::array<int32_t, N>;
   using Mask = CellMask<N>;
+  using Key = typename SolvedStates<N>::Key;
   static constexpr Mask kFirstColumnOfEachRow = FirstColumnOfEachRow<N>();
 
+  // A candidate of a solved state that led to blocks, and the record of the
+  // state it led to (none below the last level).
+  struct Branch {
+    int32_t candidate;
+    uint32_t record;
+  };
+  // What a solved state's visit did: the candidates its levels accepted
+  // last, and its branches that led to blocks, branches_[first, first + count).
+  struct Record {
+    LastAccepted last;
+    uint32_t first = 0;
+    uint32_t count = 0;
+  };
+
   // Tries every acceptable candidate of `level` (0-based) with `used` cells
-  // taken; true when a block was found below. A state without one is
-  // remembered as dead, since what can follow depends only on the level and
-  // the used cells; so are the candidates its levels accepted last, which a
-  // later visit of the state replays instead of searching it again.
-  bool Visit(int level, Mask used) {
+  // taken. What can follow depends only on the level and the used cells, so
+  // each state is searched once: a later visit replays the branches that led
+  // to blocks, and then the candidates the levels accepted last. Returns 0
+  // when no block lies below, else the place (1-based) of the state's record
+  // (any non-zero value for a block and for the first level, which have none).
+  uint32_t Visit(int level, Mask used) {
     if (level == N) {
-      ShowLastAccepted();
-      stopped_ = !found_(words_);
-      return true;
+      stopped_ = !sink_.Block(last_.data());
+      return 1;
     }
-    const typename DeadStates<N>::Key key = level > 0 ? dead_.KeyOf(level, used) : 0;
-    const uint32_t record = level > 0 ? dead_.Find(key) : 0;
-    if (record != 0) {
-      const LastAccepted& replay = deadRecords_[record - 1];
-      for (int n = level; n < N; ++n) {
-        if (replay[n] >= 0) Accept(n, replay[n]);
+    const Key key = level > 0 ? states_.KeyOf(level, used) : Key{};
+    if (level > 0) {
+      if (const uint32_t place = states_.Find(key); place != 0) {
+        // Most states met again led to no block: those replay here.
+        const Record& record = records_[place - 1];
+        if (record.count != 0) return Replay(level, place);
+        AcceptLast(level, record);
+        return 0;
       }
-      return false;
     }
     const int64_t entered = acceptances_;
 
     Run<N>& run = runs_[level];
     FindAccepted(run, used);
-    bool foundBelow = false;
+    std::vector<Branch>& live = live_[level];
+    live.clear();
     for (int32_t w = 0; w < run.words; ++w) {
       for (Bits bits = run.accepted[w]; bits != 0; bits &= bits - 1) {
         const int32_t k = w * kBitsPerWord + std::countr_zero(bits);
         // Each row's group of `free` is non-zero, so subtracting 1 from every
-        // group borrows within the group only; this keeps its lowest column.
+        // group borrows within the group only: this keeps its lowest column.
         const Mask free = run.columns[k] & ~used;
         const Mask taken = free & ~(free - kFirstColumnOfEachRow);
         Accept(level, run.first + k);
-        foundBelow |= Visit(level + 1, used | taken);
-        if (stopped_) return true;
+        if (const uint32_t below = Visit(level + 1, used | taken); below != 0) {
+          live.push_back({run.first + k, below});
+        }
+        if (stopped_) return 1;
       }
     }
-    if (!foundBelow && level > 0) {
-      LastAccepted& dead = deadRecords_.emplace_back();
-      for (int n = 0; n < N; ++n) dead[n] = n >= level && when_[n] > entered ? last_[n] : -1;
-      dead_.Remember(key, static_cast<uint32_t>(deadRecords_.size()));
+    if (level == 0) return live.empty() ? 0 : 1;
+    Record& record = records_.emplace_back();
+    for (int n = 0; n < N; ++n) record.last[n] = n >= level && when_[n] > entered ? last_[n] : -1;
+    record.first = static_cast<uint32_t>(branches_.size());
+    record.count = static_cast<uint32_t>(live.size());
+    branches_.insert(branches_.end(), live.begin(), live.end());
+    const auto place = static_cast<uint32_t>(records_.size());
+    states_.Remember(key, place);
+    return live.empty() ? 0 : place;
+  }
+
+  // A solved state's visit again, from its record `place` (1-based).
+  uint32_t Replay(int level, uint32_t place) {
+    const Record& record = records_[place - 1];
+    for (uint32_t b = record.first; b < record.first + record.count; ++b) {
+      const Branch branch = branches_[b];
+      Accept(level, branch.candidate);
+      if (level + 1 == N) {
+        stopped_ = !sink_.Block(last_.data());
+      } else {
+        Replay(level + 1, branch.record);
+      }
+      if (stopped_) return place;
     }
-    return foundBelow;
+    AcceptLast(level, record);
+    return record.count == 0 ? 0 : place;
+  }
+
+  // The candidates that the levels from `level` on accepted last in the
+  // visit of `record`'s state.
+  VANTREL_INLINE void AcceptLast(int level, const Record& record) {
+    for (int n = level; n < N; ++n) {
+      if (record.last[n] >= 0) Accept(n, record.last[n]);
+    }
   }
 
   static LastAccepted Unset() {
@@ -259,20 +311,9 @@ class Search {
     when_[level] = ++acceptances_;
   }
 
-  // Makes each entry of `words_` the candidate its level accepted last; an
-  // entry is copied only when that candidate changed.
-  void ShowLastAccepted() {
-    for (int n = 0; n < N; ++n) {
-      if (last_[n] >= 0 && last_[n] != shown_[n]) {
-        words_[n] = candidates_[last_[n]];
-        shown_[n] = last_[n];
-      }
-    }
-  }
-
   // The run's candidates that find an unused cell for their letter in each of
   // rows 2 to N.
-  static void FindAccepted(Run<N>& run, Mask used) {
+  VANTREL_INLINE static void FindAccepted(Run<N>& run, Mask used) {
     constexpr uint32_t kRowBits = (uint32_t{1} << N) - 1;
     std::array<uint32_t, N - 1> freeColumns;
     for (int row = 0; row < N - 1; ++row) {
@@ -294,37 +335,128 @@ class Search {
 
   const SortedStringList& candidates_;
   TSolutionWords& words_;
-  const std::function<bool(const TSolutionWords&)>& found_;
+  Sink& sink_;
   std::array<Run<N>, N> runs_;
+  // At a block, the candidates of its levels.
   LastAccepted last_ = Unset();
   // When each entry of `last_` was set, counted in acceptances.
   std::array<int64_t, N> when_{};
-  std::array<int32_t, N> shown_ = Unset();
   int64_t acceptances_ = 0;
-  DeadStates<N> dead_;
-  std::vector<LastAccepted> deadRecords_;
+  SolvedStates<N> states_;
+  std::vector<Record> records_;
+  std::vector<Branch> branches_;
+  // The branches that led to blocks of the state being searched at each level.
+  std::array<std::vector<Branch>, N> live_;
   bool stopped_ = false;
 };
+
+// Passes each block to a function as the words of its levels; an entry is
+// copied only when its candidate changed.
+class WordsSink {
+ public:
+  WordsSink(const SortedStringList& candidates, TSolutionWords& words,
+            const std::function<bool(const TSolutionWords&)>& found)
+      : candidates_(candidates), words_(words), found_(found), shown_(words.size(), -1) {}
+
+  bool Block(const int32_t* chosen) {
+    for (size_t n = 0; n < shown_.size(); ++n) {
+      if (chosen[n] != shown_[n]) {
+        words_[n] = candidates_[chosen[n]];
+        shown_[n] = chosen[n];
+      }
+    }
+    return found_(words_);
+  }
+
+ private:
+  const SortedStringList& candidates_;
+  TSolutionWords& words_;
+  const std::function<bool(const TSolutionWords&)>& found_;
+  std::vector<int32_t> shown_;
+};
+
+// Gathers the blocks and hands them to a SolutionBlockSink many at a time,
+// with every candidate's line rendered once.
+class BatchSink {
+ public:
+  BatchSink(const SortedStringList& candidates, int size, SolutionBlockSink& sink)
+      : size_(size), sink_(sink), chosen_(kBlocksPerBatch * static_cast<size_t>(size)) {
+    lineStart_.reserve(static_cast<size_t>(candidates.Count()) + 1);
+    for (int32_t i = 0; i < candidates.Count(); ++i) {
+      lineStart_.push_back(static_cast<uint32_t>(text_.size()));
+      text_ += candidates[i];
+      text_ += '\n';
+      longestLine_ = std::max(longestLine_, candidates[i].size() + 1);
+    }
+    lineStart_.push_back(static_cast<uint32_t>(text_.size()));
+    text_.append(SolutionBlocks::kReadable, '\0');
+  }
+  ~BatchSink() { Flush(); }
+
+  bool Block(const int32_t* chosen) {
+    std::copy_n(chosen, size_, chosen_.data() + used_);
+    used_ += static_cast<size_t>(size_);
+    if (used_ == chosen_.size()) Flush();
+    return true;
+  }
+
+ private:
+  static constexpr size_t kBlocksPerBatch = 1024;
+
+  void Flush() {
+    if (used_ == 0) return;
+    const SolutionBlocks blocks{size_,
+                                used_ / static_cast<size_t>(size_),
+                                chosen_.data(),
+                                text_.data(),
+                                lineStart_.data(),
+                                longestLine_};
+    sink_.AddSolutionBlocks(blocks);
+    used_ = 0;
+  }
+
+  int size_;
+  SolutionBlockSink& sink_;
+  std::string text_;
+  std::vector<uint32_t> lineStart_;
+  size_t longestLine_ = 0;
+  std::vector<int32_t> chosen_;  // the blocks gathered, chosen_[0, used_)
+  size_t used_ = 0;
+};
+
+// Runs the search of the grid's size with `sink`.
+template <typename Sink>
+void RunSearch(const tgrid& grid, const SortedStringList& candidates, TSolutionWords& words,
+               Sink& sink) {
+  assert(IsPuzzleSize(grid.Size()) && words.Size() == grid.Size());
+  switch (grid.Size()) {
+    case 3:
+      return Search<3, Sink>(grid, candidates, words, sink).Start();
+    case 4:
+      return Search<4, Sink>(grid, candidates, words, sink).Start();
+    case 5:
+      return Search<5, Sink>(grid, candidates, words, sink).Start();
+    case 6:
+      return Search<6, Sink>(grid, candidates, words, sink).Start();
+    case 7:
+      return Search<7, Sink>(grid, candidates, words, sink).Start();
+    case 8:
+      return Search<8, Sink>(grid, candidates, words, sink).Start();
+  }
+}
 
 }  // namespace
 
 void ListSolutions(const tgrid& grid, const SortedStringList& candidates, TSolutionWords& words,
                    const std::function<bool(const TSolutionWords&)>& found) {
-  assert(IsPuzzleSize(grid.Size()) && words.Size() == grid.Size());
-  switch (grid.Size()) {
-    case 3:
-      return Search<3>(grid, candidates, words, found).Start();
-    case 4:
-      return Search<4>(grid, candidates, words, found).Start();
-    case 5:
-      return Search<5>(grid, candidates, words, found).Start();
-    case 6:
-      return Search<6>(grid, candidates, words, found).Start();
-    case 7:
-      return Search<7>(grid, candidates, words, found).Start();
-    case 8:
-      return Search<8>(grid, candidates, words, found).Start();
-  }
+  WordsSink sink(candidates, words, found);
+  RunSearch(grid, candidates, words, sink);
+}
+
+void ListSolutionBlocks(const tgrid& grid, const SortedStringList& candidates,
+                        TSolutionWords& words, SolutionBlockSink& sink) {
+  BatchSink batches(candidates, grid.Size(), sink);
+  RunSearch(grid, candidates, words, batches);
 }
 
 }  // namespace vantrel

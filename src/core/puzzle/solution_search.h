@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "puzzle.h"
+#include "solution_blocks.h"
 #include "sorted_string_list.h"
 
 namespace vantrel {
@@ -23,5 +24,11 @@ namespace vantrel {
 // `words` must hold N entries. `grid` and `candidates` are only read.
 void ListSolutions(const tgrid& grid, const SortedStringList& candidates, TSolutionWords& words,
                    const std::function<bool(const TSolutionWords&)>& found);
+
+// The same full list of blocks, in the same order, handed to `sink` many at
+// a time as the indexes of their words among `candidates`; `words` is left
+// as after ListSolutions.
+void ListSolutionBlocks(const tgrid& grid, const SortedStringList& candidates,
+                        TSolutionWords& words, SolutionBlockSink& sink);
 
 }  // namespace vantrel

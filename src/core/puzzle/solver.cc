@@ -19,6 +19,17 @@ void SolverView::AddSolutionBlock(const TSolutionWords& words) {
   for (const std::string& chosen : words) AddSolutionLine(chosen);
 }
 
+void SolverView::AddSolutionBlocks(const SolutionBlocks& blocks) {
+  TSolutionWords words(blocks.size);
+  for (size_t b = 0; b < blocks.count; ++b) {
+    for (int n = 0; n < blocks.size; ++n) {
+      const std::string_view line = blocks.Line(blocks.chosen[b * blocks.size + n]);
+      words[n].assign(line.data(), line.size() - 1);
+    }
+    AddSolutionBlock(words);
+  }
+}
+
 void TPuzzleSolver::Reset() {
   Grid = puzzle_;
   Candidates.Clear();
@@ -91,10 +102,7 @@ void TPuzzleSolver::FindPossibleWords(TDic& dic, SolverView& view) {
 
 void TPuzzleSolver::SearchForSolutions(SolverView& view) {
   view.ClearSolutions();
-  ForEachSolution([&](const TSolutionWords& words) {
-    view.AddSolutionBlock(words);
-    return true;
-  });
+  ListSolutionBlocks(Grid, Candidates, SolutionWords, view);
 }
 
 void TPuzzleSolver::ForEachSolution(const std::function<bool(const TSolutionWords&)>& found) {

@@ -5,6 +5,7 @@
 
 #include "dic.h"
 #include "puzzle.h"
+#include "solution_blocks.h"
 #include "sorted_string_list.h"
 
 namespace vantrel {
@@ -15,7 +16,7 @@ void SelectPuzzleWords(TDic& dic, int size);
 
 // The solver's effects on the window. The window binds them to its widgets;
 // tests record them in order.
-class SolverView {
+class SolverView : public SolutionBlockSink {
  public:
   virtual ~SolverView() = default;
 
@@ -31,6 +32,11 @@ class SolverView {
   // puzzle's N words, each as AddSolutionLine. A view that can take the seven
   // lines faster at once overrides this with the same effect.
   virtual void AddSolutionBlock(const TSolutionWords& words);
+
+  // The blocks of a search, many at a time: AddSolutionBlock of each one's
+  // words in turn. A view that can print the candidates' lines faster
+  // overrides this with the same effect.
+  void AddSolutionBlocks(const SolutionBlocks& blocks) override;
 };
 
 // A view whose effects go nowhere, for callers that want only the candidates
@@ -69,9 +75,9 @@ class TPuzzleSolver {
   // search.
   void FindPossibleWords(TDic& dic, SolverView& view);
 
-  // Appends to `view`, as it finds them, every set of N candidates that
-  // together use each cell of Grid once, one for each letter of the top row.
-  // Grid is the same afterwards.
+  // Appends to `view`, in the order found and many at a time as the search
+  // goes, every set of N candidates that together use each cell of Grid
+  // once, one for each letter of the top row. Grid is the same afterwards.
   void SearchForSolutions(SolverView& view);
 
   // Calls `found` with the N words of each block that SearchForSolutions
