@@ -273,7 +273,8 @@ for list in everyday large; do
   pair_row "$list" "generate --count 1000 / limit_generate" 2 s
   same_row "$list" "  the same output" "$work/generate.out" "$work/limit_generate.out"
 done
-pair "$runs" 120 "$work/generate-all.out" "$work/generate-one.out" \
+# The threads need cores of their own: this pair is not pinned.
+UNPINNED=1 pair "$runs" 120 "$work/generate-all.out" "$work/generate-one.out" \
   "$cli" generate --dict "$work/large.dic" --seed 7 --count 10000 --jobs "$maker_threads" -- \
   "$cli" generate --dict "$work/large.dic" --seed 7 --count 10000 --jobs 1
 pair_row large "generate --count 10000, $maker_threads threads / 1" 0.125 s
@@ -512,7 +513,7 @@ done
 # ---- end of the puzzles of every size ----
 
 if [ ${#pin[@]} -gt 0 ]; then
-  echo "(pairs and vantrel_bench pinned to core $core; the import uses every core)" >>"$table"
+  echo "(pairs and vantrel_bench pinned to core $core; the import and generate on every core use every core)" >>"$table"
 else
   echo "(not pinned: taskset cannot pin here)" >>"$table"
 fi
