@@ -25,34 +25,14 @@
 #include <string>
 #include <vector>
 
+#include "limit_output.h"
+
 namespace {
 
 constexpr int kMaxSize = 8;
 constexpr int kMaxDraws = 2000;
 
-// Output through one large buffer, written with write(2).
-class Out {
- public:
-  ~Out() { Flush(); }
-  void Put(const char* text, size_t size) {
-    if (used_ + size > sizeof(buffer_)) Flush();
-    std::memcpy(buffer_ + used_, text, size);
-    used_ += size;
-  }
-  void Flush() {
-    size_t done = 0;
-    while (done < used_) {
-      const ssize_t n = write(1, buffer_ + done, used_ - done);
-      if (n <= 0) break;
-      done += static_cast<size_t>(n);
-    }
-    used_ = 0;
-  }
-
- private:
-  char buffer_[1 << 16];
-  size_t used_ = 0;
-};
+using Out = LimitOutput<(1 << 16)>;
 
 // xoshiro256** seeded by SplitMix64, with the program's range and shuffle.
 class Random {

@@ -26,33 +26,13 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+
+#include "limit_output.h"
 #endif
 
 namespace {
 
-// Output through one large buffer, written with write(2).
-class Out {
- public:
-  ~Out() { Flush(); }
-  void Put(const char* text, size_t size) {
-    if (used_ + size > sizeof(buffer_)) Flush();
-    std::memcpy(buffer_ + used_, text, size);
-    used_ += size;
-  }
-  void Flush() {
-    size_t done = 0;
-    while (done < used_) {
-      const ssize_t n = write(1, buffer_ + done, used_ - done);
-      if (n <= 0) break;
-      done += static_cast<size_t>(n);
-    }
-    used_ = 0;
-  }
-
- private:
-  char buffer_[1 << 20];
-  size_t used_ = 0;
-};
+using Out = LimitOutput<(1 << 20)>;
 
 // The positions of the entries whose shared-prefix count is 0: one per
 // initial, where the initial changes. Every byte of 128 and above is a flag

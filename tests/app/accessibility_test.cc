@@ -17,10 +17,7 @@ class AccessibilityTest : public WindowFixture {
   void SetUp() override {
     Write("Full.Dic", "auasp bapie grtis tlllh wpacn\n");
     Create();
-    form->show();
-    form->activateWindow();
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
+    Show();
   }
 
   static QAccessibleInterface* Of(QObject* object) {

@@ -35,10 +35,7 @@ class AnySizeWindowTest : public WindowFixture {
   void Open(const tgrid& puzzle) {
     Create();
     form->Solver.SetPuzzle(puzzle);
-    form->show();
-    form->activateWindow();
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
+    Show();
     ASSERT_TRUE(form->Activated());
   }
 

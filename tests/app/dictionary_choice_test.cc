@@ -16,10 +16,7 @@ class DictionaryChoiceTest : public WindowFixture {
   void SetUp() override {
     Write("Full.Dic", "auasp bapie grtis tlllh wpacn\n");
     Create();
-    form->show();
-    form->activateWindow();
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
+    Show();
     ModalScript script({Click(QMessageBox::Ok)});
     QTest::mouseClick(form->PossiblesBtn, Qt::LeftButton);
   }

@@ -39,10 +39,7 @@ class PuzzleCollectionTest : public WindowFixture {
       ASSERT_TRUE(QFile::copy(QString::fromStdString(ProgramDirectory() + name), Path(name)));
     }
     Create();
-    form->show();
-    form->activateWindow();
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
+    Show();
   }
 
   QString Memo3() const { return form->Memo3->toPlainText(); }

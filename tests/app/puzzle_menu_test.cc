@@ -44,10 +44,7 @@ class PuzzleMenuTest : public WindowFixture {
     Write("profane.txt", "stems\n");
     Create();
     form->Solver.SetPuzzle(kStart);
-    form->show();
-    form->activateWindow();
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
+    Show();
     ASSERT_EQ(GridRows(), kStart);
     ExpectSolved(5, 1);
   }

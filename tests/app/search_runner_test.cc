@@ -28,10 +28,7 @@ class SearchRunnerTest : public WindowFixture {
     Write("Full.Dic", ManySolutionsWords());
     Create();
     form->Solver.SetPuzzle(kManySolutions);
-    form->show();
-    form->activateWindow();
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
+    Show();
     SilentSolverView silent;
     form->Solver.FindPossibleWords(*dic, silent);
     form->SearchBtn->setEnabled(true);

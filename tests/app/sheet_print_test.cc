@@ -22,10 +22,7 @@ class SheetPrintTest : public WindowFixture {
   void Open(const QByteArray& words) {
     Write("Full.Dic", words);
     Create();
-    form->show();
-    form->activateWindow();
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
+    Show();
     ASSERT_TRUE(form->Activated());
   }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -39,6 +40,15 @@ class WindowFixture : public testing::Test {
     form = std::make_unique<TForm1>(*dic);
     prompts = std::make_unique<QtPrompts>(form.get());
     previous_ = InstallPrompts(prompts.get());
+  }
+
+  // Shows the window and lets its first activation run, which loads the
+  // dictionary and sets up the puzzle.
+  void Show() {
+    form->show();
+    form->activateWindow();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
   }
 
   QTemporaryDir dir;
