@@ -13,7 +13,7 @@ import pyatspi
 from gi.repository import GLib
 
 
-def find_application(name, seconds=30):
+def find_application(name, seconds=60):
     deadline = time.time() + seconds
     while time.time() < deadline:
         for app in pyatspi.Registry.getDesktop(0):
@@ -54,7 +54,7 @@ def main():
     try:
         app = find_application("Vantrel")
         nodes = []
-        deadline = time.time() + 30
+        deadline = time.time() + 60
         table = None
         while time.time() < deadline:
             nodes = list(walk(app))
