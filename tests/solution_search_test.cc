@@ -170,5 +170,68 @@ TEST(SolutionSearchTest, WordsHoldTheLastAcceptedWithoutABlock) {
   EXPECT_EQ(words, (TSolutionWords{"AUASP", "BAPIE", "three", "four", "five"}));
 }
 
+// Every word that takes one letter from each row of `grid` and has no `left_out`.
+SortedStringList EverySpelledWord(const tgrid& grid, char left_out = 0) {
+  SortedStringList words;
+  std::vector<std::string> partial = {""};
+  for (const std::string& row : grid) {
+    std::vector<std::string> longer;
+    for (const std::string& start : partial) {
+      for (const char letter : row) {
+        if (letter != left_out) longer.push_back(start + letter);
+      }
+    }
+    partial = std::move(longer);
+  }
+  for (const std::string& word : partial) words.Add(word);
+  return words;
+}
+
+// A stop request ends the search at its next poll, within a few thousand
+// accepted candidates, where a block may be long in coming. What it listed
+// is the start of the full list, and the words show where it ended.
+TEST(SolutionSearchTest, AStopRequestEndsTheSearchEarly) {
+  // 5! x 5! ways to share rows 2 and 3 among five initials: 14,400 blocks.
+  const tgrid manyBlocks = {"ABCDE", "FGHIJ", "KLMNO", "PPPPP", "QQQQQ"};
+  // 500 candidates of one initial, none of which can take the Q: no block.
+  const tgrid noBlock = {"BBBBB", "OIEUA", "NQLRT", "TGNDL", "ISAYE"};
+  const struct {
+    const char* name;
+    tgrid grid;
+    char leftOut;
+    bool atFirstBlock;  // requested by the first call of `found`, else before the search
+  } cases[] = {
+      {"before a search of many blocks", manyBlocks, 0, false},
+      {"at the first of many blocks", manyBlocks, 0, true},
+      {"before a search without a block", noBlock, 'Q', false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SortedStringList candidates = EverySpelledWord(c.grid, c.leftOut);
+    const Outcome all = FastSolutions(c.grid, candidates);
+
+    SearchStop stop;
+    if (!c.atFirstBlock) stop.Request();
+    Outcome stopped{{}, kUntouched};
+    ListSolutions(
+        c.grid, candidates, stopped.after,
+        [&](const TSolutionWords& block) {
+          stopped.blocks.push_back(block);
+          stop.Request();
+          return true;
+        },
+        &stop);
+    ASSERT_LT(stopped.blocks.size(), all.blocks.empty() ? 1 : all.blocks.size());
+    EXPECT_EQ(stopped.blocks,
+              Blocks(all.blocks.begin(),
+                     all.blocks.begin() + static_cast<ptrdiff_t>(stopped.blocks.size())));
+    if (c.atFirstBlock) {
+      EXPECT_FALSE(stopped.blocks.empty());
+    }
+    // Without a block, only the words show that the search ended early.
+    EXPECT_NE(stopped.after, all.after);
+  }
+}
+
 }  // namespace
 }  // namespace vantrel

@@ -37,7 +37,7 @@ SearchRunner::SearchRunner(TMemo* memo, QWidget* window)
 }
 
 SearchRunner::~SearchRunner() {
-  cancel_ = true;
+  cancel_.Request();
   joinWorker();
 }
 
@@ -48,7 +48,7 @@ SearchRunner::Outcome SearchRunner::Run(TPuzzleSolver& solver) {
   outcome_ = Outcome::Finished;
   shown_ = 0;
   completed_ = false;
-  cancel_ = false;
+  cancel_.Clear();
   workerDone_ = false;
   found_.clear();
   pending_.clear();
@@ -61,11 +61,13 @@ SearchRunner::Outcome SearchRunner::Run(TPuzzleSolver& solver) {
   std::exception_ptr error;
   worker_ = std::thread([this, copy = solver, &lastWords, &error]() mutable {
     try {
-      copy.ForEachSolution([&](const TSolutionWords& words) {
-        std::lock_guard lock(mutex_);
-        found_.push_back(words);
-        return !cancel_;
-      });
+      copy.ForEachSolution(
+          [&](const TSolutionWords& words) {
+            std::lock_guard lock(mutex_);
+            found_.push_back(words);
+            return !cancel_.Requested();
+          },
+          &cancel_);
     } catch (...) {
       error = std::current_exception();
     }
@@ -92,7 +94,7 @@ SearchRunner::Outcome SearchRunner::Run(TPuzzleSolver& solver) {
   ticks.stop();
   // An application that quits ends every event loop, this one too.
   if (outcome_ == Outcome::Finished && !completed_) outcome_ = Outcome::Abandoned;
-  cancel_ = true;
+  cancel_.Request();
   joinWorker();
   solver.SolutionWords = lastWords;
   found_.clear();
@@ -115,7 +117,7 @@ void SearchRunner::Abandon() {
 
 void SearchRunner::end(Outcome outcome) {
   outcome_ = outcome;
-  cancel_ = true;
+  cancel_.Request();
   pending_.clear();
   pendingNext_ = 0;
   std::lock_guard lock(mutex_);
@@ -149,7 +151,7 @@ void SearchRunner::appendBatch() {
   pendingNext_ += take;
   const bool more = pendingNext_ < pending_.size() || foundWaiting;
   const bool done = workerDone && !more;
-  if (!batch.empty() && !cancel_) {
+  if (!batch.empty() && !cancel_.Requested()) {
     QElapsedTimer timer;
     timer.start();
     // A solution block to a paragraph.

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QObject>
-#include <atomic>
 #include <mutex>
 #include <thread>
 #include <vector>
 
+#include "search_stop.h"
 #include "solver.h"
 
 class QAction;
@@ -74,7 +74,7 @@ class SearchRunner : public QObject {
   std::mutex mutex_;
   std::vector<TSolutionWords> found_;
   bool workerDone_ = false;
-  std::atomic<bool> cancel_{false};
+  SearchStop cancel_;  // polled by the search, so that it ends soon after a request
   std::thread worker_;
 
   // The UI thread's share: blocks taken from found_ at once, shown from

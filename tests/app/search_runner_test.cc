@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <random>
+#include <set>
 
 #include "many_solutions.h"
 #include "window_fixture.h"
@@ -108,6 +110,48 @@ TEST_F(SearchRunnerTest, ANewPuzzleAbandonsTheSearch) {
   EXPECT_EQ(Lines(form->Memo1), QStringList({"Solution ", "word sets"}));
   EXPECT_EQ(finished.size(), 0);
   EXPECT_EQ(form->Solver.Grid, PuzzleRows);
+  EXPECT_FALSE(form->Search1->Running());
+}
+
+// An 8 x 8 grid and 3,000 of the words it spells, none with the Q: no block
+// can use the Q's cell, and a whole search takes minutes to find none.
+class LongSearchTest : public WindowFixture {
+ protected:
+  void SetUp() override {
+    const tgrid grid = {"BBBBBBBB", "OIEUAYRS", "NQLRTMCK", "TGNDLPSH",
+                        "ISAYEOUR", "ACDEFGHI", "KLMNOPRS", "TUVWXYZE"};
+    std::mt19937 random(8);
+    std::uniform_int_distribution<int> column(0, 7);
+    std::set<std::string> words;
+    while (words.size() < 3000) {
+      std::string word;
+      for (const std::string& row : grid)
+        word += static_cast<char>(row[column(random)] - 'A' + 'a');
+      if (word.find('q') == std::string::npos) words.insert(word);
+    }
+    QByteArray text;
+    for (const std::string& word : words) text += QByteArray::fromStdString(word + '\n');
+    Write("Full.Dic", text);
+    Create();
+    form->Solver.SetPuzzle(grid);
+    Show();
+    SilentSolverView silent;
+    form->Solver.FindPossibleWords(*dic, silent);
+    ASSERT_EQ(form->Solver.Candidates.Count(), 3000);
+    form->SearchBtn->setEnabled(true);
+  }
+};
+
+// The search polls the request to stop, so Escape ends it while it has
+// found nothing, and the memo stays empty.
+TEST_F(LongSearchTest, EscapeEndsASearchThatFindsNothing) {
+  QSignalSpy finished(form->Search1, &SearchRunner::finished);
+  QTimer::singleShot(0, form.get(), [&] { QTest::keyClick(form->Memo2, Qt::Key_Escape); });
+  QTest::mouseClick(form->SearchBtn, Qt::LeftButton);
+
+  ASSERT_EQ(finished.size(), 1);
+  EXPECT_EQ(finished[0], QVariantList({0, true}));
+  EXPECT_EQ(form->Memo1->toPlainText(), QString());
   EXPECT_FALSE(form->Search1->Running());
 }
 

@@ -183,12 +183,14 @@ Run<N> MakeRun(const tgrid& grid, const SortedStringList& candidates, char initi
 
 // The search of a puzzle of size N: N levels, one for each letter of the top
 // row. `Sink` takes each block as Block(chosen), the candidates' indexes
-// level by level, and returns false to stop the search.
+// level by level, and returns false to stop the search; `stop`, when given,
+// stops it too once requested.
 template <int N, typename Sink>
 class Search {
  public:
-  Search(const tgrid& grid, const SortedStringList& candidates, TSolutionWords& words, Sink& sink)
-      : candidates_(candidates), words_(words), sink_(sink) {
+  Search(const tgrid& grid, const SortedStringList& candidates, TSolutionWords& words, Sink& sink,
+         const SearchStop* stop)
+      : candidates_(candidates), words_(words), sink_(sink), stop_(stop) {
     for (int level = 0; level < N; ++level) {
       runs_[level] = MakeRun<N>(grid, candidates, grid[0][level]);
     }
@@ -207,6 +209,7 @@ class Search {
   using LastAccepted = std::array<int32_t, N>;
   using Mask = CellMask<N>;
   using Key = typename SolvedStates<N>::Key;
+  static constexpr int64_t kAcceptancesPerPoll = 4096;
   static constexpr Mask kFirstColumnOfEachRow = FirstColumnOfEachRow<N>();
 
   // A candidate of a solved state that led to blocks, and the record of the
@@ -230,6 +233,7 @@ class Search {
   // when no block lies below, else the place (1-based) of the state's record
   // (any non-zero value for a block and for the first level, which have none).
   uint32_t Visit(int level, Mask used) {
+    if (stopped_) return 1;
     if (level == N) {
       stopped_ = !sink_.Block(last_.data());
       return 1;
@@ -281,6 +285,7 @@ class Search {
     for (uint32_t b = record.first; b < record.first + record.count; ++b) {
       const Branch branch = branches_[b];
       Accept(level, branch.candidate);
+      if (stopped_) return place;
       if (level + 1 == N) {
         stopped_ = !sink_.Block(last_.data());
       } else {
@@ -306,9 +311,14 @@ class Search {
     return none;
   }
 
+  // Every visit below the first level and every block follows an acceptance,
+  // so polling the stop request here bounds the work done after it.
   void Accept(int level, int32_t index) {
     last_[level] = index;
     when_[level] = ++acceptances_;
+    if (acceptances_ % kAcceptancesPerPoll == 0 && stop_ != nullptr && stop_->Requested()) {
+      stopped_ = true;
+    }
   }
 
   // The run's candidates that find an unused cell for their letter in each of
@@ -336,6 +346,7 @@ class Search {
   const SortedStringList& candidates_;
   TSolutionWords& words_;
   Sink& sink_;
+  const SearchStop* stop_;
   std::array<Run<N>, N> runs_;
   // At a block, the candidates of its levels.
   LastAccepted last_ = Unset();
@@ -427,30 +438,31 @@ class BatchSink {
 // Runs the search of the grid's size with `sink`.
 template <typename Sink>
 void RunSearch(const tgrid& grid, const SortedStringList& candidates, TSolutionWords& words,
-               Sink& sink) {
+               Sink& sink, const SearchStop* stop = nullptr) {
   assert(IsPuzzleSize(grid.Size()) && words.Size() == grid.Size());
   switch (grid.Size()) {
     case 3:
-      return Search<3, Sink>(grid, candidates, words, sink).Start();
+      return Search<3, Sink>(grid, candidates, words, sink, stop).Start();
     case 4:
-      return Search<4, Sink>(grid, candidates, words, sink).Start();
+      return Search<4, Sink>(grid, candidates, words, sink, stop).Start();
     case 5:
-      return Search<5, Sink>(grid, candidates, words, sink).Start();
+      return Search<5, Sink>(grid, candidates, words, sink, stop).Start();
     case 6:
-      return Search<6, Sink>(grid, candidates, words, sink).Start();
+      return Search<6, Sink>(grid, candidates, words, sink, stop).Start();
     case 7:
-      return Search<7, Sink>(grid, candidates, words, sink).Start();
+      return Search<7, Sink>(grid, candidates, words, sink, stop).Start();
     case 8:
-      return Search<8, Sink>(grid, candidates, words, sink).Start();
+      return Search<8, Sink>(grid, candidates, words, sink, stop).Start();
   }
 }
 
 }  // namespace
 
 void ListSolutions(const tgrid& grid, const SortedStringList& candidates, TSolutionWords& words,
-                   const std::function<bool(const TSolutionWords&)>& found) {
+                   const std::function<bool(const TSolutionWords&)>& found,
+                   const SearchStop* stop) {
   WordsSink sink(candidates, words, found);
-  RunSearch(grid, candidates, words, sink);
+  RunSearch(grid, candidates, words, sink, stop);
 }
 
 void ListSolutionBlocks(const tgrid& grid, const SortedStringList& candidates,

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "puzzle.h"
+#include "search_stop.h"
 #include "solution_blocks.h"
 #include "sorted_string_list.h"
 
@@ -22,8 +23,14 @@ namespace vantrel {
 // last candidate level n accepted in the whole search (the last block after a
 // stop), and is left as it was for a level that accepted none.
 // `words` must hold N entries. `grid` and `candidates` are only read.
+//
+// Once `stop` (when given) is requested, from any thread, the search ends
+// within a few thousand accepted candidates, without calling `found` again:
+// the blocks passed are again the first ones of the full list, and `words`
+// holds the candidates that the levels accepted last before the end.
 void ListSolutions(const tgrid& grid, const SortedStringList& candidates, TSolutionWords& words,
-                   const std::function<bool(const TSolutionWords&)>& found);
+                   const std::function<bool(const TSolutionWords&)>& found,
+                   const SearchStop* stop = nullptr);
 
 // The same full list of blocks, in the same order, handed to `sink` many at
 // a time as the indexes of their words among `candidates`; `words` is left

@@ -105,8 +105,9 @@ void TPuzzleSolver::SearchForSolutions(SolverView& view) {
   ListSolutionBlocks(Grid, Candidates, SolutionWords, view);
 }
 
-void TPuzzleSolver::ForEachSolution(const std::function<bool(const TSolutionWords&)>& found) {
-  ListSolutions(Grid, Candidates, SolutionWords, found);
+void TPuzzleSolver::ForEachSolution(const std::function<bool(const TSolutionWords&)>& found,
+                                    const SearchStop* stop) {
+  ListSolutions(Grid, Candidates, SolutionWords, found, stop);
 }
 
 }  // namespace vantrel

@@ -5,6 +5,7 @@
 
 #include "dic.h"
 #include "puzzle.h"
+#include "search_stop.h"
 #include "solution_blocks.h"
 #include "sorted_string_list.h"
 
@@ -81,10 +82,12 @@ class TPuzzleSolver {
   void SearchForSolutions(SolverView& view);
 
   // Calls `found` with the N words of each block that SearchForSolutions
-  // lists, in the same order, and stops early once `found` returns false.
-  // Entry n of SolutionWords is left as the candidate that level n accepted
-  // last (the last block after an early stop); Grid is the same.
-  void ForEachSolution(const std::function<bool(const TSolutionWords&)>& found);
+  // lists, in the same order, and stops early once `found` returns false or
+  // soon after `stop` (when given) is requested. Entry n of SolutionWords is
+  // left as the candidate that level n accepted last (the last block after
+  // `found` stopped it); Grid is the same.
+  void ForEachSolution(const std::function<bool(const TSolutionWords&)>& found,
+                       const SearchStop* stop = nullptr);
 
   tgrid Grid;
   TSolutionWords SolutionWords;
