@@ -17,15 +17,12 @@ void TMemo::AddLine(const QString& line) {
   hasLines_ = true;
 }
 
-void TMemo::AddLineGroups(const QList<QStringList>& groups) {
-  if (groups.isEmpty()) return;
-  QString text;
-  text.reserve(groups.size() * (groups.front().join(QChar::LineSeparator).size() + 1));
-  for (const QStringList& group : groups) {
-    if (!text.isEmpty() || hasLines_ || !document()->isEmpty()) text += QLatin1Char('\n');
-    text += group.join(QChar::LineSeparator);
-    hasLines_ = true;
-  }
+void TMemo::AddParagraphs(QStringView paragraphs) {
+  if (paragraphs.isEmpty()) return;
+  // The first paragraph takes the empty document's one block.
+  if (!hasLines_ && document()->isEmpty()) paragraphs = paragraphs.sliced(1);
+  hasLines_ = true;
+  const QString text = paragraphs.toString();
   QTextCursor cursor(document());
   cursor.movePosition(QTextCursor::End);
   // The program's lines are no edit of the user's for Undo to take back.

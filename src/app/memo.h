@@ -13,11 +13,11 @@ class TMemo : public QPlainTextEdit {
   explicit TMemo(const QStringList& lines, QWidget* parent = nullptr);
 
   void AddLine(const QString& line);
-  // The same lines as AddLine for each line of each group, in one edit of
-  // the document; each group takes one paragraph, its lines broken by line
-  // separators, which the plain text reads as line breaks. A paragraph costs
-  // the document far more than a line of one.
-  void AddLineGroups(const QList<QStringList>& groups);
+  // Appends `paragraphs`, each begun by a line feed and its lines broken by
+  // line separators, in one edit of the document: the same lines as AddLine
+  // of each line in turn, since the plain text reads a line separator as a
+  // line break. A paragraph costs the document far more than a line of one.
+  void AddParagraphs(QStringView paragraphs);
   void ClearLines();
 
  private:

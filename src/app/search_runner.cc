@@ -4,7 +4,6 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
-#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -24,7 +23,24 @@ constexpr size_t kMostBlocks = 50'000;
 // batch holds more than a block or two.
 constexpr int kGatherMilliseconds = 15;
 
+// Appends a block's paragraph: a line feed, then an empty line, "Solution!"
+// and the words, broken by line separators.
+void AppendParagraph(const TSolutionWords& words, QString& text) {
+  text += QLatin1Char('\n');
+  text += QChar::LineSeparator;
+  text += QLatin1StringView("Solution!");
+  for (const std::string& word : words) {
+    text += QChar::LineSeparator;
+    text += QLatin1StringView(word.data(), static_cast<qsizetype>(word.size()));
+  }
+}
+
 }  // namespace
+
+void SearchRunner::Paragraphs::Clear() {
+  text.clear();
+  ends.clear();
+}
 
 SearchRunner::SearchRunner(TMemo* memo, QWidget* window)
     : QObject(window), memo_(memo), window_(window) {
@@ -50,8 +66,8 @@ SearchRunner::Outcome SearchRunner::Run(TPuzzleSolver& solver) {
   completed_ = false;
   cancel_.Clear();
   workerDone_ = false;
-  found_.clear();
-  pending_.clear();
+  found_.Clear();
+  pending_.Clear();
   pendingNext_ = 0;
   StopAction->setEnabled(true);
   QWidget* window = window_->window();
@@ -64,7 +80,8 @@ SearchRunner::Outcome SearchRunner::Run(TPuzzleSolver& solver) {
       copy.ForEachSolution(
           [&](const TSolutionWords& words) {
             std::lock_guard lock(mutex_);
-            found_.push_back(words);
+            AppendParagraph(words, found_.text);
+            found_.ends.push_back(found_.text.size());
             return !cancel_.Requested();
           },
           &cancel_);
@@ -97,8 +114,8 @@ SearchRunner::Outcome SearchRunner::Run(TPuzzleSolver& solver) {
   cancel_.Request();
   joinWorker();
   solver.SolutionWords = lastWords;
-  found_.clear();
-  pending_.clear();
+  found_.Clear();
+  pending_.Clear();
   window->removeEventFilter(this);
   StopAction->setEnabled(false);
   running_ = false;
@@ -118,10 +135,10 @@ void SearchRunner::Abandon() {
 void SearchRunner::end(Outcome outcome) {
   outcome_ = outcome;
   cancel_.Request();
-  pending_.clear();
+  pending_.Clear();
   pendingNext_ = 0;
   std::lock_guard lock(mutex_);
-  found_.clear();
+  found_.Clear();
   if (workerDone_ && loop_ != nullptr) loop_->quit();
 }
 
@@ -136,37 +153,29 @@ void SearchRunner::appendBatch() {
   bool foundWaiting;
   {
     std::lock_guard lock(mutex_);
-    if (pendingNext_ == pending_.size()) {
+    if (pendingNext_ == pending_.ends.size()) {
       // What the worker found since the last take, all at once.
-      pending_.clear();
+      pending_.Clear();
       pendingNext_ = 0;
-      pending_.swap(found_);
+      std::swap(pending_, found_);
     }
     workerDone = workerDone_;
-    foundWaiting = !found_.empty();
+    foundWaiting = !found_.ends.empty();
   }
-  const size_t take = std::min(batchBlocks_, pending_.size() - pendingNext_);
-  const auto first = pending_.begin() + static_cast<ptrdiff_t>(pendingNext_);
-  const std::vector<TSolutionWords> batch(first, first + static_cast<ptrdiff_t>(take));
+  const size_t take = std::min(batchBlocks_, pending_.ends.size() - pendingNext_);
+  const qsizetype begin = pendingNext_ == 0 ? 0 : pending_.ends[pendingNext_ - 1];
   pendingNext_ += take;
-  const bool more = pendingNext_ < pending_.size() || foundWaiting;
+  const bool more = pendingNext_ < pending_.ends.size() || foundWaiting;
   const bool done = workerDone && !more;
-  if (!batch.empty() && !cancel_.Requested()) {
+  if (take != 0 && !cancel_.Requested()) {
     QElapsedTimer timer;
     timer.start();
-    // A solution block to a paragraph.
-    QList<QStringList> blocks;
-    blocks.reserve(static_cast<qsizetype>(batch.size()));
-    for (const TSolutionWords& words : batch) {
-      QStringList& lines = blocks.emplace_back(QStringList{QString(), QStringLiteral("Solution!")});
-      for (const std::string& word : words) lines << QString::fromStdString(word);
-    }
-    memo_->AddLineGroups(blocks);
-    shown_ += static_cast<int>(batch.size());
+    memo_->AddParagraphs(
+        QStringView(pending_.text).sliced(begin, pending_.ends[pendingNext_ - 1] - begin));
+    shown_ += static_cast<int>(take);
     emit progress(shown_);
     const qint64 spent = std::max<qint64>(timer.nsecsElapsed(), 1);
-    batchBlocks_ =
-        std::clamp<size_t>(batch.size() * kBatchNanoseconds / spent, kFewestBlocks, kMostBlocks);
+    batchBlocks_ = std::clamp<size_t>(take * kBatchNanoseconds / spent, kFewestBlocks, kMostBlocks);
   }
   if (done) {
     completed_ = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -69,17 +70,25 @@ class SearchRunner : public QObject {
   TMemo* memo_;
   QWidget* window_;
 
+  // Blocks as the memo's paragraphs, each begun by a line feed, and where
+  // each one ends in the text.
+  struct Paragraphs {
+    QString text;
+    std::vector<qsizetype> ends;
+    void Clear();
+  };
+
   // Shared with the worker, under mutex_: the blocks found and not yet shown,
   // and whether the worker has finished.
   std::mutex mutex_;
-  std::vector<TSolutionWords> found_;
+  Paragraphs found_;
   bool workerDone_ = false;
   SearchStop cancel_;  // polled by the search, so that it ends soon after a request
   std::thread worker_;
 
   // The UI thread's share: blocks taken from found_ at once, shown from
   // pendingNext_ on.
-  std::vector<TSolutionWords> pending_;
+  Paragraphs pending_;
   size_t pendingNext_ = 0;
 
   bool running_ = false;
