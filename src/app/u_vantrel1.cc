@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QIcon>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -30,6 +29,7 @@
 #include "sheet_export.h"
 #include "sheet_print.h"
 #include "size_menu.h"
+#include "window_icon.h"
 #include "window_sheet.h"
 
 namespace vantrel {
@@ -81,7 +81,7 @@ TForm1::TForm1(TDic& dic, QWidget* parent) : QWidget(parent), dic_(dic), shown_(
   move(kOuterGeometry.topLeft());
   resize(kOuterGeometry.size());
 
-  setWindowIcon(QIcon(QStringLiteral(":/vantrel.png")));
+  setWindowIcon(WindowIcon());
 
   // The controls keep their places, and the link label follows the bottom
   // edge at full width. A window smaller than they need scrolls them all,
