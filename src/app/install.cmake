@@ -38,7 +38,7 @@ install(FILES vantrel.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES org.vantrel.Vantrel.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The icon, scalable and as the 256-pixel picture that menus without an SVG
-# loader need: the same PNG that the window carries (icon_png, drawn in
+# loader need: the PNG that the window's icon is made from (icon_png, drawn in
 # CMakeLists.txt).
 install(FILES vantrel.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${icon_png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
