@@ -20,8 +20,8 @@ namespace vantrel {
 // `found` returns false; the blocks passed before a stop are the first ones of
 // the full list. `words` is the argument passed to `found`. Entry n of `words`
 // is the candidate that level n accepted last, so afterwards it holds the
-// last candidate level n accepted in the whole search (the last block after a
-// stop), and is left as it was for a level that accepted none.
+// last candidate level n accepted in the whole search (the last block after
+// `found` stopped it), and is left as it was for a level that accepted none.
 // `words` must hold N entries. `grid` and `candidates` are only read.
 //
 // Once `stop` (when given) is requested, from any thread, the search ends
