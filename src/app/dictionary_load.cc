@@ -53,7 +53,7 @@ DictionaryLoad::Outcome DictionaryLoad::Run(const std::function<void()>& load) {
   });
 
   QTimer ticks;
-  ticks.setInterval(kProgressMilliseconds);
+  ticks.setInterval(UiThreadPrompts::kProgressMilliseconds);
   connect(&ticks, &QTimer::timeout, this, &DictionaryLoad::showProgress);
   ticks.start();
   QEventLoop loop;

@@ -42,9 +42,6 @@ class DictionaryLoad : public QObject {
   // Ends the running load early; Run returns Abandoned.
   void Abandon();
 
-  // How often the progress of the load is shown.
-  static constexpr int kProgressMilliseconds = 25;
-
  signals:
   // Once Run starts, and once it ends whatever the outcome.
   void started();

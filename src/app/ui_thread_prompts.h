@@ -51,6 +51,9 @@ class UiThreadPrompts : public Prompts {
   void SetCursor(int shape) override;
   // Throws LoadAbandoned once Abandon has been called.
   void ShowProgress(const std::string& fileName, uint64_t bytesRead, uint64_t size) override;
+  // Often enough for the status line to move smoothly.
+  int ProgressMilliseconds() const override { return kProgressMilliseconds; }
+  static constexpr int kProgressMilliseconds = 30;
 
   // The progress reported since the last call, if any. UI thread.
   std::optional<Progress> TakeProgress();

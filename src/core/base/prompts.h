@@ -75,6 +75,10 @@ class Prompts {
   // read runs; shows nothing unless overridden.
   virtual void ShowProgress(const std::string& /*fileName*/, uint64_t /*bytesRead*/,
                             uint64_t /*size*/) {}
+
+  // How often a long read should call ShowProgress, in milliseconds; 0
+  // leaves it to the reader's own pace.
+  virtual int ProgressMilliseconds() const { return 0; }
 };
 
 // The process's prompts. Until InstallPrompts is called these refuse every
