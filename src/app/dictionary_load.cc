@@ -65,7 +65,7 @@ DictionaryLoad::Outcome DictionaryLoad::Run(const std::function<void()>& load) {
   if (!workerDone_) abandoned_ = true;
   if (abandoned_) prompts.Abandon();
   worker_.join();
-  showProgress();
+  if (!abandoned_) showProgress();  // the last report, which no tick may have shown
   window->removeEventFilter(this);
   InstallPrompts(previous);
   prompts_ = nullptr;
