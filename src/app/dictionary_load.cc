@@ -27,6 +27,11 @@ DictionaryLoad::Outcome DictionaryLoad::Run(const std::function<void()>& load) {
   Prompts& inner = CurrentPrompts();
   const int cursor = inner.Cursor();
   UiThreadPrompts prompts(inner, this);
+  prompts.cursorChanged = [this, reading = false](int shape) mutable {
+    if (shape != crHourGlass || reading) return;
+    reading = true;
+    emit this->reading();
+  };
   prompts_ = &prompts;
   inner_ = &inner;
   Prompts* previous = InstallPrompts(&prompts);

@@ -46,6 +46,8 @@ class DictionaryLoad : public QObject {
   // Once Run starts, and once it ends whatever the outcome.
   void started();
   void finished();
+  // When the load first shows the hourglass: it has its file and reads it.
+  void reading();
   // What the load last reported of its reading: `bytesRead` of `size` bytes
   // (0 when not known) of `fileName`.
   void progress(const QString& fileName, quint64 bytesRead, quint64 size);

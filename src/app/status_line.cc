@@ -38,10 +38,9 @@ StatusLine::StatusLine(TForm1& form, const TDic& dic, QWidget* parent)
     Search->setText(QStringLiteral("Searching\u2026 ") + Count(shown) +
                     (shown == 1 ? QStringLiteral(" solution") : QStringLiteral(" solutions")));
   });
-  connect(form.Load1, &DictionaryLoad::started, this, [this] {
-    beforeLoad_ = Search->text();
-    Search->setText(QStringLiteral("Loading dictionary\u2026"));
-  });
+  connect(form.Load1, &DictionaryLoad::started, this, [this] { beforeLoad_ = Search->text(); });
+  connect(form.Load1, &DictionaryLoad::reading, this,
+          [this] { Search->setText(QStringLiteral("Loading dictionary\u2026")); });
   connect(form.Load1, &DictionaryLoad::progress, this,
           [this](const QString& fileName, quint64 bytesRead, quint64 size) {
             Search->setText(Loading(QFileInfo(fileName).fileName(), bytesRead, size));

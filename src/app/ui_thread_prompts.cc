@@ -111,7 +111,12 @@ int UiThreadPrompts::Cursor() const {
 }
 
 void UiThreadPrompts::SetCursor(int shape) {
-  onUiThread([this, shape] { inner_.SetCursor(shape); }, false);
+  onUiThread(
+      [this, shape] {
+        inner_.SetCursor(shape);
+        if (cursorChanged) cursorChanged(shape);
+      },
+      false);
 }
 
 void UiThreadPrompts::ShowProgress(const std::string& fileName, uint64_t bytesRead, uint64_t size) {

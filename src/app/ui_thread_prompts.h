@@ -53,7 +53,10 @@ class UiThreadPrompts : public Prompts {
   void ShowProgress(const std::string& fileName, uint64_t bytesRead, uint64_t size) override;
   // Often enough for the status line to move smoothly.
   int ProgressMilliseconds() const override { return kProgressMilliseconds; }
-  static constexpr int kProgressMilliseconds = 30;
+  static constexpr int kProgressMilliseconds = 20;
+
+  // Called on the UI thread after each cursor change that the load asks for.
+  std::function<void(int shape)> cursorChanged;
 
   // The progress reported since the last call, if any. UI thread.
   std::optional<Progress> TakeProgress();

@@ -134,8 +134,9 @@ TEST_F(DictionaryLoadTest, TheEventLoopTurnsAndTheStatusLineShowsProgress) {
   QObject::connect(&timer, &QTimer::timeout, [&] { firedWhileLoading += form.Load1->Running(); });
   timer.start();
   QStringList statusTexts;
-  QObject::connect(form.Load1, &DictionaryLoad::progress,
-                   [&] { statusTexts << window->Status->Search->text(); });
+  auto noteStatus = [&] { statusTexts << window->Status->Search->text(); };
+  QObject::connect(form.Load1, &DictionaryLoad::reading, noteStatus);
+  QObject::connect(form.Load1, &DictionaryLoad::progress, noteStatus);
   QStringList memo2Before;
   prompts->atFirstReport = [&] {
     memo2Before = Lines(form.Memo2);
@@ -161,7 +162,8 @@ TEST_F(DictionaryLoadTest, TheEventLoopTurnsAndTheStatusLineShowsProgress) {
     EXPECT_EQ(prompts->names[i], Path("Full.Dic").toStdString());
     EXPECT_EQ(prompts->sizes[i], static_cast<uint64_t>(words.size()));
   }
-  ASSERT_FALSE(statusTexts.isEmpty());
+  ASSERT_GE(statusTexts.size(), 2);
+  EXPECT_EQ(statusTexts.takeFirst(), QStringLiteral("Loading dictionary\u2026"));
   for (const QString& text : statusTexts) {
     EXPECT_TRUE(text.startsWith(QStringLiteral("Loading Full.Dic\u2026 ")) &&
                 text.endsWith(QStringLiteral(" %")))
@@ -176,6 +178,21 @@ TEST_F(DictionaryLoadTest, TheEventLoopTurnsAndTheStatusLineShowsProgress) {
   EXPECT_EQ(window->Status->Search->text(), QString());
   EXPECT_EQ(window->Status->Dictionary->text(), QStringLiteral("Full.Dic: 100,000 words"));
   EXPECT_EQ(AppCursor(), crDefault);
+}
+
+TEST(StatusLineLoadingTest, TellsThePartReadOrTheMiBWhenTheSizeIsUnknown) {
+  const struct {
+    quint64 bytesRead, size;
+    const char* text;
+  } cases[] = {
+      {50, 200, "Loading w.txt\u2026 25 %"},
+      {200, 200, "Loading w.txt\u2026 100 %"},
+      {quint64{12} << 20, 0, "Loading w.txt\u2026 12 MiB"},  // a stream
+      {quint64{3} << 20, 100, "Loading w.txt\u2026 3 MiB"},  // a file that grew
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(StatusLine::Loading("w.txt", c.bytesRead, c.size), QString::fromUtf8(c.text));
+  }
 }
 
 // The runner on its own, over a load that waits until each report has been
@@ -233,9 +250,11 @@ TEST_F(DictionaryLoadTest, ThePromptsOfALoadAreShownOnTheUiThread) {
   Write("words.txt", "zebra stems\n");
   Create();
   std::vector<bool> answeredOnUiThread;
+  QStringList statusWhileAsked;  // nothing is read while the user is asked
   auto onUi = [&](ModalAnswer answer) -> ModalAnswer {
-    return [&answeredOnUiThread, answer](QDialog* d) {
+    return [&, answer](QDialog* d) {
       answeredOnUiThread.push_back(OnUiThread());
+      statusWhileAsked << window->Status->Search->text();
       answer(d);
     };
   };
@@ -253,6 +272,7 @@ TEST_F(DictionaryLoadTest, ThePromptsOfALoadAreShownOnTheUiThread) {
   ModalScript script({onUi(Choose(Path("words.txt")))});
   window->Form1->PuzzleMenu1->ChooseDictionary->trigger();
   EXPECT_EQ(answeredOnUiThread, std::vector<bool>(3, true));
+  EXPECT_EQ(statusWhileAsked, QStringList(3, QString()));
   EXPECT_EQ(dic->WordCount, 2);
   EXPECT_EQ(window->Status->Dictionary->text(), QStringLiteral("words.txt: 2 words"));
 }
