@@ -40,17 +40,20 @@ DictionaryLoad::Outcome DictionaryLoad::Run(const std::function<void()>& load) {
   emit started();
 
   std::exception_ptr error;
-  worker_ = std::thread([this, &load, &error] {
+  const int run = ++runs_;
+  worker_ = std::thread([this, &load, &error, run] {
     try {
       load();
     } catch (...) {
       error = std::current_exception();
     }
     // Queued behind every prompt the load raised, so that all of them have
-    // been shown when the loop ends.
+    // been shown when the loop ends. After an abandoned run it comes too
+    // late, and must not end a later one.
     QMetaObject::invokeMethod(
         this,
-        [this] {
+        [this, run] {
+          if (run != runs_) return;
           workerDone_ = true;
           if (loop_ != nullptr) loop_->quit();
         },

@@ -64,6 +64,7 @@ class DictionaryLoad : public QObject {
   Prompts* inner_ = nullptr;
   std::thread worker_;
   QEventLoop* loop_ = nullptr;
+  int runs_ = 0;  // the runs so far, the one running included
   bool running_ = false;
   bool workerDone_ = false;
   bool abandoned_ = false;

@@ -209,10 +209,12 @@ TEST_F(DictionaryLoadTest, EveryReportOfALoadReachesTheUiThreadAndACloseEndsIt) 
   prompts->reports.clear();
   prompts->shown = 0;
   std::atomic<bool> closing = false;
+  // A UI thread that stops turning fails the test in ten seconds, not hangs it.
   auto reportInSteps = [&](size_t steps) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     for (size_t i = 1; i <= steps; ++i) {
       CurrentPrompts().ShowProgress("/words/list.txt", i, 4);
-      while (prompts->shown < i && !closing)
+      while (prompts->shown < i && !closing && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
       if (closing) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -242,6 +244,14 @@ TEST_F(DictionaryLoadTest, EveryReportOfALoadReachesTheUiThreadAndACloseEndsIt) 
             DictionaryLoad::Outcome::Abandoned);
   EXPECT_TRUE(abandonedSeen);
   EXPECT_EQ(prompts->reports.size(), 1u);
+
+  // What the abandoned load left queued does not end the next one.
+  prompts->reports.clear();
+  prompts->shown = 0;
+  prompts->atFirstReport = nullptr;
+  closing = false;
+  EXPECT_EQ(load.Run([&] { reportInSteps(2); }), DictionaryLoad::Outcome::Finished);
+  EXPECT_EQ(prompts->reports, (std::vector<uint64_t>{1, 2}));
 }
 
 // The file dialog and the message of a load are shown on the UI thread, in
