@@ -452,6 +452,32 @@ all_shown=no
 [ "$(grep -o '[0-9]* solutions shown' "$work/window_search.err")" = \
   "$(grep -c '^Solution!$' "$work/solve.out") solutions shown" ] && all_shown=yes
 check_row window "  as many solutions shown as solve lists" "$all_shown"
+
+# The start-up load of a 100 MB plain word list in the window (the large
+# list's words, each with two letters more, over and over): the longest time
+# between two turns of its event loop, the worst of all runs, against
+# 100 ms; and whether the status line showed how far the load had got.
+awk 'BEGIN { s = "abcdefghijklmnopqrstuvwxyz" } { w[n++] = $0 } END {
+  for (i = 1; size < 100000000; ++i) for (x = 0; x < n && size < 100000000; ++x) {
+    line = w[x] substr(s, (i - 1) % 26 + 1, 1) substr(s, int((i - 1) / 26) % 26 + 1, 1)
+    print line; size += length(line) + 1 } }' "$large_list" >"$work/list100.txt"
+load_gaps=() load_progress=no
+for ((i = 0; i < runs; ++i)); do
+  measured=$(timeout 120 build-bench-window/bin/window_load "$work/list100.txt" \
+    2>"$work/window_load.err") || true
+  if [ -z "$measured" ]; then # stopped at the limit or did not load: a MISS
+    load_gaps=(">120000")
+    break
+  fi
+  read -r _ gap <<<"$measured"
+  load_gaps+=("$gap")
+  [ "$(grep -o '[0-9]* progress texts' "$work/window_load.err" | cut -d' ' -f1)" -ge 2 ] &&
+    load_progress=yes
+done
+load_gap=${load_gaps[0]}
+[ "${load_gap:0:1}" = ">" ] || load_gap=$(printf "%s\n" "${load_gaps[@]}" | sort -g | tail -1)
+row window "100 MB list load: longest event-loop gap / 100 ms" "$load_gap" 100 1 ms
+check_row window "  its progress shown in the status line" "$load_progress"
 # The printed sheet, in a build of its own with the Qt parts (the build above
 # leaves them out); the PDFs must have the same number of pages.
 cmake -S . -B build-bench-sheet -DCMAKE_BUILD_TYPE=Release -DVANTREL_BENCH=ON -DVANTREL_TESTS=OFF \

@@ -252,9 +252,9 @@ TEST(FaultTest, AFailedInPlaceSavePutsTheOldContentBack) {
   }
 }
 
-// A chosen dictionary is stored in the settings before it is opened, by the
-// start-up's dialog and by a later choice alike, into the user's settings
-// file or into a new one.
+// A chosen dictionary is stored in the settings, into the user's settings
+// file or into a new one: by the start-up's dialog before it is opened, by a
+// later choice once it has loaded. A failed write opens nothing either way.
 TEST(FaultTest, AFailedSettingsWriteLeavesEveryFileWholeAndOpensNothing) {
   const struct {
     const char* what;

@@ -205,5 +205,40 @@ TEST(PlainTextImportTest, ReportsTheBytesReadAfterEachChunk) {
   }
 }
 
+// With a progress interval, a chunk that took longer than it halves the
+// one after the next, down to 64 KiB a thread; the entries are the same.
+TEST(PlainTextImportTest, ChunksShrinkToReportAboutAsOftenAsAsked) {
+  TempDir temp;
+  std::string text;
+  for (int i = 0; text.size() <= (size_t{3} << 20); ++i)
+    text += "w" + std::to_string(i * 7919) + "\n";
+  for (char& c : text) c = c >= '0' && c <= '9' ? static_cast<char>('a' + (c - '0')) : c;
+  const std::string path = temp.Write("text.txt", text);
+  auto import = [&](std::chrono::milliseconds interval, std::vector<uint64_t>& reports) {
+    PlainTextImportOptions options;
+    options.threads = 1;
+    options.pieceSize = size_t{1} << 20;
+    options.progressInterval = interval;
+    // Each report takes longer than any interval asked here.
+    options.onProgress = [&](uint64_t bytesRead) {
+      reports.push_back(bytesRead);
+      if (interval.count() > 0) std::this_thread::sleep_for(interval * 3);
+    };
+    InputFile file(path, false);
+    return EntriesOf(ImportPlainTextEntries(file, options));
+  };
+  std::vector<uint64_t> steady, shrinking;
+  const std::vector<std::string> expected = import(std::chrono::milliseconds(0), steady);
+  EXPECT_EQ(import(std::chrono::milliseconds(2), shrinking), expected);
+  const uint64_t mib = uint64_t{1} << 20, kib = 1024;
+  EXPECT_EQ(steady, (std::vector<uint64_t>{mib, 2 * mib, 3 * mib, text.size()}));
+  ASSERT_GE(shrinking.size(), 6u);
+  // The second chunk is read before the first is reported.
+  const std::vector<uint64_t> steps = {mib, mib, mib / 2, mib / 4, mib / 8, 64 * kib};
+  for (size_t i = 0; i < steps.size(); ++i) {
+    EXPECT_EQ(shrinking[i] - (i == 0 ? 0 : shrinking[i - 1]), steps[i]) << "chunk " << i;
+  }
+}
+
 }  // namespace
 }  // namespace vantrel

@@ -3,8 +3,8 @@
 namespace vantrel {
 
 TOpenDialog& CollectionDialog(const char* title) {
-  static TOpenDialog dialog{"", "", "Puzzle collections (*.txt)|*.txt|Any file (*.*)|*.*", "*.txt",
-                            ""};
+  static TOpenDialog dialog{"",      "", "Puzzle collections (*.txt)|*.txt|Any file (*.*)|*.*",
+                            "*.txt", "", false};
   dialog.Title = title;
   return dialog;
 }

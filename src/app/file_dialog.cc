@@ -33,7 +33,7 @@ bool RunFileDialog(QWidget* parent, TOpenDialog& dialog) {
                          QFile::decodeName(dialog.InitialDir.c_str()));
   fileDialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
   fileDialog.setAcceptMode(QFileDialog::AcceptOpen);
-  fileDialog.setFileMode(QFileDialog::AnyFile);
+  fileDialog.setFileMode(dialog.FileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   const QStringList filters = QtNameFilters(dialog.Filter);
   fileDialog.setNameFilters(filters);
   if (!filters.isEmpty()) fileDialog.selectNameFilter(filters.first());

@@ -21,8 +21,8 @@ QString QtDefaultSuffix(const std::string& defaultExt);
 // Runs Qt's own (not the desktop's) file-open dialog with the settings of
 // `dialog`: its title, initial folder, filters (the first preselected),
 // default suffix, and its last confirmed name. Names that do not exist are
-// accepted. On a confirmed choice stores its full path in dialog.FileName and
-// returns true; a cancel returns false and leaves FileName as it was.
+// accepted unless dialog.FileMustExist. On a confirmed choice stores its full path in
+// dialog.FileName and returns true; a cancel returns false and leaves FileName as it was.
 bool RunFileDialog(QWidget* parent, TOpenDialog& dialog);
 
 }  // namespace vantrel

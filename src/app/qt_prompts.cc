@@ -1,7 +1,5 @@
 #include "qt_prompts.h"
 
-#include <QWidget>
-
 #include "app_cursor.h"
 #include "file_dialog.h"
 #include "message_boxes.h"
@@ -25,13 +23,7 @@ TOpenDialog& QtPrompts::OpenDialog1() {
   return dicForm_->OpenDialog1;
 }
 
-// The load that follows holds the event loop: what the dialog covered is
-// drawn first.
-bool QtPrompts::ExecuteOpenDialog(TOpenDialog& dialog) {
-  const bool chosen = RunFileDialog(owner_, dialog);
-  if (owner_ != nullptr) owner_->window()->repaint();
-  return chosen;
-}
+bool QtPrompts::ExecuteOpenDialog(TOpenDialog& dialog) { return RunFileDialog(owner_, dialog); }
 
 int QtPrompts::Cursor() const { return AppCursor(); }
 

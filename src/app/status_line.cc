@@ -38,6 +38,14 @@ StatusLine::StatusLine(TForm1& form, const TDic& dic, QWidget* parent)
     Search->setText(QStringLiteral("Searching\u2026 ") + Count(shown) +
                     (shown == 1 ? QStringLiteral(" solution") : QStringLiteral(" solutions")));
   });
+  connect(form.Load1, &DictionaryLoad::started, this, [this] { beforeLoad_ = Search->text(); });
+  connect(form.Load1, &DictionaryLoad::reading, this,
+          [this] { Search->setText(QStringLiteral("Loading dictionary\u2026")); });
+  connect(form.Load1, &DictionaryLoad::progress, this,
+          [this](const QString& fileName, quint64 bytesRead, quint64 size) {
+            Search->setText(Loading(QFileInfo(fileName).fileName(), bytesRead, size));
+          });
+  connect(form.Load1, &DictionaryLoad::finished, this, [this] { Search->setText(beforeLoad_); });
   connect(form.Search1, &SearchRunner::finished, this, [this](int shown, bool stopped) {
     Search->setText(stopped ? QStringLiteral("Search stopped: ") + Solutions(shown).toLower()
                             : Solutions(shown));
@@ -47,6 +55,14 @@ StatusLine::StatusLine(TForm1& form, const TDic& dic, QWidget* parent)
 QString StatusLine::Solutions(int count) {
   if (count == 0) return QStringLiteral("No solution");
   return Count(count) + (count == 1 ? QStringLiteral(" solution") : QStringLiteral(" solutions"));
+}
+
+QString StatusLine::Loading(const QString& name, quint64 bytesRead, quint64 size) {
+  // A stream tells no size, and a file may grow while it is read.
+  const QString amount = size > 0 && bytesRead <= size
+                             ? QString::number(bytesRead * 100 / size) + QStringLiteral(" %")
+                             : Count(static_cast<int>(bytesRead >> 20)) + QStringLiteral(" MiB");
+  return QStringLiteral("Loading ") + name + QStringLiteral("\u2026 ") + amount;
 }
 
 void StatusLine::showPuzzle() {

@@ -10,7 +10,7 @@
 
 #include "accessibility.h"
 #include "answer_list.h"
-#include "dictionary_choice.h"
+#include "choose_dictionary.h"
 #include "error_guard.h"
 #include "grid_size.h"
 #include "instructions.h"
@@ -121,6 +121,7 @@ TForm1::TForm1(TDic& dic, QWidget* parent) : QWidget(parent), dic_(dic), shown_(
   // colours, readable in any palette.
   new PaletteColours(*this);
   Search1 = new SearchRunner(Memo1, this);
+  Load1 = new DictionaryLoad(this);
   RefocusAfterDialogs(this);
 
   setupTabOrder();
@@ -224,7 +225,7 @@ bool TForm1::event(QEvent* event) {
 // The dictionary step reports its own errors; the rest runs whatever happened
 // there, so that the grid and the candidate list are always set up.
 void TForm1::FormActivate(QObject* /*Sender*/) {
-  RunGuarded(this, [this] { dic_.OpenLargeDictionary(); });
+  RunGuarded(this, [this] { Load1->Run([this] { dic_.OpenLargeDictionary(); }); });
   SizeMenu1->SetSize(Solver.Size());
   RunGuarded(this, [this] { setUpPuzzle(); });
 }
@@ -276,6 +277,7 @@ void TForm1::restart() {
 }
 
 void TForm1::EnterPuzzleClick() {
+  if (loading()) return;
   if (std::optional<tgrid> rows = PuzzleDialog::Ask(this, Solver.Size())) {
     PuzzleRecord entered;
     entered.rows.assign(rows->begin(), rows->end());
@@ -284,6 +286,7 @@ void TForm1::EnterPuzzleClick() {
 }
 
 void TForm1::startNewPuzzle(std::optional<PuzzleLevel> level) {
+  if (loading()) return;
   std::optional<PuzzleRecord> puzzle;
   RunGuarded(this, [&] { puzzle = newPuzzle_.Make(dic_, SizeMenu1->Size(), level); });
   if (puzzle) startPuzzle(*puzzle, false);
@@ -293,9 +296,12 @@ void TForm1::NewPuzzleClick() { startNewPuzzle(std::nullopt); }
 
 void TForm1::NewPuzzleAtLevelClick(PuzzleLevel level) { startNewPuzzle(level); }
 
-void TForm1::BuiltInPuzzleClick() { startPuzzle(BuiltInRecord(), true); }
+void TForm1::BuiltInPuzzleClick() {
+  if (!loading()) startPuzzle(BuiltInRecord(), true);
+}
 
 void TForm1::MakePuzzleClick() {
+  if (loading()) return;
   const int size = Solver.Size();
   std::vector<std::string> answers;
   const bool ready = RunGuarded(this, [&] {
@@ -315,6 +321,7 @@ void TForm1::showCollectionPuzzle() {
 }
 
 void TForm1::OpenPuzzlesClick() {
+  if (loading()) return;
   std::optional<OpenedCollection> opened;
   RunGuarded(this, [&] {
     opened = OpenPuzzles(this, [](size_t size) { return IsPuzzleSize(static_cast<int>(size)); });
@@ -327,11 +334,11 @@ void TForm1::OpenPuzzlesClick() {
 }
 
 void TForm1::NextPuzzleClick() {
-  if (collection_ && collection_->Next()) showCollectionPuzzle();
+  if (!loading() && collection_ && collection_->Next()) showCollectionPuzzle();
 }
 
 void TForm1::PreviousPuzzleClick() {
-  if (collection_ && collection_->Previous()) showCollectionPuzzle();
+  if (!loading() && collection_ && collection_->Previous()) showCollectionPuzzle();
 }
 
 void TForm1::SavePuzzleClick() {
@@ -341,8 +348,9 @@ void TForm1::SavePuzzleClick() {
 // The window is set up again over a newly loaded dictionary; a cancel, or a
 // file that did not load, changes nothing.
 void TForm1::ChooseDictionaryClick() {
+  if (loading()) return;
   bool chosen = false;
-  RunGuarded(this, [&] { chosen = ChooseDictionaryFile(this, dic_); });
+  RunGuarded(this, [&] { Load1->Run([&] { chosen = ChooseDictionary(dic_); }); });
   if (chosen) {
     newPuzzle_.DictionaryChanged();
     restart();
@@ -350,18 +358,22 @@ void TForm1::ChooseDictionaryClick() {
 }
 
 void TForm1::PrintSheetClick() {
+  if (loading()) return;
   RunGuarded(this, [this] { PrintSheet(this, WindowSheetPuzzle(shown_, dic_)); });
 }
 
 void TForm1::ExportSheetClick() {
+  if (loading()) return;
   RunGuarded(this, [this] { ExportSheet(this, WindowSheetPuzzle(shown_, dic_)); });
 }
 
 void TForm1::PossiblesBtnClick() {
+  if (loading()) return;
   RunGuarded(this, [this] { Solver.FindPossibleWords(dic_, *this); });
 }
 
 void TForm1::SearchBtnClick() {
+  if (loading()) return;
   RunGuarded(this, [this] { Search1->Run(Solver); });
 }
 

@@ -7,6 +7,7 @@
 
 #include "button.h"
 #include "dic.h"
+#include "dictionary_load.h"
 #include "memo.h"
 #include "new_puzzle.h"
 #include "open_puzzles.h"
@@ -45,6 +46,7 @@ class TForm1 : public QWidget, private SolverView {
   PuzzleMenu* PuzzleMenu1;  // the grid's right-click menu and shortcuts
   SizeMenu* SizeMenu1;      // the size of the next new puzzle, in that menu
   SearchRunner* Search1;    // runs SearchBtn's search while the window goes on
+  DictionaryLoad* Load1;    // runs the dictionary loads while the window goes on
 
   // True once the first activation has run.
   bool Activated() const { return activated_; }
@@ -100,6 +102,9 @@ class TForm1 : public QWidget, private SolverView {
   void describe(const PuzzleRecord& puzzle, bool builtIn, const std::string& place);
   void showCollectionPuzzle();
   void restart();
+  // While a dictionary loads, what would use the dictionary or set up a
+  // puzzle over it does nothing.
+  bool loading() const { return Load1->Running(); }
 
   // SolverView
   void ClearPossibleWords() override;

@@ -1,5 +1,3 @@
-#include "dictionary_choice.h"
-
 #include <gtest/gtest.h>
 
 #include <QTest>

@@ -27,8 +27,9 @@ struct TOpenDialog {
   std::string Title = "Select a dictionary";
   std::string InitialDir;
   std::string Filter = kDictionaryFilter;  // three choices; the first is preselected
-  std::string DefaultExt = "*.dic";
-  std::string FileName;  // the full path of the last confirmed choice, else empty
+  std::string DefaultExt = "*.dic";        // added to a name typed without one; empty adds none
+  std::string FileName;                    // the full path of the last confirmed choice, else empty
+  bool FileMustExist = false;              // only the name of a file that exists is confirmed
 };
 
 // What the dictionary needs of the user: messages, confirmations, the
@@ -74,6 +75,10 @@ class Prompts {
   // read runs; shows nothing unless overridden.
   virtual void ShowProgress(const std::string& /*fileName*/, uint64_t /*bytesRead*/,
                             uint64_t /*size*/) {}
+
+  // How often a long read should call ShowProgress, in milliseconds; 0
+  // leaves it to the reader's own pace.
+  virtual int ProgressMilliseconds() const { return 0; }
 };
 
 // The process's prompts. Until InstallPrompts is called these refuse every

@@ -178,6 +178,7 @@ void TDic::LoadPacked(InputFile& file) {
 
 void TDic::ImportPlainText(InputFile& file) {
   PlainTextImportOptions options;
+  options.progressInterval = std::chrono::milliseconds(CurrentPrompts().ProgressMilliseconds());
   options.onProgress = [&file](uint64_t bytesRead) {
     CurrentPrompts().ShowProgress(file.Name(), bytesRead, file.SizeHint());
   };

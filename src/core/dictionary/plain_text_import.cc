@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <chrono>
 #include <cstring>
 #include <exception>
 #include <memory>
@@ -181,6 +182,17 @@ constexpr size_t kBuckets = 26 * 27;
 constexpr size_t kOneThreadBelow = size_t{1} << 16;
 
 size_t BucketCount(size_t threads) { return threads > 1 ? kBuckets : 1; }
+
+// The size of the next chunk after one of `want` bytes that took `spent`:
+// twice as large up to `capacity`, unless a progress interval asks for
+// chunks that take about that long, down to `fewest` bytes.
+size_t NextChunkSize(size_t want, size_t capacity, size_t fewest,
+                     std::chrono::steady_clock::duration spent,
+                     std::chrono::milliseconds interval) {
+  if (interval.count() > 0 && spent > interval) return std::max(want / 2, std::min(fewest, want));
+  if (interval.count() > 0 && spent * 2 > interval) return want;
+  return std::min(want * 2, capacity);
+}
 
 // The bucket of `word` among `buckets` (kBuckets or 1).
 size_t BucketOf(std::string_view word, size_t buckets) {
@@ -499,9 +511,13 @@ EntryList ImportPlainTextEntries(InputFile& file, const PlainTextImportOptions& 
   // With several threads the first chunks are smaller, growing to the full
   // size, so that the threads start soon.
   size_t want = threads > 1 ? std::max<size_t>(capacity / 8, 1) : capacity;
+  // A chunk's time runs from one report to the next.
+  const size_t fewest = std::min(kOneThreadBelow * threads, capacity);
+  auto chunkStart = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::duration chunkTime{0};
   size_t size = readChunk(chunk.get(), want);
   while (size > 0) {
-    want = std::min(want * 2, capacity);
+    want = NextChunkSize(want, capacity, fewest, chunkTime, options.progressInterval);
     bytesRead += size;
     const size_t textSize = SettleEndMarks(chunk.get(), size, firstMark, edge, ended);
     const std::vector<size_t> bounds = SplitAtSeparators(chunk.get(), textSize, threads);
@@ -530,6 +546,9 @@ EntryList ImportPlainTextEntries(InputFile& file, const PlainTextImportOptions& 
     nextCarry.clear();
     if (countWords() > options.maxWords) RefuseTooManyWords(file, options.maxWords);
     if (options.onProgress) options.onProgress(bytesRead);
+    const auto now = std::chrono::steady_clock::now();
+    chunkTime = now - chunkStart;
+    chunkStart = now;
     size = nextSize;
   }
   if (!carry.empty()) sets[BucketOf(carry, buckets)].Insert(carry);

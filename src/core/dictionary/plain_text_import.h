@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -26,6 +27,10 @@ struct PlainTextImportOptions {
   int64_t maxWords = std::numeric_limits<int32_t>::max();
   // Called after each chunk with the bytes read so far.
   std::function<void(uint64_t bytesRead)> onProgress;
+  // Above zero: the chunks grow only while one takes less than half of
+  // this, and shrink again when one takes longer, so that onProgress is
+  // called about this often however fast the machine is.
+  std::chrono::milliseconds progressInterval{0};
 };
 
 // Reads what `file` still has to deliver as plain text and returns the
