@@ -72,6 +72,7 @@ SearchRunner::Outcome SearchRunner::Run(TPuzzleSolver& solver) {
   StopAction->setEnabled(true);
   QWidget* window = window_->window();
   window->installEventFilter(this);
+  emit started();
 
   TSolutionWords lastWords = solver.SolutionWords;
   std::exception_ptr error;

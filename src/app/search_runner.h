@@ -50,6 +50,8 @@ class SearchRunner : public QObject {
   void Abandon();
 
  signals:
+  // Once a search has begun, before anything is found.
+  void started();
   // After each batch: the number of solutions in the memo so far.
   void progress(int solutions);
   // Once Run ends, unless abandoned: the solutions in the memo, and whether

@@ -34,6 +34,8 @@ StatusLine::StatusLine(TForm1& form, const TDic& dic, QWidget* parent)
     Search->clear();
     showPuzzle();
   });
+  connect(form.Search1, &SearchRunner::started, this,
+          [this] { Search->setText(QStringLiteral("Searching\u2026")); });
   connect(form.Search1, &SearchRunner::progress, this, [this](int shown) {
     Search->setText(QStringLiteral("Searching\u2026 ") + Count(shown) +
                     (shown == 1 ? QStringLiteral(" solution") : QStringLiteral(" solutions")));

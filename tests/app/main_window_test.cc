@@ -184,6 +184,9 @@ TEST_F(MainWindowTest, StatusLineCountsWhileSearchingAndSaysWhenStopped) {
   Create(ManySolutionsWords());
   window->Form1->Solver.SetPuzzle(kManySolutions);
   ShowAndActivate();
+  QString atStart;
+  QObject::connect(window->Form1->Search1, &SearchRunner::started, window.get(),
+                   [&] { atStart = window->Status->Search->text(); });
   QString during;
   QObject::connect(
       window->Form1->Search1, &SearchRunner::progress, window.get(),
@@ -196,6 +199,7 @@ TEST_F(MainWindowTest, StatusLineCountsWhileSearchingAndSaysWhenStopped) {
   QSignalSpy finished(window->Form1->Search1, &SearchRunner::finished);
   Solve();
 
+  EXPECT_EQ(atStart, "Searching…");
   EXPECT_TRUE(QRegularExpression("^Searching… [1-9][0-9,]* solutions$").match(during).hasMatch())
       << during.toStdString();
   ASSERT_EQ(finished.size(), 1);
