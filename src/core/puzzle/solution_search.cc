@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
 #include "compiler.h"
@@ -76,8 +75,8 @@ constexpr bool kDenseStates = kFirstKey<N>[N] < 65536;
 // rank among them a digit of base C(N, n): N - 1 digits make a dense key for
 // the state. The keys of levels 1 to N - 1 follow one another: 625 + 10^4 +
 // 10^4 + 625 at N = 5. Where they would pass 65,536 (N = 6 has 4.7 million)
-// the states are kept in a hash map of the mask instead, which holds only
-// the states that a search meets.
+// the states are kept in an open-addressed hash table of the mask instead,
+// which holds only the states that a search meets.
 template <int N>
 class SolvedStates {
  public:
@@ -87,7 +86,11 @@ class SolvedStates {
   using Key = std::conditional_t<kDenseStates<N>, int, Mask>;
 
   SolvedStates() {
-    if constexpr (kDenseStates<N>) recordOfState_.assign(kFirstKey<N>[N], 0);
+    if constexpr (kDenseStates<N>) {
+      recordOfState_.assign(kFirstKey<N>[N], 0);
+    } else {
+      Grow();
+    }
   }
 
   // The key of the state `used` on entry to `level`, 1 to N - 1.
@@ -104,16 +107,21 @@ class SolvedStates {
     if constexpr (kDenseStates<N>) {
       return recordOfState_[key];
     } else {
-      const auto found = recordOfState_.find(key);
-      return found == recordOfState_.end() ? 0 : found->second;
+      for (size_t i = Slot(key);; i = (i + 1) & (keys_.size() - 1)) {
+        if (keys_[i] == key) return records_[i];
+        if (keys_[i] == 0) return 0;
+      }
     }
   }
 
+  // Remembers a state that Find does not know.
   void Remember(Key key, uint32_t record) {
     if constexpr (kDenseStates<N>) {
       recordOfState_[key] = static_cast<uint16_t>(record);
     } else {
-      recordOfState_.emplace(key, record);
+      if (2 * (stored_ + 1) > keys_.size()) Grow();
+      Insert(key, record);
+      ++stored_;
     }
   }
 
@@ -129,11 +137,48 @@ class SolvedStates {
     return kFirstKey<N>[level] + key;
   }
 
+  // A slot of the hash table, whose size is a power of two: the high bits
+  // of the mask times a large odd number. The used cells of a state above
+  // the first level are never 0, which marks a free slot.
+  size_t Slot(Mask used) const {
+    return static_cast<size_t>((uint64_t{used} * 0x9E3779B97F4A7C15u) >> shift_);
+  }
+
+  void Insert(Mask used, uint32_t record) {
+    size_t i = Slot(used);
+    while (keys_[i] != 0) i = (i + 1) & (keys_.size() - 1);
+    keys_[i] = used;
+    records_[i] = record;
+  }
+
+  // Doubles the hash table, from 64 slots, and places the states again.
+  void Grow() {
+    std::vector<Mask> keys(keys_.empty() ? 64 : 2 * keys_.size(), 0);
+    std::vector<uint32_t> records(keys.size(), 0);
+    keys.swap(keys_);
+    records.swap(records_);
+    shift_ = 64 - std::countr_zero(keys_.size());
+    for (size_t i = 0; i < keys.size(); ++i) {
+      if (keys[i] != 0) Insert(keys[i], records[i]);
+    }
+  }
+
   // The records lie in the order found, so that a search touches memory for
   // the states it meets.
-  std::conditional_t<kDenseStates<N>, std::vector<uint16_t>, std::unordered_map<Mask, uint32_t>>
-      recordOfState_;
+  std::vector<uint16_t> recordOfState_;
+  // The hash table: for each slot the used cells of its state (0 for none)
+  // and the place plus one of its record.
+  std::vector<Mask> keys_;
+  std::vector<uint32_t> records_;
+  size_t stored_ = 0;
+  int shift_ = 64;
 };
+
+// Whether a run keeps the union of each set of a row's columns: (N - 1) * 2^N
+// sets, 320 at N = 6, 1,792 at N = 8, where building them would cost more
+// than most searches save.
+template <int N>
+constexpr bool kByColumns = N <= 6;
 
 // One level's run of candidates and the tables the search reads for it.
 template <int N>
@@ -145,6 +190,10 @@ struct Run {
   // candidates whose letter for that row is the cell's: words at
   // (r * N + c) * words.
   std::vector<Bits> byCell;
+  // Up to N = 6, for row r and each set of its columns, the union of the
+  // sets of those cells: words at ((r << N) + columns) * words. A level then
+  // takes one set a row for the free columns.
+  std::vector<Bits> byColumns;
   // For each candidate, the columns holding its letters, in the layout of the
   // used-cells mask.
   std::vector<CellMask<N>> columns;
@@ -175,6 +224,19 @@ Run<N> MakeRun(const tgrid& grid, const SortedStringList& candidates, char initi
         const int cell = row * N + column;
         run.byCell[cell * run.words + k / kBitsPerWord] |= Bits{1} << (k % kBitsPerWord);
         run.columns[k] |= CellMask<N>{1} << cell;
+      }
+    }
+  }
+  if constexpr (kByColumns<N>) {
+    const int32_t words = run.words;
+    run.byColumns.assign(static_cast<size_t>(((N - 1) << N) * words), 0);
+    for (int row = 0; row < N - 1; ++row) {
+      for (uint32_t columns = 1; columns < (1u << N); ++columns) {
+        // The union of the set without its lowest column and that column's.
+        const Bits* fewer = &run.byColumns[((row << N) + (columns & (columns - 1))) * words];
+        const Bits* cell = &run.byCell[(row * N + std::countr_zero(columns)) * words];
+        Bits* set = &run.byColumns[((row << N) + columns) * words];
+        for (int32_t w = 0; w < words; ++w) set[w] = fewer[w] | cell[w];
       }
     }
   }
@@ -318,6 +380,18 @@ class Search {
     std::array<uint32_t, N - 1> freeColumns;
     for (int row = 0; row < N - 1; ++row) {
       freeColumns[row] = ~static_cast<uint32_t>(used >> (row * N)) & kRowBits;
+    }
+    if constexpr (kByColumns<N>) {
+      std::array<const Bits*, N - 1> sets;
+      for (int row = 0; row < N - 1; ++row) {
+        sets[row] = &run.byColumns[((row << N) + freeColumns[row]) * run.words];
+      }
+      for (int32_t w = 0; w < run.words; ++w) {
+        Bits accepted = sets[0][w];
+        for (int row = 1; row < N - 1; ++row) accepted &= sets[row][w];
+        run.accepted[w] = accepted;
+      }
+      return;
     }
     for (int32_t w = 0; w < run.words; ++w) {
       Bits accepted = ~Bits{0};
