@@ -65,9 +65,10 @@ constexpr std::array<int, N + 1> FirstKeys() {
 }
 template <int N>
 constexpr std::array<int, N + 1> kFirstKey = FirstKeys<N>();
-// The dense table serves where a record number fits 16 bits.
+// The dense table serves where a record number, and a mark above them all,
+// fit 16 bits.
 template <int N>
-constexpr bool kDenseStates = kFirstKey<N>[N] < 65536;
+constexpr bool kDenseStates = kFirstKey<N>[N] < 65535;
 
 // The states solved, each with the place of its record, by the level and
 // the used cells. On entry to level n (0-based) every row has exactly n used
@@ -84,6 +85,11 @@ class SolvedStates {
 
   // The state's key: its dense key, or the mask itself.
   using Key = std::conditional_t<kDenseStates<N>, int, Mask>;
+
+  // What Find gives for a state that accepted no candidate at any level: it
+  // needs no record. No record's place plus one reaches it: there are fewer
+  // records than states.
+  static constexpr uint32_t kNothingAccepted = kDenseStates<N> ? 0xFFFF : 0xFFFFFFFF;
 
   SolvedStates() {
     if constexpr (kDenseStates<N>) {
@@ -300,6 +306,7 @@ class Search {
     if (level > 0) {
       if (const uint32_t place = states_.Find(key); place != 0) {
         // Most states met again led to no block: those replay here.
+        if (place == SolvedStates<N>::kNothingAccepted) return 0;
         const Record& record = records_[place - 1];
         if (record.count != 0) return Replay(level, place);
         AcceptLast(level, record);
@@ -327,6 +334,10 @@ class Search {
       }
     }
     if (level == 0) return live.empty() ? 0 : 1;
+    if (acceptances_ == entered) {
+      states_.Remember(key, SolvedStates<N>::kNothingAccepted);
+      return 0;
+    }
     Record& record = records_.emplace_back();
     for (int n = 0; n < N; ++n) record.last[n] = n >= level && when_[n] > entered ? last_[n] : -1;
     record.first = static_cast<uint32_t>(branches_.size());
