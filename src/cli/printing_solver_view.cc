@@ -64,6 +64,21 @@ void PrintingSolverView::AddSolutionBlocks(const SolutionBlocks& blocks) {
   // are then copied with no check, each as one 16-byte move into the buffer
   // or its slack.
   const int32_t* chosen = blocks.chosen;
+  if (blocks.lineSize != 0) {
+    // Lines of one size: every block has that one form.
+    const size_t lineSize = blocks.lineSize;
+    for (size_t b = 0; b < blocks.count; ++b) {
+      if (mostBytes > kBufferSize - used_) Flush();
+      char* out = buffer_.get() + used_;
+      std::memcpy(out, kHeading, kSlack);
+      out += kHeadingSize;
+      for (size_t n = 0; n < size; ++n, ++chosen, out += lineSize) {
+        std::memcpy(out, blocks.text + static_cast<size_t>(*chosen) * lineSize, kSlack);
+      }
+      used_ = static_cast<size_t>(out - buffer_.get());
+    }
+    return;
+  }
   for (size_t b = 0; b < blocks.count; ++b) {
     if (mostBytes > kBufferSize - used_) Flush();
     char* out = buffer_.get() + used_;

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cassert>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -100,7 +101,7 @@ class SolvedStates {
   }
 
   // The key of the state `used` on entry to `level`, 1 to N - 1.
-  static Key KeyOf(int level, Mask used) {
+  VANTREL_INLINE static Key KeyOf(int level, Mask used) {
     if constexpr (kDenseStates<N>) {
       return StateKey(level, used);
     } else {
@@ -134,7 +135,7 @@ class SolvedStates {
  private:
   // The key of the state `used` on entry to `level`, 1 to N - 1.
   VANTREL_INLINE static int StateKey(int level, Mask used) {
-    const int masks = Binomial(N, level);
+    const int masks = kMasksOfLevel[level];
     constexpr Mask kRowBits = (Mask{1} << N) - 1;
     int key = 0;
     for (int row = N - 2; row >= 0; --row) {
@@ -142,6 +143,13 @@ class SolvedStates {
     }
     return kFirstKey<N>[level] + key;
   }
+
+  // The masks a row may have on entry to each level: C(N, level).
+  static constexpr std::array<int, N> kMasksOfLevel = [] {
+    std::array<int, N> masks{};
+    for (int level = 0; level < N; ++level) masks[level] = Binomial(N, level);
+    return masks;
+  }();
 
   // A slot of the hash table, whose size is a power of two: the high bits
   // of the mask times a large odd number. The used cells of a state above
@@ -263,7 +271,7 @@ class Search {
   }
 
   void Start() {
-    Visit(0, 0);
+    Visit<0>(0);
     // Each entry of `words_` the candidate its level accepted last.
     for (int n = 0; n < N; ++n) {
       if (last_[n] >= 0) words_[n] = candidates_[last_[n]];
@@ -291,84 +299,106 @@ class Search {
     uint32_t count = 0;
   };
 
-  // Tries every acceptable candidate of `level` (0-based) with `used` cells
-  // taken. What can follow depends only on the level and the used cells, so
-  // each state is searched once: a later visit replays the branches that led
-  // to blocks, and then the candidates the levels accepted last. Returns 0
-  // when no block lies below, else the place (1-based) of the state's record
-  // (any non-zero value for a block and for the first level, which have none).
-  uint32_t Visit(int level, Mask used) {
-    if (level == N) {
-      stopped_ = !sink_.Block(last_.data());
+  // Tries every acceptable candidate of level kLevel (0-based) with `used`
+  // cells taken. What can follow depends only on the level and the used
+  // cells, so each state is searched once: a later visit replays the
+  // branches that led to blocks, and then the candidates the levels accepted
+  // last. Returns 0 when no block lies below, else the place (1-based) of the
+  // state's record (any non-zero value for a block and for the first level,
+  // which have none). The level is a template argument, so that each level's
+  // tables and masks are constants of its own code.
+  template <int kLevel>
+  uint32_t Visit(Mask used) {
+    if constexpr (kLevel == N) {
+      stopped_ = !sink_.template Block<N>(last_.data());
       return 1;
-    }
-    const Key key = level > 0 ? states_.KeyOf(level, used) : Key{};
-    if (level > 0) {
-      if (const uint32_t place = states_.Find(key); place != 0) {
-        // Most states met again led to no block: those replay here.
-        if (place == SolvedStates<N>::kNothingAccepted) return 0;
-        const Record& record = records_[place - 1];
-        if (record.count != 0) return Replay(level, place);
-        AcceptLast(level, record);
-        return 0;
-      }
-    }
-    const int64_t entered = acceptances_;
-
-    Run<N>& run = runs_[level];
-    FindAccepted(run, used);
-    std::vector<Branch>& live = live_[level];
-    live.clear();
-    for (int32_t w = 0; w < run.words; ++w) {
-      for (Bits bits = run.accepted[w]; bits != 0; bits &= bits - 1) {
-        const int32_t k = w * kBitsPerWord + std::countr_zero(bits);
-        // Each row's group of `free` is non-zero, so subtracting 1 from every
-        // group borrows within the group only: this keeps its lowest column.
-        const Mask free = run.columns[k] & ~used;
-        const Mask taken = free & ~(free - kFirstColumnOfEachRow);
-        Accept(level, run.first + k);
-        if (const uint32_t below = Visit(level + 1, used | taken); below != 0) {
-          live.push_back({run.first + k, below});
+    } else {
+      Key key{};
+      if constexpr (kLevel > 0) {
+        key = states_.KeyOf(kLevel, used);
+        if (const uint32_t place = states_.Find(key); place != 0) {
+          // Most states met again led to no block: those replay here.
+          if (place == SolvedStates<N>::kNothingAccepted) return 0;
+          const Record& record = records_[place - 1];
+          if (record.count != 0) return Replay<kLevel>(place);
+          AcceptLast<kLevel>(record);
+          return 0;
         }
-        if (stopped_) return 1;
+      }
+      const int64_t entered = acceptances_;
+
+      Run<N>& run = runs_[kLevel];
+      FindAccepted(run, used);
+      std::vector<Branch>& live = live_[kLevel];
+      live.clear();
+      for (int32_t w = 0; w < run.words; ++w) {
+        for (Bits bits = run.accepted[w]; bits != 0; bits &= bits - 1) {
+          const int32_t k = w * kBitsPerWord + std::countr_zero(bits);
+          // Each row's group of `free` is non-zero, so subtracting 1 from
+          // every group borrows within the group only: this keeps its lowest
+          // column.
+          const Mask free = run.columns[k] & ~used;
+          const Mask taken = free & ~(free - kFirstColumnOfEachRow);
+          Accept(kLevel, run.first + k);
+          if (const uint32_t below = Visit<kLevel + 1>(used | taken); below != 0) {
+            live.push_back({run.first + k, below});
+          }
+          if (stopped_) return 1;
+        }
+      }
+      if constexpr (kLevel == 0) {
+        return live.empty() ? 0 : 1;
+      } else {
+        if (acceptances_ == entered) {
+          states_.Remember(key, SolvedStates<N>::kNothingAccepted);
+          return 0;
+        }
+        Record& record = records_.emplace_back();
+        for (int n = 0; n < N; ++n) {
+          record.last[n] = n >= kLevel && when_[n] > entered ? last_[n] : -1;
+        }
+        record.first = static_cast<uint32_t>(branches_.size());
+        record.count = static_cast<uint32_t>(live.size());
+        branches_.insert(branches_.end(), live.begin(), live.end());
+        const auto place = static_cast<uint32_t>(records_.size());
+        states_.Remember(key, place);
+        return live.empty() ? 0 : place;
       }
     }
-    if (level == 0) return live.empty() ? 0 : 1;
-    if (acceptances_ == entered) {
-      states_.Remember(key, SolvedStates<N>::kNothingAccepted);
-      return 0;
-    }
-    Record& record = records_.emplace_back();
-    for (int n = 0; n < N; ++n) record.last[n] = n >= level && when_[n] > entered ? last_[n] : -1;
-    record.first = static_cast<uint32_t>(branches_.size());
-    record.count = static_cast<uint32_t>(live.size());
-    branches_.insert(branches_.end(), live.begin(), live.end());
-    const auto place = static_cast<uint32_t>(records_.size());
-    states_.Remember(key, place);
-    return live.empty() ? 0 : place;
   }
 
-  // A solved state's visit again, from its record `place` (1-based).
-  uint32_t Replay(int level, uint32_t place) {
+  // A solved state's visit again, from its record `place` (1-based), which
+  // led to blocks.
+  template <int kLevel>
+  uint32_t Replay(uint32_t place) {
+    ReplayBlocks<kLevel>(place);
+    if (!stopped_) AcceptLast<kLevel>(records_[place - 1]);
+    return place;
+  }
+
+  // The blocks below a solved state again. Only the path of each block is
+  // set in last_: what the levels accepted last is set after, from the
+  // record, and covers every level that the blocks pass through.
+  template <int kLevel>
+  void ReplayBlocks(uint32_t place) {
     const Record& record = records_[place - 1];
     for (uint32_t b = record.first; b < record.first + record.count; ++b) {
       const Branch branch = branches_[b];
-      Accept(level, branch.candidate);
-      if (level + 1 == N) {
-        stopped_ = !sink_.Block(last_.data());
+      last_[kLevel] = branch.candidate;
+      if constexpr (kLevel + 1 == N) {
+        stopped_ = !sink_.template Block<N>(last_.data());
       } else {
-        Replay(level + 1, branch.record);
+        ReplayBlocks<kLevel + 1>(branch.record);
       }
-      if (stopped_) return place;
+      if (stopped_) return;
     }
-    AcceptLast(level, record);
-    return record.count == 0 ? 0 : place;
   }
 
-  // The candidates that the levels from `level` on accepted last in the
+  // The candidates that the levels from kLevel on accepted last in the
   // visit of `record`'s state.
-  VANTREL_INLINE void AcceptLast(int level, const Record& record) {
-    for (int n = level; n < N; ++n) {
+  template <int kLevel>
+  VANTREL_INLINE void AcceptLast(const Record& record) {
+    for (int n = kLevel; n < N; ++n) {
       if (record.last[n] >= 0) Accept(n, record.last[n]);
     }
   }
@@ -443,8 +473,9 @@ class WordsSink {
             const std::function<bool(const TSolutionWords&)>& found)
       : candidates_(candidates), words_(words), found_(found), shown_(words.size(), -1) {}
 
+  template <int N>
   bool Block(const int32_t* chosen) {
-    for (size_t n = 0; n < shown_.size(); ++n) {
+    for (size_t n = 0; n < N; ++n) {
       if (chosen[n] != shown_[n]) {
         words_[n] = candidates_[chosen[n]];
         shown_[n] = chosen[n];
@@ -472,15 +503,18 @@ class BatchSink {
       text_ += candidates[i];
       text_ += '\n';
       longestLine_ = std::max(longestLine_, candidates[i].size() + 1);
+      shortestLine_ = std::min(shortestLine_, candidates[i].size() + 1);
     }
     lineStart_.push_back(static_cast<uint32_t>(text_.size()));
     text_.append(SolutionBlocks::kReadable, '\0');
   }
   ~BatchSink() { Flush(); }
 
+  template <int N>
   bool Block(const int32_t* chosen) {
-    std::copy_n(chosen, size_, chosen_.data() + used_);
-    used_ += static_cast<size_t>(size_);
+    // A copy of a fixed size, which the compiler inlines.
+    std::memcpy(chosen_.data() + used_, chosen, N * sizeof(int32_t));
+    used_ += N;
     if (used_ == chosen_.size()) Flush();
     return true;
   }
@@ -495,7 +529,8 @@ class BatchSink {
                                 chosen_.data(),
                                 text_.data(),
                                 lineStart_.data(),
-                                longestLine_};
+                                longestLine_,
+                                shortestLine_ == longestLine_ ? longestLine_ : 0};
     sink_.AddSolutionBlocks(blocks);
     used_ = 0;
   }
@@ -505,6 +540,7 @@ class BatchSink {
   std::string text_;
   std::vector<uint32_t> lineStart_;
   size_t longestLine_ = 0;
+  size_t shortestLine_ = SIZE_MAX;
   std::vector<int32_t> chosen_;  // the blocks gathered, chosen_[0, used_)
   size_t used_ = 0;
 };
