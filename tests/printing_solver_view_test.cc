@@ -61,14 +61,14 @@ TEST(PrintingSolverViewTest, PrintsWhatLineByLineWritingPrints) {
 
 // Blocks in batches, as the lines of their candidates, many times the flush
 // size: short words, the longest that fit one fixed-size move, and words
-// longer than the whole buffer; and words all of one length, short and the
-// longest that fit one move, whose lines lie at fixed places.
+// longer than the whole buffer; and words all of one length: of the blocks'
+// size, as a solve finds them, and the longest that fit one move.
 TEST(PrintingSolverViewTest, PrintsBatchesOfBlocksAsTheirWords) {
   const std::vector<std::vector<std::string>> cases = {
       {"ALPHA", "BETA", "", "GAMMAS", "DELTA"},
       {"ALPHA", std::string(15, 'O'), "", "G", "DELTA"},
       {"ALPHA", "BETA", "", std::string(70000, 'G'), "DELTA"},
-      {"ALPHA", "BRAVO", "DELTA", "GAMMA", "OMEGA"},
+      {"ALP", "BRA", "DEL", "GAM", "OME"},
       {std::string(15, 'A'), std::string(15, 'B'), std::string(15, 'C'), std::string(15, 'D'),
        std::string(15, 'E')},
   };
