@@ -133,22 +133,47 @@ class SolvedStates {
   }
 
  private:
-  // The key of the state `used` on entry to `level`, 1 to N - 1.
+  // The key of the state `used` on entry to `level`, 1 to N - 1: the sum of
+  // two table entries, one for the cells used in the first kLowRows rows and
+  // one for the others.
   VANTREL_INLINE static int StateKey(int level, Mask used) {
-    const int masks = kMasksOfLevel[level];
-    constexpr Mask kRowBits = (Mask{1} << N) - 1;
-    int key = 0;
-    for (int row = N - 2; row >= 0; --row) {
-      key = key * masks + kRank[(used >> (row * N)) & kRowBits];
-    }
-    return kFirstKey<N>[level] + key;
+    return kKeyParts.low[level][used & ((Mask{1} << kLowBits) - 1)] +
+           kKeyParts.high[level][used >> kLowBits];
   }
 
-  // The masks a row may have on entry to each level: C(N, level).
-  static constexpr std::array<int, N> kMasksOfLevel = [] {
-    std::array<int, N> masks{};
-    for (int level = 0; level < N; ++level) masks[level] = Binomial(N, level);
-    return masks;
+  // The parts of the dense keys, for the first kLowRows rows and for the
+  // others: the ranks of the rows' masks as digits of base C(N, level), the
+  // first part plus where the level's keys begin. 20 KB at N = 5.
+  static constexpr int kLowRows = (N - 1) / 2;
+  static constexpr int kLowBits = kDenseStates<N> ? kLowRows * N : 0;
+  static constexpr int kHighBits = kDenseStates<N> ? (N - 1) * N - kLowBits : 0;
+  struct KeyParts {
+    std::array<std::array<uint16_t, size_t{1} << kLowBits>, N> low{};
+    std::array<std::array<uint16_t, size_t{1} << kHighBits>, N> high{};
+  };
+  static constexpr KeyParts kKeyParts = [] {
+    KeyParts parts;
+    constexpr uint32_t kRowBits = (uint32_t{1} << N) - 1;
+    for (int level = 1; level < N && kDenseStates<N>; ++level) {
+      const int masks = Binomial(N, level);
+      int scale = 1;
+      for (int row = 0; row < kLowRows; ++row) scale *= masks;
+      for (uint32_t cells = 0; cells < parts.low[level].size(); ++cells) {
+        int key = 0;
+        for (int row = kLowRows - 1; row >= 0; --row) {
+          key = key * masks + kRank[(cells >> (row * N)) & kRowBits];
+        }
+        parts.low[level][cells] = static_cast<uint16_t>(kFirstKey<N>[level] + key);
+      }
+      for (uint32_t cells = 0; cells < parts.high[level].size(); ++cells) {
+        int key = 0;
+        for (int row = N - 2 - kLowRows; row >= 0; --row) {
+          key = key * masks + kRank[(cells >> (row * N)) & kRowBits];
+        }
+        parts.high[level][cells] = static_cast<uint16_t>(key * scale);
+      }
+    }
+    return parts;
   }();
 
   // A slot of the hash table, whose size is a power of two: the high bits
