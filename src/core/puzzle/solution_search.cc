@@ -272,9 +272,9 @@ Run<N> MakeRun(const tgrid& grid, const SortedStringList& candidates, char initi
     for (int row = 0; row < N - 1; ++row) {
       for (uint32_t columns = 1; columns < (1u << N); ++columns) {
         // The union of the set without its lowest column and that column's.
-        const Bits* fewer = &run.byColumns[((row << N) + (columns & (columns - 1))) * words];
-        const Bits* cell = &run.byCell[(row * N + std::countr_zero(columns)) * words];
-        Bits* set = &run.byColumns[((row << N) + columns) * words];
+        const Bits* fewer = run.byColumns.data() + ((row << N) + (columns & (columns - 1))) * words;
+        const Bits* cell = run.byCell.data() + (row * N + std::countr_zero(columns)) * words;
+        Bits* set = run.byColumns.data() + ((row << N) + columns) * words;
         for (int32_t w = 0; w < words; ++w) set[w] = fewer[w] | cell[w];
       }
     }
@@ -450,7 +450,7 @@ class Search {
     if constexpr (kByColumns<N>) {
       std::array<const Bits*, N - 1> sets;
       for (int row = 0; row < N - 1; ++row) {
-        sets[row] = &run.byColumns[((row << N) + freeColumns[row]) * run.words];
+        sets[row] = run.byColumns.data() + ((row << N) + freeColumns[row]) * run.words;
       }
       for (int32_t w = 0; w < run.words; ++w) {
         Bits accepted = sets[0][w];
