@@ -241,9 +241,7 @@ for rows in ABGTW,UARLP,APTLA,SIILC,PESHN BBBBB,OIEUA,NOLRT,TGNDL,ISAYE \
   pair "$((6 * runs))" 120 "$work/solve.out" "$work/limit.out" \
     "$cli" solve --dict "$work/large.dic" --rows "$rows" -- \
     "$bin/limit_solve" --dict "$work/large.dic" --rows "$rows"
-  target=1.5
-  case $rows in BBBBB,*) target=2 ;; esac
-  pair_row large "solve $rows / limit_solve" "$target" s
+  pair_row large "solve $rows / limit_solve" 1.5 s
   [ "${med_a:0:1}" = ">" ] || same_row large "  the same output" "$work/solve.out" "$work/limit.out"
 done
 
@@ -307,7 +305,7 @@ for list in ordered bad; do
     "$bin/limit_solve" --dict "$work/$list.dic"
   figure="solve / limit_solve"
   [ $list = bad ] && figure="solve, one entry out of order / limit_solve"
-  pair_row a6 "$figure" 2 s
+  pair_row a6 "$figure" 1.5 s
   [ "${med_a:0:1}" = ">" ] || same_row a6 "  the same output" "$work/$list.out" "$work/limit.out"
 done
 
@@ -526,7 +524,7 @@ for size in 3 4 5 6 7 8; do
     pair "$runs" 120 "$work/solve.out" "$work/limit.out" \
       "$cli" solve --dict "$work/large.dic" --rows "$rows" -- \
       "$bin/limit_solve" --dict "$work/large.dic" --rows "$rows"
-    pair_row large "solve ${size}x$size $kind / limit_solve" 2 s
+    pair_row large "solve ${size}x$size $kind / limit_solve" 1.5 s
     [ "${med_a:0:1}" = ">" ] || same_row large "  the same output" "$work/solve.out" "$work/limit.out"
   done
   times=()

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -60,22 +61,28 @@ TEST(PrintingSolverViewTest, PrintsWhatLineByLineWritingPrints) {
 
 // Blocks in batches, as the lines of their candidates, many times the flush
 // size: short words, the longest that fit one fixed-size move, and words
-// longer than the whole buffer.
+// longer than the whole buffer; and words all of one length: of the blocks'
+// size, as a solve finds them, and the longest that fit one move.
 TEST(PrintingSolverViewTest, PrintsBatchesOfBlocksAsTheirWords) {
   const std::vector<std::vector<std::string>> cases = {
       {"ALPHA", "BETA", "", "GAMMAS", "DELTA"},
       {"ALPHA", std::string(15, 'O'), "", "G", "DELTA"},
       {"ALPHA", "BETA", "", std::string(70000, 'G'), "DELTA"},
+      {"ALP", "BRA", "DEL", "GAM", "OME"},
+      {std::string(15, 'A'), std::string(15, 'B'), std::string(15, 'C'), std::string(15, 'D'),
+       std::string(15, 'E')},
   };
   for (const std::vector<std::string>& words : cases) {
     SCOPED_TRACE(words[3].substr(0, 10));
     std::string text;
     std::vector<uint32_t> lineStart;
     size_t longest = 0;
+    size_t shortest = SIZE_MAX;
     for (const std::string& word : words) {
       lineStart.push_back(static_cast<uint32_t>(text.size()));
       text += word + "\n";
       longest = std::max(longest, word.size() + 1);
+      shortest = std::min(shortest, word.size() + 1);
     }
     lineStart.push_back(static_cast<uint32_t>(text.size()));
     text.append(SolutionBlocks::kReadable, '\0');
@@ -87,8 +94,8 @@ TEST(PrintingSolverViewTest, PrintsBatchesOfBlocksAsTheirWords) {
     {
       PrintingSolverView view(printed);
       PrintingSolverView reference(expected);
-      view.AddSolutionBlocks(
-          {3, chosen.size() / 3, chosen.data(), text.data(), lineStart.data(), longest});
+      view.AddSolutionBlocks({3, chosen.size() / 3, chosen.data(), text.data(), lineStart.data(),
+                              longest, shortest == longest ? longest : 0});
       for (size_t b = 0; b < chosen.size(); b += 3) {
         reference.AddSolutionBlock({words[chosen[b]], words[chosen[b + 1]], words[chosen[b + 2]]});
       }

@@ -1,5 +1,6 @@
 #include "printing_solver_view.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "small_copy.h"
@@ -11,6 +12,45 @@ namespace {
 // that a fixed-size copy of a short line may overwrite.
 constexpr size_t kBufferSize = size_t{1} << 16;
 constexpr size_t kSlack = SolutionBlocks::kReadable;
+
+// A block's heading, padded for one 16-byte move.
+constexpr char kHeading[kSlack + 1] = "\nSolution!\n";
+constexpr size_t kHeadingSize = 11;
+
+// Writes `count` blocks of N-letter words from `chosen` at `out`, and returns
+// their end. Each line (N + 1 bytes, candidate i's at text + i * (N + 1))
+// has its fixed place in a block and is copied as one 16-byte move, which may
+// run on into the next line's place or past the end by up to 15 bytes.
+template <size_t N>
+char* PutWordBlocks(char* out, const char* text, const int32_t* chosen, size_t count) {
+  constexpr size_t kLine = N + 1;
+  for (size_t b = 0; b < count; ++b, chosen += N) {
+    std::memcpy(out, kHeading, kSlack);
+    for (size_t n = 0; n < N; ++n) {
+      std::memcpy(out + kHeadingSize + n * kLine, text + static_cast<size_t>(chosen[n]) * kLine,
+                  kSlack);
+    }
+    out += kHeadingSize + N * kLine;
+  }
+  return out;
+}
+
+char* PutWordBlocks(size_t size, char* out, const char* text, const int32_t* chosen, size_t count) {
+  switch (size) {
+    case 3:
+      return PutWordBlocks<3>(out, text, chosen, count);
+    case 4:
+      return PutWordBlocks<4>(out, text, chosen, count);
+    case 5:
+      return PutWordBlocks<5>(out, text, chosen, count);
+    case 6:
+      return PutWordBlocks<6>(out, text, chosen, count);
+    case 7:
+      return PutWordBlocks<7>(out, text, chosen, count);
+    default:
+      return PutWordBlocks<8>(out, text, chosen, count);
+  }
+}
 
 }  // namespace
 
@@ -44,9 +84,6 @@ void PrintingSolverView::AddSolutionBlock(const TSolutionWords& words) {
 }
 
 void PrintingSolverView::AddSolutionBlocks(const SolutionBlocks& blocks) {
-  // The heading, padded for one 16-byte move.
-  constexpr char kHeading[kSlack + 1] = "\nSolution!\n";
-  constexpr size_t kHeadingSize = 11;
   const auto size = static_cast<size_t>(blocks.size);
   const size_t mostBytes = kHeadingSize + size * blocks.longestLine;
   if (blocks.longestLine > kSlack || mostBytes > kBufferSize) {
@@ -64,6 +101,22 @@ void PrintingSolverView::AddSolutionBlocks(const SolutionBlocks& blocks) {
   // are then copied with no check, each as one 16-byte move into the buffer
   // or its slack.
   const int32_t* chosen = blocks.chosen;
+  if (blocks.lineSize == size + 1 && size >= 3 && size <= 8) {
+    // Words of the puzzle's size, as a solve finds them: every block has one
+    // form, so as many as have room go in at once.
+    for (size_t b = 0; b < blocks.count;) {
+      const size_t room = std::min((kBufferSize - used_) / mostBytes, blocks.count - b);
+      if (room == 0) {
+        Flush();
+        continue;
+      }
+      char* const end =
+          PutWordBlocks(size, buffer_.get() + used_, blocks.text, chosen + b * size, room);
+      used_ = static_cast<size_t>(end - buffer_.get());
+      b += room;
+    }
+    return;
+  }
   for (size_t b = 0; b < blocks.count; ++b) {
     if (mostBytes > kBufferSize - used_) Flush();
     char* out = buffer_.get() + used_;

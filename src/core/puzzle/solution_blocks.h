@@ -21,6 +21,9 @@ struct SolutionBlocks {
   const char* text = nullptr;
   const uint32_t* lineStart = nullptr;
   size_t longestLine = 0;  // the bytes of the longest line
+  // The bytes of every line where all have as many, else 0: line i then
+  // starts at text + i * lineSize.
+  size_t lineSize = 0;
 
   static constexpr size_t kReadable = 16;
 

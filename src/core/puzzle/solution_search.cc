@@ -5,9 +5,9 @@
 #include <bit>
 #include <cassert>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
 #include "compiler.h"
@@ -66,9 +66,10 @@ constexpr std::array<int, N + 1> FirstKeys() {
 }
 template <int N>
 constexpr std::array<int, N + 1> kFirstKey = FirstKeys<N>();
-// The dense table serves where a record number fits 16 bits.
+// The dense table serves where a record number, and a mark above them all,
+// fit 16 bits.
 template <int N>
-constexpr bool kDenseStates = kFirstKey<N>[N] < 65536;
+constexpr bool kDenseStates = kFirstKey<N>[N] < 65535;
 
 // The states solved, each with the place of its record, by the level and
 // the used cells. On entry to level n (0-based) every row has exactly n used
@@ -76,8 +77,8 @@ constexpr bool kDenseStates = kFirstKey<N>[N] < 65536;
 // rank among them a digit of base C(N, n): N - 1 digits make a dense key for
 // the state. The keys of levels 1 to N - 1 follow one another: 625 + 10^4 +
 // 10^4 + 625 at N = 5. Where they would pass 65,536 (N = 6 has 4.7 million)
-// the states are kept in a hash map of the mask instead, which holds only
-// the states that a search meets.
+// the states are kept in an open-addressed hash table of the mask instead,
+// which holds only the states that a search meets.
 template <int N>
 class SolvedStates {
  public:
@@ -86,12 +87,21 @@ class SolvedStates {
   // The state's key: its dense key, or the mask itself.
   using Key = std::conditional_t<kDenseStates<N>, int, Mask>;
 
+  // What Find gives for a state that accepted no candidate at any level: it
+  // needs no record. No record's place plus one reaches it: there are fewer
+  // records than states.
+  static constexpr uint32_t kNothingAccepted = kDenseStates<N> ? 0xFFFF : 0xFFFFFFFF;
+
   SolvedStates() {
-    if constexpr (kDenseStates<N>) recordOfState_.assign(kFirstKey<N>[N], 0);
+    if constexpr (kDenseStates<N>) {
+      recordOfState_.assign(kFirstKey<N>[N], 0);
+    } else {
+      Grow();
+    }
   }
 
   // The key of the state `used` on entry to `level`, 1 to N - 1.
-  static Key KeyOf(int level, Mask used) {
+  VANTREL_INLINE static Key KeyOf(int level, Mask used) {
     if constexpr (kDenseStates<N>) {
       return StateKey(level, used);
     } else {
@@ -104,36 +114,110 @@ class SolvedStates {
     if constexpr (kDenseStates<N>) {
       return recordOfState_[key];
     } else {
-      const auto found = recordOfState_.find(key);
-      return found == recordOfState_.end() ? 0 : found->second;
+      for (size_t i = Slot(key);; i = (i + 1) & (keys_.size() - 1)) {
+        if (keys_[i] == key) return records_[i];
+        if (keys_[i] == 0) return 0;
+      }
     }
   }
 
+  // Remembers a state that Find does not know.
   void Remember(Key key, uint32_t record) {
     if constexpr (kDenseStates<N>) {
       recordOfState_[key] = static_cast<uint16_t>(record);
     } else {
-      recordOfState_.emplace(key, record);
+      if (2 * (stored_ + 1) > keys_.size()) Grow();
+      Insert(key, record);
+      ++stored_;
     }
   }
 
  private:
-  // The key of the state `used` on entry to `level`, 1 to N - 1.
+  // The key of the state `used` on entry to `level`, 1 to N - 1: the sum of
+  // two table entries, one for the cells used in the first kLowRows rows and
+  // one for the others.
   VANTREL_INLINE static int StateKey(int level, Mask used) {
-    const int masks = Binomial(N, level);
-    constexpr Mask kRowBits = (Mask{1} << N) - 1;
-    int key = 0;
-    for (int row = N - 2; row >= 0; --row) {
-      key = key * masks + kRank[(used >> (row * N)) & kRowBits];
+    return kKeyParts.low[level][used & ((Mask{1} << kLowBits) - 1)] +
+           kKeyParts.high[level][used >> kLowBits];
+  }
+
+  // The parts of the dense keys, for the first kLowRows rows and for the
+  // others: the ranks of the rows' masks as digits of base C(N, level), the
+  // first part plus where the level's keys begin. 20 KB at N = 5.
+  static constexpr int kLowRows = (N - 1) / 2;
+  static constexpr int kLowBits = kDenseStates<N> ? kLowRows * N : 0;
+  static constexpr int kHighBits = kDenseStates<N> ? (N - 1) * N - kLowBits : 0;
+  struct KeyParts {
+    std::array<std::array<uint16_t, size_t{1} << kLowBits>, N> low{};
+    std::array<std::array<uint16_t, size_t{1} << kHighBits>, N> high{};
+  };
+  static constexpr KeyParts kKeyParts = [] {
+    KeyParts parts;
+    constexpr uint32_t kRowBits = (uint32_t{1} << N) - 1;
+    for (int level = 1; level < N && kDenseStates<N>; ++level) {
+      const int masks = Binomial(N, level);
+      int scale = 1;
+      for (int row = 0; row < kLowRows; ++row) scale *= masks;
+      for (uint32_t cells = 0; cells < parts.low[level].size(); ++cells) {
+        int key = 0;
+        for (int row = kLowRows - 1; row >= 0; --row) {
+          key = key * masks + kRank[(cells >> (row * N)) & kRowBits];
+        }
+        parts.low[level][cells] = static_cast<uint16_t>(kFirstKey<N>[level] + key);
+      }
+      for (uint32_t cells = 0; cells < parts.high[level].size(); ++cells) {
+        int key = 0;
+        for (int row = N - 2 - kLowRows; row >= 0; --row) {
+          key = key * masks + kRank[(cells >> (row * N)) & kRowBits];
+        }
+        parts.high[level][cells] = static_cast<uint16_t>(key * scale);
+      }
     }
-    return kFirstKey<N>[level] + key;
+    return parts;
+  }();
+
+  // A slot of the hash table, whose size is a power of two: the high bits
+  // of the mask times a large odd number. The used cells of a state above
+  // the first level are never 0, which marks a free slot.
+  size_t Slot(Mask used) const {
+    return static_cast<size_t>((uint64_t{used} * 0x9E3779B97F4A7C15u) >> shift_);
+  }
+
+  void Insert(Mask used, uint32_t record) {
+    size_t i = Slot(used);
+    while (keys_[i] != 0) i = (i + 1) & (keys_.size() - 1);
+    keys_[i] = used;
+    records_[i] = record;
+  }
+
+  // Doubles the hash table, from 64 slots, and places the states again.
+  void Grow() {
+    std::vector<Mask> keys(keys_.empty() ? 64 : 2 * keys_.size(), 0);
+    std::vector<uint32_t> records(keys.size(), 0);
+    keys.swap(keys_);
+    records.swap(records_);
+    shift_ = 64 - std::countr_zero(keys_.size());
+    for (size_t i = 0; i < keys.size(); ++i) {
+      if (keys[i] != 0) Insert(keys[i], records[i]);
+    }
   }
 
   // The records lie in the order found, so that a search touches memory for
   // the states it meets.
-  std::conditional_t<kDenseStates<N>, std::vector<uint16_t>, std::unordered_map<Mask, uint32_t>>
-      recordOfState_;
+  std::vector<uint16_t> recordOfState_;
+  // The hash table: for each slot the used cells of its state (0 for none)
+  // and the place plus one of its record.
+  std::vector<Mask> keys_;
+  std::vector<uint32_t> records_;
+  size_t stored_ = 0;
+  int shift_ = 64;
 };
+
+// Whether a run keeps the union of each set of a row's columns: (N - 1) * 2^N
+// sets, 320 at N = 6, 1,792 at N = 8, where building them would cost more
+// than most searches save.
+template <int N>
+constexpr bool kByColumns = N <= 6;
 
 // One level's run of candidates and the tables the search reads for it.
 template <int N>
@@ -145,6 +229,10 @@ struct Run {
   // candidates whose letter for that row is the cell's: words at
   // (r * N + c) * words.
   std::vector<Bits> byCell;
+  // Up to N = 6, for row r and each set of its columns, the union of the
+  // sets of those cells: words at ((r << N) + columns) * words. A level then
+  // takes one set a row for the free columns.
+  std::vector<Bits> byColumns;
   // For each candidate, the columns holding its letters, in the layout of the
   // used-cells mask.
   std::vector<CellMask<N>> columns;
@@ -178,6 +266,19 @@ Run<N> MakeRun(const tgrid& grid, const SortedStringList& candidates, char initi
       }
     }
   }
+  if constexpr (kByColumns<N>) {
+    const int32_t words = run.words;
+    run.byColumns.assign(static_cast<size_t>(((N - 1) << N) * words), 0);
+    for (int row = 0; row < N - 1; ++row) {
+      for (uint32_t columns = 1; columns < (1u << N); ++columns) {
+        // The union of the set without its lowest column and that column's.
+        const Bits* fewer = run.byColumns.data() + ((row << N) + (columns & (columns - 1))) * words;
+        const Bits* cell = run.byCell.data() + (row * N + std::countr_zero(columns)) * words;
+        Bits* set = run.byColumns.data() + ((row << N) + columns) * words;
+        for (int32_t w = 0; w < words; ++w) set[w] = fewer[w] | cell[w];
+      }
+    }
+  }
   return run;
 }
 
@@ -197,7 +298,7 @@ class Search {
   }
 
   void Start() {
-    Visit(0, 0);
+    Visit<0>(0);
     // Each entry of `words_` the candidate its level accepted last.
     for (int n = 0; n < N; ++n) {
       if (last_[n] >= 0) words_[n] = candidates_[last_[n]];
@@ -226,81 +327,108 @@ class Search {
     uint32_t count = 0;
   };
 
-  // Tries every acceptable candidate of `level` (0-based) with `used` cells
-  // taken. What can follow depends only on the level and the used cells, so
-  // each state is searched once: a later visit replays the branches that led
-  // to blocks, and then the candidates the levels accepted last. Returns 0
-  // when no block lies below, else the place (1-based) of the state's record
-  // (any non-zero value for a block and for the first level, which have none).
-  uint32_t Visit(int level, Mask used) {
+  // Tries every acceptable candidate of level kLevel (0-based) with `used`
+  // cells taken. What can follow depends only on the level and the used
+  // cells, so each state is searched once: a later visit replays the
+  // branches that led to blocks, and then the candidates the levels accepted
+  // last. Returns 0 when no block lies below, else the place (1-based) of the
+  // state's record (any non-zero value for a block and for the first level,
+  // which have none). The level is a template argument, so that each level's
+  // tables and masks are constants of its own code.
+  template <int kLevel>
+  uint32_t Visit(Mask used) {
     if (stopped_) return 1;
-    if (level == N) {
-      stopped_ = !sink_.Block(last_.data());
+    if constexpr (kLevel == N) {
+      stopped_ = !sink_.template Block<N>(last_.data());
       return 1;
-    }
-    const Key key = level > 0 ? states_.KeyOf(level, used) : Key{};
-    if (level > 0) {
-      if (const uint32_t place = states_.Find(key); place != 0) {
-        // Most states met again led to no block: those replay here.
-        const Record& record = records_[place - 1];
-        if (record.count != 0) return Replay(level, place);
-        AcceptLast(level, record);
-        return 0;
-      }
-    }
-    const int64_t entered = acceptances_;
-
-    Run<N>& run = runs_[level];
-    FindAccepted(run, used);
-    std::vector<Branch>& live = live_[level];
-    live.clear();
-    for (int32_t w = 0; w < run.words; ++w) {
-      for (Bits bits = run.accepted[w]; bits != 0; bits &= bits - 1) {
-        const int32_t k = w * kBitsPerWord + std::countr_zero(bits);
-        // Each row's group of `free` is non-zero, so subtracting 1 from every
-        // group borrows within the group only: this keeps its lowest column.
-        const Mask free = run.columns[k] & ~used;
-        const Mask taken = free & ~(free - kFirstColumnOfEachRow);
-        Accept(level, run.first + k);
-        if (const uint32_t below = Visit(level + 1, used | taken); below != 0) {
-          live.push_back({run.first + k, below});
+    } else {
+      Key key{};
+      if constexpr (kLevel > 0) {
+        key = states_.KeyOf(kLevel, used);
+        if (const uint32_t place = states_.Find(key); place != 0) {
+          // Most states met again led to no block: those replay here.
+          if (place == SolvedStates<N>::kNothingAccepted) return 0;
+          const Record& record = records_[place - 1];
+          if (record.count != 0) return Replay<kLevel>(place);
+          AcceptLast<kLevel>(record);
+          return 0;
         }
-        if (stopped_) return 1;
+      }
+      const int64_t entered = acceptances_;
+
+      Run<N>& run = runs_[kLevel];
+      FindAccepted(run, used);
+      std::vector<Branch>& live = live_[kLevel];
+      live.clear();
+      for (int32_t w = 0; w < run.words; ++w) {
+        for (Bits bits = run.accepted[w]; bits != 0; bits &= bits - 1) {
+          const int32_t k = w * kBitsPerWord + std::countr_zero(bits);
+          // Each row's group of `free` is non-zero, so subtracting 1 from
+          // every group borrows within the group only: this keeps its lowest
+          // column.
+          const Mask free = run.columns[k] & ~used;
+          const Mask taken = free & ~(free - kFirstColumnOfEachRow);
+          Accept(kLevel, run.first + k);
+          if (const uint32_t below = Visit<kLevel + 1>(used | taken); below != 0) {
+            live.push_back({run.first + k, below});
+          }
+          if (stopped_) return 1;
+        }
+      }
+      if constexpr (kLevel == 0) {
+        return live.empty() ? 0 : 1;
+      } else {
+        if (acceptances_ == entered) {
+          states_.Remember(key, SolvedStates<N>::kNothingAccepted);
+          return 0;
+        }
+        Record& record = records_.emplace_back();
+        for (int n = 0; n < N; ++n) {
+          record.last[n] = n >= kLevel && when_[n] > entered ? last_[n] : -1;
+        }
+        record.first = static_cast<uint32_t>(branches_.size());
+        record.count = static_cast<uint32_t>(live.size());
+        branches_.insert(branches_.end(), live.begin(), live.end());
+        const auto place = static_cast<uint32_t>(records_.size());
+        states_.Remember(key, place);
+        return live.empty() ? 0 : place;
       }
     }
-    if (level == 0) return live.empty() ? 0 : 1;
-    Record& record = records_.emplace_back();
-    for (int n = 0; n < N; ++n) record.last[n] = n >= level && when_[n] > entered ? last_[n] : -1;
-    record.first = static_cast<uint32_t>(branches_.size());
-    record.count = static_cast<uint32_t>(live.size());
-    branches_.insert(branches_.end(), live.begin(), live.end());
-    const auto place = static_cast<uint32_t>(records_.size());
-    states_.Remember(key, place);
-    return live.empty() ? 0 : place;
   }
 
-  // A solved state's visit again, from its record `place` (1-based).
-  uint32_t Replay(int level, uint32_t place) {
+  // A solved state's visit again, from its record `place` (1-based), which
+  // led to blocks.
+  template <int kLevel>
+  uint32_t Replay(uint32_t place) {
+    ReplayBlocks<kLevel>(place);
+    if (!stopped_) AcceptLast<kLevel>(records_[place - 1]);
+    return place;
+  }
+
+  // The blocks below a solved state again. Only the path of each block is
+  // set in last_: what the levels accepted last is set after, from the
+  // record, and covers every level that the blocks pass through.
+  template <int kLevel>
+  void ReplayBlocks(uint32_t place) {
     const Record& record = records_[place - 1];
     for (uint32_t b = record.first; b < record.first + record.count; ++b) {
       const Branch branch = branches_[b];
-      Accept(level, branch.candidate);
-      if (stopped_) return place;
-      if (level + 1 == N) {
-        stopped_ = !sink_.Block(last_.data());
+      last_[kLevel] = branch.candidate;
+      if constexpr (kLevel + 1 == N) {
+        // A replayed block follows no acceptance, so it polls the stop itself.
+        stopped_ = StopRequested() || !sink_.template Block<N>(last_.data());
       } else {
-        Replay(level + 1, branch.record);
+        ReplayBlocks<kLevel + 1>(branch.record);
       }
-      if (stopped_) return place;
+      if (stopped_) return;
     }
-    AcceptLast(level, record);
-    return record.count == 0 ? 0 : place;
   }
 
-  // The candidates that the levels from `level` on accepted last in the
+  // The candidates that the levels from kLevel on accepted last in the
   // visit of `record`'s state.
-  VANTREL_INLINE void AcceptLast(int level, const Record& record) {
-    for (int n = level; n < N; ++n) {
+  template <int kLevel>
+  VANTREL_INLINE void AcceptLast(const Record& record) {
+    for (int n = kLevel; n < N; ++n) {
       if (record.last[n] >= 0) Accept(n, record.last[n]);
     }
   }
@@ -311,15 +439,15 @@ class Search {
     return none;
   }
 
-  // Every visit below the first level and every block follows an acceptance,
-  // so polling the stop request here bounds the work done after it.
+  // Every visit below the first level follows an acceptance, so polling the
+  // stop request here bounds the work done after it.
   void Accept(int level, int32_t index) {
     last_[level] = index;
     when_[level] = ++acceptances_;
-    if (acceptances_ % kAcceptancesPerPoll == 0 && stop_ != nullptr && stop_->Requested()) {
-      stopped_ = true;
-    }
+    if (acceptances_ % kAcceptancesPerPoll == 0 && StopRequested()) stopped_ = true;
   }
+
+  bool StopRequested() const { return stop_ != nullptr && stop_->Requested(); }
 
   // The run's candidates that find an unused cell for their letter in each of
   // rows 2 to N.
@@ -328,6 +456,18 @@ class Search {
     std::array<uint32_t, N - 1> freeColumns;
     for (int row = 0; row < N - 1; ++row) {
       freeColumns[row] = ~static_cast<uint32_t>(used >> (row * N)) & kRowBits;
+    }
+    if constexpr (kByColumns<N>) {
+      std::array<const Bits*, N - 1> sets;
+      for (int row = 0; row < N - 1; ++row) {
+        sets[row] = run.byColumns.data() + ((row << N) + freeColumns[row]) * run.words;
+      }
+      for (int32_t w = 0; w < run.words; ++w) {
+        Bits accepted = sets[0][w];
+        for (int row = 1; row < N - 1; ++row) accepted &= sets[row][w];
+        run.accepted[w] = accepted;
+      }
+      return;
     }
     for (int32_t w = 0; w < run.words; ++w) {
       Bits accepted = ~Bits{0};
@@ -369,8 +509,9 @@ class WordsSink {
             const std::function<bool(const TSolutionWords&)>& found)
       : candidates_(candidates), words_(words), found_(found), shown_(words.size(), -1) {}
 
+  template <int N>
   bool Block(const int32_t* chosen) {
-    for (size_t n = 0; n < shown_.size(); ++n) {
+    for (size_t n = 0; n < N; ++n) {
       if (chosen[n] != shown_[n]) {
         words_[n] = candidates_[chosen[n]];
         shown_[n] = chosen[n];
@@ -398,15 +539,18 @@ class BatchSink {
       text_ += candidates[i];
       text_ += '\n';
       longestLine_ = std::max(longestLine_, candidates[i].size() + 1);
+      shortestLine_ = std::min(shortestLine_, candidates[i].size() + 1);
     }
     lineStart_.push_back(static_cast<uint32_t>(text_.size()));
     text_.append(SolutionBlocks::kReadable, '\0');
   }
   ~BatchSink() { Flush(); }
 
+  template <int N>
   bool Block(const int32_t* chosen) {
-    std::copy_n(chosen, size_, chosen_.data() + used_);
-    used_ += static_cast<size_t>(size_);
+    // A copy of a fixed size, which the compiler inlines.
+    std::memcpy(chosen_.data() + used_, chosen, N * sizeof(int32_t));
+    used_ += N;
     if (used_ == chosen_.size()) Flush();
     return true;
   }
@@ -421,7 +565,8 @@ class BatchSink {
                                 chosen_.data(),
                                 text_.data(),
                                 lineStart_.data(),
-                                longestLine_};
+                                longestLine_,
+                                shortestLine_ == longestLine_ ? longestLine_ : 0};
     sink_.AddSolutionBlocks(blocks);
     used_ = 0;
   }
@@ -431,6 +576,7 @@ class BatchSink {
   std::string text_;
   std::vector<uint32_t> lineStart_;
   size_t longestLine_ = 0;
+  size_t shortestLine_ = SIZE_MAX;
   std::vector<int32_t> chosen_;  // the blocks gathered, chosen_[0, used_)
   size_t used_ = 0;
 };
