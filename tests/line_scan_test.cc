@@ -118,7 +118,7 @@ TEST(LineScanTest, StopsOnceThereAreMoreLinesThanTheLimit) {
       {std::string(70, 'x') + "\nb\nc\nd", true},
   };
   for (const Case& c : cases) {
-    LineScan scan(nullptr, 3);
+    LineScan scan(static_cast<EntrySummary*>(nullptr), 3);
     EXPECT_EQ(scan.Feed(c.text.data(), c.text.size()) && scan.Finish(c.text.data(), c.text.size()),
               !c.refused)
         << c.text;

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <limits>
 
 #include "compiler.h"
 #include "entry_summary.h"
@@ -27,6 +28,9 @@ struct ScanMasks {
   uint64_t noPrefix = 0;
 };
 
+// With kFlags false, the flag masks stay clear: a scan for the initials
+// needs only the breaks and the shared counts of 0.
+template <bool kFlags>
 VANTREL_INLINE inline ScanMasks ScanMasksAt(const char* p, size_t n) {
   ScanMasks m;
   m.breaks = MasksAt(p, n);
@@ -48,9 +52,11 @@ VANTREL_INLINE inline ScanMasks ScanMasksAt(const char* p, size_t n) {
       // so each byte's bit 7 is its own. For the byte 0xA3 (bits 7, 5, 1
       // and 0), bit 7 becomes 0 after << 1 (bit 6 clear), 1 after << 2 (bit
       // 5) and 0 after << 3 (bit 4): flag 5 only.
-      m.flag6 |= mask(_mm_add_epi8(x, x)) << i;
-      m.flag5 |= mask(_mm_slli_epi16(x, 2)) << i;
-      m.flag4 |= mask(_mm_slli_epi16(x, 3)) << i;
+      if constexpr (kFlags) {
+        m.flag6 |= mask(_mm_add_epi8(x, x)) << i;
+        m.flag5 |= mask(_mm_slli_epi16(x, 2)) << i;
+        m.flag4 |= mask(_mm_slli_epi16(x, 3)) << i;
+      }
       m.noPrefix |= mask(_mm_cmpeq_epi8(_mm_and_si128(x, prefix), zero)) << i;
     }
     return m;
@@ -58,9 +64,11 @@ VANTREL_INLINE inline ScanMasks ScanMasksAt(const char* p, size_t n) {
 #endif
   for (; i < n; ++i) {
     const auto byte = static_cast<uint8_t>(p[i]);
-    m.flag6 |= static_cast<uint64_t>((byte & kFlag6Bit) != 0) << i;
-    m.flag5 |= static_cast<uint64_t>((byte & kFlag5Bit) != 0) << i;
-    m.flag4 |= static_cast<uint64_t>((byte & kFlag4Bit) != 0) << i;
+    if constexpr (kFlags) {
+      m.flag6 |= static_cast<uint64_t>((byte & kFlag6Bit) != 0) << i;
+      m.flag5 |= static_cast<uint64_t>((byte & kFlag5Bit) != 0) << i;
+      m.flag4 |= static_cast<uint64_t>((byte & kFlag4Bit) != 0) << i;
+    }
     m.noPrefix |= static_cast<uint64_t>((byte & kPrefixMask) == 0) << i;
   }
   return m;
@@ -110,10 +118,11 @@ VANTREL_INLINE inline bool HasGapAbove(uint64_t starts, int64_t gap) {
 }  // namespace
 
 // Inlined into each copy of Feed and Finish.
+template <LineScan::Gather kGather>
 VANTREL_INLINE inline bool LineScan::Block(State& s, const char* text, size_t n, size_t size) {
   const size_t at = s.scanned;
   const char* const p = text + at;
-  const ScanMasks m = ScanMasksAt(p, n);
+  const ScanMasks m = ScanMasksAt<kGather == Gather::kSummary>(p, n);
   const uint64_t starts = BreaksAt(m.breaks, n, s.before).starts;
   if (starts == 0) return true;
   const int lines = std::popcount(starts);
@@ -132,7 +141,7 @@ VANTREL_INLINE inline bool LineScan::Block(State& s, const char* text, size_t n,
     }
   }
 
-  if (summary_ != nullptr) {
+  if constexpr (kGather != Gather::kCount) {
     // A line's first byte is its flag byte, unless it is a break: then the
     // line is empty.
     const uint64_t flagged = starts & ~(m.breaks.lf | m.breaks.cr);
@@ -145,12 +154,20 @@ VANTREL_INLINE inline bool LineScan::Block(State& s, const char* text, size_t n,
         if (((flagged >> (start - at)) & 1) != 0) {
           head = start + 1 < size && text[start + 1] != '\n' && text[start + 1] != '\r' ? 2 : 1;
         }
-        summary_->AddHead(std::string_view(text + start, head));
+        if constexpr (kGather == Gather::kSummary) {
+          summary_->AddHead(std::string_view(text + start, head));
+        } else {
+          initials_->AddHead(std::string_view(text + start, head));
+        }
       }
-    } else {
+    } else if constexpr (kGather == Gather::kSummary) {
       summary_->AddCounted(lines, std::popcount(flagged & m.flag6),
                            std::popcount(flagged & m.flag5), std::popcount(flagged & m.flag4));
+    } else {
+      initials_->AddCounted(lines);
     }
+  }
+  if constexpr (kGather == Gather::kSummary) {
     // A line's word is at most its bytes less its break and flag byte, plus
     // a shared prefix of 15: a line whose next starts at most `gap` bytes on
     // cannot be longer than the longest so far. The test errs only towards
@@ -175,33 +192,55 @@ VANTREL_INLINE inline bool LineScan::Block(State& s, const char* text, size_t n,
   return true;
 }
 
-VANTREL_WITH_POPCNT bool LineScan::Feed(const char* text, size_t size) {
-  State s = state_;
+template <LineScan::Gather kGather>
+VANTREL_INLINE inline bool LineScan::Blocks(State& s, const char* text, size_t size) {
   // A block is scanned once the byte after it is there: a line that starts
   // at the block's last byte gives the summary its first two bytes.
-  bool taken = true;
   for (; s.scanned + 64 < size; s.scanned += 64) {
-    taken = Block(s, text, 64, size);
-    if (!taken) break;
+    if (!Block<kGather>(s, text, 64, size)) return false;
   }
+  return true;
+}
+
+template <LineScan::Gather kGather>
+VANTREL_INLINE inline bool LineScan::End(State& s, const char* text, size_t size) {
+  if (!Blocks<kGather>(s, text, size)) return false;
+  if (s.scanned < size && !Block<kGather>(s, text, size - s.scanned, size)) return false;
+  s.scanned = size;
+  if constexpr (kGather == Gather::kSummary) {
+    if (s.count > 0) TakeLength(text, s.lastStart, size);
+  }
+  return true;
+}
+
+VANTREL_WITH_POPCNT bool LineScan::Feed(const char* text, size_t size) {
+  State s = state_;
+  const bool taken = summary_ != nullptr    ? Blocks<Gather::kSummary>(s, text, size)
+                     : initials_ != nullptr ? Blocks<Gather::kInitials>(s, text, size)
+                                            : Blocks<Gather::kCount>(s, text, size);
   state_ = s;
   return taken;
 }
 
 VANTREL_WITH_POPCNT bool LineScan::Finish(const char* text, size_t size) {
-  if (!Feed(text, size)) return false;
   State s = state_;
-  if (s.scanned < size && !Block(s, text, size - s.scanned, size)) return false;
-  s.scanned = size;
-  if (s.count > 0 && summary_ != nullptr) TakeLength(text, s.lastStart, size);
+  const bool taken = summary_ != nullptr    ? End<Gather::kSummary>(s, text, size)
+                     : initials_ != nullptr ? End<Gather::kInitials>(s, text, size)
+                                            : End<Gather::kCount>(s, text, size);
   state_ = s;
-  return true;
+  return taken;
 }
 
 void LineScan::TakeLength(const char* text, size_t start, size_t next) {
   const size_t end = LineEndBefore(text, start, next);
   if (end == start) return;
   summary_->TakeLength(end - start - 1 + (static_cast<uint8_t>(text[start]) & kPrefixMask));
+}
+
+EntrySummary SummarizeLines(std::string_view text) {
+  EntrySummary summary;
+  LineScan(&summary, std::numeric_limits<int64_t>::max()).Finish(text.data(), text.size());
+  return summary;
 }
 
 }  // namespace vantrel

@@ -138,7 +138,7 @@ bool ScanInitial(const TDic& dic, size_t size, char initial, const RowLetterSets
   // A lookup that rejects the strings by their form answers false and
   // leaves the dictionary as it was: there is nothing to find, and no need
   // to look up N^(N-1) strings to find that out.
-  if (!dic.AllowAnyForm && dic.MaxWordLength < static_cast<int>(size)) return true;
+  if (!dic.AllowAnyForm && !dic.WordsReach(size)) return true;
   if (dic.IndexStale) return false;
   const char letter = AsciiLower(initial);
   const int slot = TDic::LetterSlot(letter);
