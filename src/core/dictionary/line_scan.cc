@@ -129,14 +129,13 @@ VANTREL_INLINE inline bool LineScan::Block(State& s, const char* text, size_t n,
   if (s.count + lines > maxEntries_) return false;
 
   // Line numbers s.count to s.count + lines - 1 start here; one of them
-  // starts a chunk when the first multiple of kChunk from s.count on is
-  // among them.
-  const auto chunk = static_cast<int64_t>(LineText::kChunk);
-  if ((s.count + chunk - 1) / chunk * chunk < s.count + lines) {
+  // starts a chunk when the next chunk's first line is among them.
+  if (s.count + lines > s.nextChunk) {
     int64_t line = s.count;
     for (uint64_t left = starts; left != 0; left &= left - 1, ++line) {
-      if (line % chunk == 0) {
+      if (line == s.nextChunk) {
         chunkStarts_.push_back(static_cast<uint32_t>(at + std::countr_zero(left)));
+        s.nextChunk += static_cast<int64_t>(LineText::kChunk);
       }
     }
   }

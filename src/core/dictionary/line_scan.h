@@ -48,6 +48,7 @@ class LineScan {
     size_t scanned = 0;              // bytes scanned
     BreakCarry before = kTextStart;  // the byte before the next block
     size_t lastStart = 0;            // where the last line found starts, when count > 0
+    int64_t nextChunk = 0;           // the first line of the next chunk
   };
 
   // What a scan gathers besides the count and the chunks.
