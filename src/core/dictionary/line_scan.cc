@@ -115,6 +115,40 @@ VANTREL_INLINE inline bool HasGapAbove(uint64_t starts, int64_t gap) {
   return run != 0;
 }
 
+#if defined(__SSE2__)
+// For a scan of the initials, the 64 bytes at `p`, with the byte before
+// them at p[-1], in one step without masks: how many lines start among
+// them, and whether any of those may start an initial (its first byte has a
+// shared count of 0 and is no break, which a well-formed list has about 26
+// of). Each compare gives 0xFF (-1) per byte where it holds, so subtracting
+// it counts; the sum of absolute differences from 0 adds the 16 byte counts
+// up. A line starts after an LF, and after a CR that no LF follows: for
+// "a\r\nb" the byte 'b' (after the LF) starts one and the LF does not.
+struct QuickBlock {
+  int lines;
+  bool mayStartInitial;
+};
+
+VANTREL_INLINE inline QuickBlock QuickBlockAt(const char* p) {
+  const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
+  const __m128i prefix = _mm_set1_epi8(static_cast<char>(kPrefixMask));
+  const __m128i zero = _mm_setzero_si128();
+  __m128i counts = zero, heads = zero;
+  for (int i = 0; i < 64; i += 16) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i - 1));
+    const __m128i isLf = _mm_cmpeq_epi8(x, lf), isCr = _mm_cmpeq_epi8(x, cr);
+    const __m128i start = _mm_or_si128(_mm_cmpeq_epi8(before, lf),
+                                       _mm_andnot_si128(isLf, _mm_cmpeq_epi8(before, cr)));
+    counts = _mm_sub_epi8(counts, start);
+    const __m128i shareNothing = _mm_cmpeq_epi8(_mm_and_si128(x, prefix), zero);
+    heads = _mm_or_si128(
+        heads, _mm_and_si128(_mm_andnot_si128(_mm_or_si128(isLf, isCr), start), shareNothing));
+  }
+  const __m128i sums = _mm_sad_epu8(counts, zero);
+  return {_mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4), _mm_movemask_epi8(heads) != 0};
+}
+#endif
 }  // namespace
 
 // Inlined into each copy of Feed and Finish.
@@ -122,6 +156,22 @@ template <LineScan::Gather kGather>
 VANTREL_INLINE inline bool LineScan::Block(State& s, const char* text, size_t n, size_t size) {
   const size_t at = s.scanned;
   const char* const p = text + at;
+#if defined(__SSE2__)
+  if constexpr (kGather == Gather::kInitials) {
+    // Most blocks only add to the count: they start no initial and no
+    // chunk. The rest, and the first, take the way below.
+    if (n == 64 && at > 0) {
+      const QuickBlock quick = QuickBlockAt(p);
+      if (!quick.mayStartInitial && s.count + quick.lines <= s.nextChunk &&
+          s.count + quick.lines <= maxEntries_) {
+        s.count += quick.lines;
+        initials_->AddCounted(quick.lines);
+        s.before = {p[63] == '\r', p[63] == '\n'};
+        return true;
+      }
+    }
+  }
+#endif
   const ScanMasks m = ScanMasksAt<kGather == Gather::kSummary>(p, n);
   const uint64_t starts = BreaksAt(m.breaks, n, s.before).starts;
   if (starts == 0) return true;
