@@ -222,7 +222,9 @@ TEST(MappedLoadTest, AMappedFileChangedMeanwhileIsToldAndCrashesNothing) {
     // Every page read again, those a truncation took away too.
     const std::vector<std::string> after = EntriesOf(dic);
     EXPECT_EQ(dic.EntriesMatchFile(), c.matches) << c.what;
-    if (c.matches) EXPECT_EQ(after, before) << c.what;
+    if (c.matches) {
+      EXPECT_EQ(after, before) << c.what;
+    }
 
     TDic now(false, temp.Dir());
     now.OpenDictionary(name);
