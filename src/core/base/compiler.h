@@ -18,9 +18,13 @@
 // Also builds a copy of the function that uses the processor's population
 // count, chosen at start on processors that have it. Debian's amd64 baseline
 // has no such instruction, and the libgcc call that stands in for it is slow.
+// A third copy is for x86-64-v3 processors (AVX2, 2013 on), where the same
+// 16-byte operations take three operands and need no register copies
+// between them: a fifth fewer instructions in the line scan.
 // GCC only: clang makes no such copies of member functions.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define VANTREL_WITH_POPCNT __attribute__((target_clones("popcnt", "default")))
+#define VANTREL_WITH_POPCNT \
+  __attribute__((target_clones("arch=x86-64-v3", "popcnt", "default")))
 #else
 #define VANTREL_WITH_POPCNT
 #endif
