@@ -14,8 +14,17 @@
 #include <emmintrin.h>
 #endif
 
+#if VANTREL_HAS_TARGETS && __has_include(<sys/platform/x86.h>)
+#include <sys/platform/x86.h>
+#define VANTREL_PICKS_TARGET 1
+#endif
+
 // Feed and Finish count the bits of several masks in every block, so they
-// come in a population-count copy too (VANTREL_WITH_POPCNT).
+// come in a population-count copy and an x86-64-v3 copy too. The copy is
+// picked from the features the C library found at start, rather than by
+// GCC's target_clones, whose resolver asks the processor itself at start of
+// every run: in a virtual machine each such question is a trip to the host,
+// some 50 microseconds in all here.
 
 namespace vantrel {
 namespace {
@@ -262,22 +271,49 @@ VANTREL_INLINE inline bool LineScan::End(State& s, const char* text, size_t size
   return true;
 }
 
-VANTREL_WITH_POPCNT bool LineScan::Feed(const char* text, size_t size) {
-  State s = state_;
-  const bool taken = summary_ != nullptr    ? Blocks<Gather::kSummary>(s, text, size)
-                     : initials_ != nullptr ? Blocks<Gather::kInitials>(s, text, size)
-                                            : Blocks<Gather::kCount>(s, text, size);
-  state_ = s;
+// The one body of every copy.
+#define VANTREL_SCAN_BODY                                                     \
+  State s = state_;                                                           \
+  bool taken;                                                                 \
+  if (finish) {                                                               \
+    taken = summary_ != nullptr    ? End<Gather::kSummary>(s, text, size)     \
+            : initials_ != nullptr ? End<Gather::kInitials>(s, text, size)    \
+                                   : End<Gather::kCount>(s, text, size);      \
+  } else {                                                                    \
+    taken = summary_ != nullptr    ? Blocks<Gather::kSummary>(s, text, size)  \
+            : initials_ != nullptr ? Blocks<Gather::kInitials>(s, text, size) \
+                                   : Blocks<Gather::kCount>(s, text, size);   \
+  }                                                                           \
+  state_ = s;                                                                 \
   return taken;
+
+bool LineScan::Scan(bool finish, const char* text,
+                    size_t size){VANTREL_SCAN_BODY} VANTREL_TARGET_POPCNT
+    bool LineScan::ScanWithPopcnt(bool finish, const char* text,
+                                  size_t size){VANTREL_SCAN_BODY} VANTREL_TARGET_V3
+    bool LineScan::ScanForV3(bool finish, const char* text, size_t size){VANTREL_SCAN_BODY}
+#undef VANTREL_SCAN_BODY
+
+LineScan::ScanCopy LineScan::PickScan() {
+#if defined(VANTREL_PICKS_TARGET)
+  if (CPU_FEATURE_ACTIVE(AVX2) && CPU_FEATURE_ACTIVE(BMI1) && CPU_FEATURE_ACTIVE(BMI2) &&
+      CPU_FEATURE_ACTIVE(FMA) && CPU_FEATURE_ACTIVE(LZCNT) && CPU_FEATURE_ACTIVE(MOVBE) &&
+      CPU_FEATURE_ACTIVE(POPCNT) && CPU_FEATURE_ACTIVE(F16C) && CPU_FEATURE_ACTIVE(SSE4_2)) {
+    return &LineScan::ScanForV3;
+  }
+  if (CPU_FEATURE_ACTIVE(POPCNT)) return &LineScan::ScanWithPopcnt;
+#endif
+  return &LineScan::Scan;
 }
 
-VANTREL_WITH_POPCNT bool LineScan::Finish(const char* text, size_t size) {
-  State s = state_;
-  const bool taken = summary_ != nullptr    ? End<Gather::kSummary>(s, text, size)
-                     : initials_ != nullptr ? End<Gather::kInitials>(s, text, size)
-                                            : End<Gather::kCount>(s, text, size);
-  state_ = s;
-  return taken;
+bool LineScan::Feed(const char* text, size_t size) {
+  static const ScanCopy scan = PickScan();
+  return (this->*scan)(false, text, size);
+}
+
+bool LineScan::Finish(const char* text, size_t size) {
+  static const ScanCopy scan = PickScan();
+  return (this->*scan)(true, text, size);
 }
 
 void LineScan::TakeLength(const char* text, size_t start, size_t next) {

@@ -54,6 +54,15 @@ class LineScan {
   // What a scan gathers besides the count and the chunks.
   enum class Gather { kCount, kInitials, kSummary };
 
+  // Feed, or Finish when `finish`, in a copy for each kind of processor
+  // (see line_scan.cc).
+  bool Scan(bool finish, const char* text, size_t size);
+  bool ScanWithPopcnt(bool finish, const char* text, size_t size);
+  bool ScanForV3(bool finish, const char* text, size_t size);
+  using ScanCopy = bool (LineScan::*)(bool finish, const char* text, size_t size);
+  // The copy for this processor.
+  static ScanCopy PickScan();
+
   // Scans the block of `n` bytes at s.scanned, of a text of which `size`
   // bytes are there.
   template <Gather kGather>
