@@ -65,8 +65,9 @@ void OnBusError(int signal, siginfo_t* info, void* context) {
     previousAction.sa_sigaction(signal, info, context);
   } else if (previousAction.sa_handler != SIG_IGN && previousAction.sa_handler != SIG_DFL) {
     previousAction.sa_handler(signal);
-  } else if (previousAction.sa_handler == SIG_DFL) {
-    // Delivered once this handler returns, with the default effect.
+  } else if (previousAction.sa_handler == SIG_DFL || info->si_code > 0) {
+    // Delivered once this handler returns, with the default effect: a fault
+    // ends the process even where SIGBUS is ignored, as without this handler.
     ::signal(SIGBUS, SIG_DFL);
     raise(SIGBUS);
   }
