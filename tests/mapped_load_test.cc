@@ -19,10 +19,13 @@
 
 #include "dic.h"
 #include "entry_summary.h"
+#include "file_util.h"
 #include "input_file.h"
 #include "mapped_file.h"
+#include "pack_word_list.h"
 #include "packed_entry.h"
 #include "reference_lines.h"
+#include "run_program.h"
 #include "scripted_prompts.h"
 #include "temp_dir.h"
 
@@ -230,6 +233,36 @@ TEST(MappedLoadTest, AMappedFileChangedMeanwhileIsToldAndCrashesNothing) {
     now.OpenDictionary(name);
     const std::string initial = now.Entries.Empty() ? "" : std::string(now.Entries[0].substr(1, 1));
     EXPECT_EQ(initial, c.initialRead) << c.what;
+  }
+}
+
+// The command line's solve maps a settled file and reads a fresh one: both
+// print the same, on a list in order of every word of three or four of the
+// letters a to e.
+TEST(MappedLoadTest, SolveOfAMappedFilePrintsWhatSolveOfAReadOnePrints) {
+  std::vector<std::string> words;
+  for (int length = 3; length <= 4; ++length) {
+    for (int n = 0; n < 625; ++n) {
+      std::string word;
+      for (int k = n, i = 0; i < length; k /= 5, ++i)
+        word.push_back(static_cast<char>('a' + k % 5));
+      words.push_back(word);
+    }
+  }
+  const EntryList packed = PackWordList(words);
+  std::string list;
+  for (int32_t i = 0; i < packed.Count(); ++i) list += std::string(packed[i]) + "\r\n";
+  TempDir temp;
+  const std::string settled = temp.Write("settled.dic", list);
+  WaitTillSettled();
+  const std::string cli = ProgramDirectory() + "vantrel-cli";
+  for (const std::string rows : {"ABC,ABC,CDE", "ABCD,ABCD,BCDE,ACDE"}) {
+    const Outcome read =
+        RunProgram(cli, {"solve", "--dict", temp.Write("fresh.dic", list), "--rows", rows});
+    const Outcome mapped = RunProgram(cli, {"solve", "--dict", settled, "--rows", rows});
+    EXPECT_EQ(mapped.exitCode, 0) << rows << ": " << mapped.err;
+    EXPECT_EQ(mapped.out, read.out) << rows;
+    EXPECT_NE(read.out.find("Solution!"), std::string::npos) << rows;
   }
 }
 
