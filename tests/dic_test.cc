@@ -36,7 +36,7 @@ TEST(DicTest, ANewDictionaryDeliversNothing) {
 TEST(DicTest, EmptyListIndexesToZeroAndFindsNothing) {
   auto dic = DicOfWords({});
   EXPECT_EQ(dic->LetterStart, (std::array<int32_t, 27>{}));
-  EXPECT_EQ(dic->MaxWordLength, 0);
+  EXPECT_EQ(dic->MaxWordLength(), 0);
   EXPECT_EQ(dic->WordCount, 0);
   EXPECT_FALSE(dic->IndexStale);
   dic->SelectRange('a', 1, 'z', 255);
@@ -50,7 +50,7 @@ TEST(DicTest, LetterIndexMatchesReference) {
     EXPECT_EQ(dic->LetterStart[TDic::LetterSlot(letter)], ReferenceStart(kWords, letter)) << letter;
   }
   EXPECT_EQ(dic->WordCount, static_cast<int32_t>(kWords.size()));
-  EXPECT_EQ(dic->MaxWordLength, 7);
+  EXPECT_EQ(dic->MaxWordLength(), 7);
 }
 
 TEST(DicTest, RangesDeliverTheWordsOfTheirInitialsAndLengths) {
@@ -165,9 +165,9 @@ TEST(DicTest, FlagsAreCountedAndReportedPerWord) {
   auto dic = DicOfEntries({PackEntry("", "ant", true, false, true),
                            PackEntry("ant", "bee", false, true, false),
                            PackEntry("bee", "cow", true, true, true)});
-  EXPECT_EQ(dic->Flag6Count, 2);
-  EXPECT_EQ(dic->Flag5Count, 2);
-  EXPECT_EQ(dic->Flag4Count, 2);
+  EXPECT_EQ(dic->Flag6Count(), 2);
+  EXPECT_EQ(dic->Flag5Count(), 2);
+  EXPECT_EQ(dic->Flag4Count(), 2);
   struct Case {
     const char* word;
     bool f6, f5, f4;
@@ -184,7 +184,7 @@ TEST(DicTest, WordsLongerThan255LettersAreFound) {
   const std::string longWord(256, 'q');
   const std::string longer = std::string(300, 'q') + "r";
   auto dic = DicOfWords({"quick", longWord, longer});
-  EXPECT_EQ(dic->MaxWordLength, 301);
+  EXPECT_EQ(dic->MaxWordLength(), 301);
   EXPECT_TRUE(dic->IsWord(longWord));
   EXPECT_TRUE(dic->IsWord(longer));
   EXPECT_FALSE(dic->IsWord(std::string(257, 'q')));

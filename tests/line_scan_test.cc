@@ -43,15 +43,18 @@ std::string RandomText(std::mt19937& rng, const std::string& alphabet, size_t si
 // that the lines give one by one: on texts with every break at every place
 // of a block, empty lines, long lines, and flag bytes of every kind,
 // including shared counts of 0 that start initials and some that do not.
+// So must the scan that gathers only the initials, which counts most blocks
+// of a well-formed list (the last alphabet) without their masks.
 TEST(LineScanTest, GivesTheSummaryAndChunksOfTheLinesOneByOne) {
   std::mt19937 rng(3);
   const std::string alphabets[] = {
       std::string("ab\r\n\x80\x8f\x95\xd3\xf0\xa1", 10),
       std::string("\r\n\r\n\r\r\n\x80zq", 10),
       std::string("abcdefgh\n\x83\x87\x8c\xc0\x90\xb1", 15),
+      std::string("abcdefghijklmno\r\n\x81\x83\x85\x8f", 21),
   };
-  for (int round = 0; round < 600; ++round) {
-    const std::string& alphabet = alphabets[round % 3];
+  for (int round = 0; round < 800; ++round) {
+    const std::string& alphabet = alphabets[round % 4];
     // Mostly short texts, whose blocks end at every place; some of several
     // chunks.
     const size_t size = round % 50 == 49 ? 40000 + rng() % 30000 : rng() % 400;
@@ -76,6 +79,17 @@ TEST(LineScanTest, GivesTheSummaryAndChunksOfTheLinesOneByOne) {
     std::vector<uint32_t> chunkStarts;
     for (size_t k = 0; k < starts.size(); k += LineText::kChunk) chunkStarts.push_back(starts[k]);
     ASSERT_EQ(scan.TakeChunkStarts(), chunkStarts) << "round " << round;
+
+    InitialStarts initials;
+    LineScan lean(&initials, 1 << 30);
+    for (size_t fed = 0; fed < text.size();) {
+      fed = std::min(text.size(), fed + 1 + rng() % (round % 2 == 0 ? 70 : 5000));
+      ASSERT_TRUE(lean.Feed(text.data(), fed));
+    }
+    ASSERT_TRUE(lean.Finish(text.data(), text.size()));
+    ASSERT_EQ(lean.Count(), static_cast<int32_t>(lines.size())) << "round " << round;
+    ASSERT_TRUE(initials == oneByOne.Initials()) << "round " << round;
+    ASSERT_EQ(lean.TakeChunkStarts(), chunkStarts) << "round " << round;
   }
 }
 
@@ -118,7 +132,7 @@ TEST(LineScanTest, StopsOnceThereAreMoreLinesThanTheLimit) {
       {std::string(70, 'x') + "\nb\nc\nd", true},
   };
   for (const Case& c : cases) {
-    LineScan scan(nullptr, 3);
+    LineScan scan(static_cast<EntrySummary*>(nullptr), 3);
     EXPECT_EQ(scan.Feed(c.text.data(), c.text.size()) && scan.Finish(c.text.data(), c.text.size()),
               !c.refused)
         << c.text;

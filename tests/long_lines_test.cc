@@ -57,7 +57,7 @@ TEST(LongLineTest, EveryWordOfManyVeryLongLinesIsImportedWhole) {
   dic.OpenDictionary(temp.Write("long.txt", text));
   ASSERT_TRUE(dic.Loaded);
   EXPECT_EQ(dic.WordCount, static_cast<int32_t>(expected.size()));
-  EXPECT_EQ(dic.MaxWordLength, static_cast<int32_t>(kMiB + 7));
+  EXPECT_EQ(dic.MaxWordLength(), static_cast<int32_t>(kMiB + 7));
   for (size_t i = 0; i < 8; ++i) {
     EXPECT_TRUE(dic.IsWord(std::string(kMiB + i, static_cast<char>('a' + i)))) << i;
     EXPECT_FALSE(dic.IsWord(std::string(kMiB + i + 1, static_cast<char>('a' + i)))) << i;

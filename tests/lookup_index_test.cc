@@ -90,8 +90,8 @@ TEST(LookupIndexTest, LookupsMatchTheForwardDecode) {
     ASSERT_TRUE(tested->Entries == reference->Entries) << "variant " << variant;
     ASSERT_EQ(tested->WordCount, reference->WordCount) << "variant " << variant;
     ASSERT_EQ(tested->LetterStart, reference->LetterStart) << "variant " << variant;
-    ASSERT_EQ(tested->MaxWordLength, reference->MaxWordLength) << "variant " << variant;
-    ASSERT_EQ(tested->Flag6Count, reference->Flag6Count) << "variant " << variant;
+    ASSERT_EQ(tested->MaxWordLength(), reference->MaxWordLength()) << "variant " << variant;
+    ASSERT_EQ(tested->Flag6Count(), reference->Flag6Count()) << "variant " << variant;
     const int alphabet = AlphabetOf(variant);
 
     for (int query = 0; query < 200; ++query) {

@@ -128,16 +128,26 @@ int Solve(const std::vector<std::string>& args) {
 
   CliPrompts prompts(false);
   TDic dic(false);
-  OpenCommandDictionary(dic, dictionary);
-  // The window selects the words of the puzzle's size right after loading.
-  SelectPuzzleWords(dic, rows.Size());
+  // The entries are read only until the possible words are found: the file
+  // is mapped, and read after all when it changed meanwhile, so that what is
+  // printed comes from one version of it.
+  dic.MapFiles = true;
+  for (;;) {
+    OpenCommandDictionary(dic, dictionary);
+    // The window selects the words of the puzzle's size right after loading.
+    SelectPuzzleWords(dic, rows.Size());
 
-  TPuzzleSolver solver(rows);
-  PrintingSolverView view(std::cout);
-  solver.FindPossibleWords(dic, view);
-  view.PrintPossibles();
-  solver.SearchForSolutions(view);
-  return 0;
+    TPuzzleSolver solver(rows);
+    PrintingSolverView view(std::cout);
+    solver.FindPossibleWords(dic, view);
+    if (!dic.EntriesMatchFile()) {
+      dic.MapFiles = false;
+      continue;
+    }
+    view.PrintPossibles();
+    solver.SearchForSolutions(view);
+    return 0;
+  }
 }
 
 int Pack(const std::vector<std::string>& args) {
@@ -196,10 +206,10 @@ int Info(const std::vector<std::string>& args) {
   OpenCommandDictionary(dic, args[0]);
 
   std::cout << "words: " << dic.WordCount << "\n"
-            << "longest: " << dic.MaxWordLength << "\n"
-            << "flag6: " << dic.Flag6Count << "\n"
-            << "flag5: " << dic.Flag5Count << "\n"
-            << "flag4: " << dic.Flag4Count << "\n"
+            << "longest: " << dic.MaxWordLength() << "\n"
+            << "flag6: " << dic.Flag6Count() << "\n"
+            << "flag5: " << dic.Flag5Count() << "\n"
+            << "flag4: " << dic.Flag4Count() << "\n"
             << "letters:";
   for (size_t slot = 0; slot < dic.LetterStart.size(); ++slot) {
     std::cout << ' ' << static_cast<char>('a' + slot) << '=' << dic.LetterStart[slot];

@@ -15,14 +15,20 @@
 #define VANTREL_INLINE
 #endif
 
-// Also builds a copy of the function that uses the processor's population
-// count, chosen at start on processors that have it. Debian's amd64 baseline
-// has no such instruction, and the libgcc call that stands in for it is slow.
-// GCC only: clang makes no such copies of member functions.
+// Compiles a function for processors with the population count, or for
+// x86-64-v3 processors (AVX2, 2013 on, where 16-byte operations also take
+// three operands and need no register copies between them), for a caller
+// that picks the copy the processor can run (see line_scan.cc). Debian's
+// amd64 baseline has neither, and the libgcc call that stands in for the
+// population count is slow. GCC only: elsewhere they compile as usual.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define VANTREL_WITH_POPCNT __attribute__((target_clones("popcnt", "default")))
+#define VANTREL_TARGET_POPCNT __attribute__((target("popcnt")))
+#define VANTREL_TARGET_V3 __attribute__((target("arch=x86-64-v3")))
+#define VANTREL_HAS_TARGETS 1
 #else
-#define VANTREL_WITH_POPCNT
+#define VANTREL_TARGET_POPCNT
+#define VANTREL_TARGET_V3
+#define VANTREL_HAS_TARGETS 0
 #endif
 
 namespace vantrel {

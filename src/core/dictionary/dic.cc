@@ -5,6 +5,7 @@
 
 #include "ascii.h"
 #include "entry_summary.h"
+#include "line_scan.h"
 #include "packed_entry.h"
 
 namespace vantrel {
@@ -18,23 +19,55 @@ int32_t ClampedLength(size_t length) {
 
 void TDic::RebuildLetterIndex() {
   SettleCursor();
-  EntrySummary summary;
-  if (loadSummary_) {
-    summary = *loadSummary_;
+  figures_.reset();
+  figureLines_.reset();
+  longestSeen_ = 0;
+  linesSeen_ = 0;
+  InitialStarts initials;
+  if (const LineText* lines = Entries.Lines()) {
+    initials = lines->Initials();
+    figureLines_.emplace(*lines);
   } else {
+    EntrySummary summary;
     for (int32_t i = 0; i < Entries.Count(); ++i) summary.Add(Entries[i]);
+    initials = summary.Initials();
+    figures_ = summary;
   }
-  MaxWordLength = summary.MaxWordLength();
-  Flag6Count = summary.Flag6Count();
-  Flag5Count = summary.Flag5Count();
-  Flag4Count = summary.Flag4Count();
-  WordCount = summary.Count();
-  // Such entries as EntrySummary describes belong to the initial before them;
-  // they are still decoded like any other, and one that decodes to the empty
-  // word is never delivered as a word.
-  LetterStart = summary.LetterStarts();
+  WordCount = initials.Count();
+  // Such entries as InitialStarts describes belong to the initial before
+  // them; they are still decoded like any other, and one that decodes to the
+  // empty word is never delivered as a word.
+  LetterStart = initials.LetterStarts();
   lookupIndex_.Reset(LetterStart);
   IndexStale = false;
+}
+
+const EntrySummary& TDic::Figures() const {
+  if (!figures_) {
+    figures_ = figureLines_ ? SummarizeLines(figureLines_->Text()) : EntrySummary();
+    figureLines_.reset();
+  }
+  return *figures_;
+}
+
+bool TDic::WordsReach(size_t length) const {
+  if (!figureLines_) return static_cast<size_t>(MaxWordLength()) >= length;
+  if (longestSeen_ >= length) return true;
+  // A word's length is its entry's bytes less the flag byte, plus the
+  // shared count, as the summary takes it.
+  figureLines_->ForEach(linesSeen_, figureLines_->Count(), [&](int32_t i, std::string_view line) {
+    if (!line.empty()) {
+      longestSeen_ = std::max(longestSeen_, line.size() - 1 + (FlagByte(line) & kPrefixMask));
+    }
+    linesSeen_ = i + 1;
+    return longestSeen_ < length;
+  });
+  return longestSeen_ >= length;
+}
+
+bool TDic::EntriesMatchFile() const {
+  const LineText* lines = Entries.Lines();
+  return lines == nullptr || lines->SourceUnchanged();
 }
 
 void TDic::SelectRange(char firstLetter, uint8_t minLength, char lastLetter, uint8_t maxLength) {
@@ -92,7 +125,7 @@ bool TDic::NextWithin(int32_t minLength, int32_t maxLength, std::string& word, b
 }
 
 bool TDic::HasWordForm(std::string_view word) const {
-  if (word.empty() || word.size() > static_cast<size_t>(std::max(MaxWordLength, 0))) return false;
+  if (word.empty() || !WordsReach(word.size())) return false;
   return std::all_of(word.begin(), word.end(), IsAsciiLetter);
 }
 
@@ -180,7 +213,6 @@ void TDic::SettleCursor() const {
 
 void TDic::BeforeEntriesChange() {
   SettleCursor();
-  loadSummary_.reset();
   lookupIndex_.Invalidate();
 }
 

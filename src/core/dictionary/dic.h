@@ -8,6 +8,7 @@
 
 #include "entry_list.h"
 #include "entry_summary.h"
+#include "line_text.h"
 #include "lookup_index.h"
 
 namespace vantrel {
@@ -46,8 +47,21 @@ class TDic {
   static constexpr int LetterSlot(char letter) { return static_cast<unsigned char>(letter) - 'a'; }
 
   // Recomputes LetterStart, MaxWordLength, the flag counts and WordCount from
-  // Entries, and clears IndexStale.
+  // Entries, and clears IndexStale. For entries kept in the lines of a file
+  // it takes what their load gathered, and the longest length and the flag
+  // counts, which need a pass over every line, wait until they are read.
   void RebuildLetterIndex();
+
+  // The longest word's length and the flag counts of Entries as they were
+  // at the last RebuildLetterIndex; 0 before it.
+  int32_t MaxWordLength() const { return Figures().MaxWordLength(); }
+  int32_t Flag6Count() const { return Figures().Flag6Count(); }
+  int32_t Flag5Count() const { return Figures().Flag5Count(); }
+  int32_t Flag4Count() const { return Figures().Flag4Count(); }
+
+  // Whether MaxWordLength() is at least `length`, which most lists tell from
+  // their first few entries, without the pass over all of them.
+  bool WordsReach(size_t length) const;
 
   // Selects the words whose initial lies from `firstLetter` to `lastLetter`
   // (either case) and whose length lies from `minLength` to `maxLength`, and
@@ -81,6 +95,10 @@ class TDic {
 
   void SaveRange();
   void RestoreRange();
+
+  // Whether the entries are still those of the file they were loaded from:
+  // false only for a mapped file that changed or lost pages since.
+  bool EntriesMatchFile() const;
 
   // Leaves the cursor and the range bytes as IsWord(word) leaves them when
   // its iteration stops at entry `position` (or the range's end), holding
@@ -121,20 +139,22 @@ class TDic {
   uint8_t MaxLength = 0;
   std::array<uint8_t, 4> SavedRange{};
   std::array<int32_t, 27> LetterStart{};
-  int32_t Flag6Count = 0;
-  int32_t Flag5Count = 0;
-  int32_t Flag4Count = 0;
   int32_t WordCount = 0;
   bool Modified = false;
   bool AllowAnyForm;
   bool IndexStale = true;
   std::string ProgramDir;
-  int32_t MaxWordLength = 0;
   bool Loaded = false;
   // OpenDictionary also reads FIFOs, devices and other streams to their end;
   // for names given on a command line. Names from the settings and the
   // dialogs must be regular files all the same.
   bool AcceptStreams = false;
+  // OpenDictionary maps a packed file where it can (see MappedFile) instead
+  // of reading it, for a caller that reads the entries for a short while
+  // and then checks EntriesMatchFile(), as a solve on the command line
+  // does. A window that keeps its dictionary for hours reads it, so that
+  // another program may rewrite the file meanwhile.
+  bool MapFiles = false;
   std::string FileName;
   std::string SmallDicPath;
   std::string MediumDicPath;
@@ -170,9 +190,15 @@ class TDic {
   void SettleCursor() const;
   void BeforeEntriesChange();
 
-  // What the packed load gathered about the entries it read, while they stay
-  // unchanged; spares RebuildLetterIndex its pass.
-  std::optional<EntrySummary> loadSummary_;
+  // The summary of Entries at the last rebuild: worked out then for entries
+  // of their own; for lines of a file on first read, which figureLines_
+  // keeps until then (a copy that shares their bytes).
+  const EntrySummary& Figures() const;
+  mutable std::optional<EntrySummary> figures_;
+  mutable std::optional<LineText> figureLines_;
+  // For WordsReach: the longest word of figureLines_'s first lines so far.
+  mutable size_t longestSeen_ = 0;
+  mutable int32_t linesSeen_ = 0;
 
   // Rebuilt with the letter index; lets lookups skip most of an initial.
   LookupIndex lookupIndex_;

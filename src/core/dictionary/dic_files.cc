@@ -171,9 +171,13 @@ void TDic::OpenDictionaryFile(const std::string& fileName, bool fromSettings) {
 }
 
 void TDic::LoadPacked(InputFile& file) {
-  EntrySummary summary;
-  Entries = ReadPackedLines(file, &summary);
-  loadSummary_ = summary;
+  if (MapFiles) {
+    if (std::optional<EntryList> mapped = MapPackedLines(file)) {
+      Entries = std::move(*mapped);
+      return;
+    }
+  }
+  Entries = ReadPackedLines(file);
 }
 
 void TDic::ImportPlainText(InputFile& file) {
@@ -236,7 +240,7 @@ void TDic::WriteDictionary(const std::string& fileName) {
 void TDic::ExportWordList(const std::string& fileName) {
   // The range bytes hold at most 255; the iteration itself runs to the true
   // longest length, so that longer words are exported too.
-  const int32_t longest = MaxWordLength;
+  const int32_t longest = MaxWordLength();
   SelectRange('a', 1, 'z', static_cast<uint8_t>(std::min<int32_t>(longest, 255)));
   std::string content;
   std::string word;

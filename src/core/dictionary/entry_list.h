@@ -100,6 +100,10 @@ class EntryList {
                              : bytes_.Data() + bytes_.Size();
   }
 
+  // The lines the entries are kept in, or null for entries of their own.
+  // The pointer stays valid until the next change.
+  const LineText* Lines() const { return text_.has_value() ? &*text_ : nullptr; }
+
   // About the bytes that the entries take: theirs, or those of the lines
   // they are kept in.
   size_t BytesHeld() const { return text_.has_value() ? text_->Text().size() : bytes_.Size(); }

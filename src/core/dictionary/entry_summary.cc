@@ -4,10 +4,10 @@
 
 namespace vantrel {
 
-void EntrySummary::NoteInitial(std::string_view entry, uint8_t flag) {
+void InitialStarts::AddHead(std::string_view head) {
+  const uint8_t flag = FlagByte(head);
   unsigned initial = 0;
-  if ((flag & kPrefixMask) == 0 && entry.size() >= 2)
-    initial = static_cast<unsigned char>(entry[1]);
+  if ((flag & kPrefixMask) == 0 && head.size() >= 2) initial = static_cast<unsigned char>(head[1]);
   // The first entry starts 'a' or a later letter, whatever it holds.
   if (count_ == 0 && (initial < 'a' || initial > 'z')) initial = 'a';
   if (initial > lastInitial_ && initial <= 'z') {
@@ -15,6 +15,13 @@ void EntrySummary::NoteInitial(std::string_view entry, uint8_t flag) {
     for (unsigned slot = lastInitial_ + 1; slot <= initial; ++slot) starts_[slot - 'a'] = count_;
     lastInitial_ = initial;
   }
+  ++count_;
+}
+
+std::array<int32_t, 27> InitialStarts::LetterStarts() const {
+  std::array<int32_t, 27> starts = starts_;
+  for (unsigned slot = lastInitial_ + 1; slot <= '{'; ++slot) starts[slot - 'a'] = count_;
+  return starts;
 }
 
 void EntrySummary::Add(std::string_view entry) {
@@ -27,14 +34,7 @@ void EntrySummary::AddHead(std::string_view head) {
   flag6_ += (flag & kFlag6Bit) != 0;
   flag5_ += (flag & kFlag5Bit) != 0;
   flag4_ += (flag & kFlag4Bit) != 0;
-  NoteInitial(head, flag);
-  ++count_;
-}
-
-std::array<int32_t, 27> EntrySummary::LetterStarts() const {
-  std::array<int32_t, 27> starts = starts_;
-  for (unsigned slot = lastInitial_ + 1; slot <= '{'; ++slot) starts[slot - 'a'] = count_;
-  return starts;
+  initials_.AddHead(head);
 }
 
 }  // namespace vantrel

@@ -9,9 +9,9 @@
 
 namespace vantrel {
 
-// What the letter index of a dictionary holds, and its counts, gathered one
-// entry at a time in list order, so that a loader can work them out in the
-// pass that counts the entries instead of a second one.
+// Where each initial of a dictionary starts, and how many entries it has,
+// gathered one entry at a time in list order. A solve needs only this of a
+// whole list; the rest of the summary (EntrySummary) waits until asked for.
 //
 // An entry with a shared-prefix count of 0 and at least one letter starts a
 // new initial when that letter is 'a' to 'z' and comes after the last
@@ -20,6 +20,32 @@ namespace vantrel {
 // 'a' to 'z', and an initial lower than the one before. The first entry
 // always starts 'a' or a later letter, so the starts ascend and lie in
 // 0..Count(), and every initial's range stays inside the entries.
+class InitialStarts {
+ public:
+  // Takes the next entry's first two bytes (fewer for a shorter entry).
+  void AddHead(std::string_view head);
+  // Takes `count` entries at once that cannot start an initial and do not
+  // come first.
+  void AddCounted(int32_t count) { count_ += count; }
+
+  int32_t Count() const { return count_; }
+
+  // For 'a' to 'z': the first entry of that initial, or of the next initial
+  // present, or Count(); the slot '{' holds Count().
+  std::array<int32_t, 27> LetterStarts() const;
+
+  bool operator==(const InitialStarts&) const = default;
+
+ private:
+  int32_t count_ = 0;
+  unsigned lastInitial_ = 'a' - 1;
+  std::array<int32_t, 27> starts_{};
+};
+
+// What the letter index of a dictionary holds, and its counts, gathered one
+// entry at a time in list order, so that a loader can work them out in the
+// pass that counts the entries instead of a second one. The initials count
+// as InitialStarts has it.
 class EntrySummary {
  public:
   // Takes the next entry.
@@ -32,7 +58,7 @@ class EntrySummary {
   // with the length of an entry's word, for each entry in any order.
   void AddHead(std::string_view head);
   void AddCounted(int32_t count, int32_t flag6, int32_t flag5, int32_t flag4) {
-    count_ += count;
+    initials_.AddCounted(count);
     flag6_ += flag6;
     flag5_ += flag5;
     flag4_ += flag4;
@@ -41,7 +67,7 @@ class EntrySummary {
   // The longest length taken, in full.
   size_t MaxLength() const { return maxLength_; }
 
-  int32_t Count() const { return count_; }
+  int32_t Count() const { return initials_.Count(); }
   int32_t Flag6Count() const { return flag6_; }
   int32_t Flag5Count() const { return flag5_; }
   int32_t Flag4Count() const { return flag4_; }
@@ -51,21 +77,15 @@ class EntrySummary {
     return static_cast<int32_t>(std::min<size_t>(maxLength_, std::numeric_limits<int32_t>::max()));
   }
 
-  // For 'a' to 'z': the first entry of that initial, or of the next initial
-  // present, or Count(); the slot '{' holds Count().
-  std::array<int32_t, 27> LetterStarts() const;
+  const InitialStarts& Initials() const { return initials_; }
+  std::array<int32_t, 27> LetterStarts() const { return initials_.LetterStarts(); }
 
   bool operator==(const EntrySummary&) const = default;
 
  private:
-  // Takes entry number count_ as the first of an initial if it starts one.
-  void NoteInitial(std::string_view entry, uint8_t flag);
-
-  int32_t count_ = 0;
+  InitialStarts initials_;
   int32_t flag6_ = 0, flag5_ = 0, flag4_ = 0;
   size_t maxLength_ = 0;
-  unsigned lastInitial_ = 'a' - 1;
-  std::array<int32_t, 27> starts_{};
 };
 
 }  // namespace vantrel

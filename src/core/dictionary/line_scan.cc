@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <limits>
 
 #include "compiler.h"
 #include "entry_summary.h"
@@ -13,8 +14,17 @@
 #include <emmintrin.h>
 #endif
 
+#if VANTREL_HAS_TARGETS && __has_include(<sys/platform/x86.h>)
+#include <sys/platform/x86.h>
+#define VANTREL_PICKS_TARGET 1
+#endif
+
 // Feed and Finish count the bits of several masks in every block, so they
-// come in a population-count copy too (VANTREL_WITH_POPCNT).
+// come in a population-count copy and an x86-64-v3 copy too. The copy is
+// picked from the features the C library found at start, rather than by
+// GCC's target_clones, whose resolver asks the processor itself at start of
+// every run: in a virtual machine each such question is a trip to the host,
+// some 50 microseconds in all here.
 
 namespace vantrel {
 namespace {
@@ -27,6 +37,9 @@ struct ScanMasks {
   uint64_t noPrefix = 0;
 };
 
+// With kFlags false, the flag masks stay clear: a scan for the initials
+// needs only the breaks and the shared counts of 0.
+template <bool kFlags>
 VANTREL_INLINE inline ScanMasks ScanMasksAt(const char* p, size_t n) {
   ScanMasks m;
   m.breaks = MasksAt(p, n);
@@ -48,9 +61,11 @@ VANTREL_INLINE inline ScanMasks ScanMasksAt(const char* p, size_t n) {
       // so each byte's bit 7 is its own. For the byte 0xA3 (bits 7, 5, 1
       // and 0), bit 7 becomes 0 after << 1 (bit 6 clear), 1 after << 2 (bit
       // 5) and 0 after << 3 (bit 4): flag 5 only.
-      m.flag6 |= mask(_mm_add_epi8(x, x)) << i;
-      m.flag5 |= mask(_mm_slli_epi16(x, 2)) << i;
-      m.flag4 |= mask(_mm_slli_epi16(x, 3)) << i;
+      if constexpr (kFlags) {
+        m.flag6 |= mask(_mm_add_epi8(x, x)) << i;
+        m.flag5 |= mask(_mm_slli_epi16(x, 2)) << i;
+        m.flag4 |= mask(_mm_slli_epi16(x, 3)) << i;
+      }
       m.noPrefix |= mask(_mm_cmpeq_epi8(_mm_and_si128(x, prefix), zero)) << i;
     }
     return m;
@@ -58,9 +73,11 @@ VANTREL_INLINE inline ScanMasks ScanMasksAt(const char* p, size_t n) {
 #endif
   for (; i < n; ++i) {
     const auto byte = static_cast<uint8_t>(p[i]);
-    m.flag6 |= static_cast<uint64_t>((byte & kFlag6Bit) != 0) << i;
-    m.flag5 |= static_cast<uint64_t>((byte & kFlag5Bit) != 0) << i;
-    m.flag4 |= static_cast<uint64_t>((byte & kFlag4Bit) != 0) << i;
+    if constexpr (kFlags) {
+      m.flag6 |= static_cast<uint64_t>((byte & kFlag6Bit) != 0) << i;
+      m.flag5 |= static_cast<uint64_t>((byte & kFlag5Bit) != 0) << i;
+      m.flag4 |= static_cast<uint64_t>((byte & kFlag4Bit) != 0) << i;
+    }
     m.noPrefix |= static_cast<uint64_t>((byte & kPrefixMask) == 0) << i;
   }
   return m;
@@ -107,32 +124,82 @@ VANTREL_INLINE inline bool HasGapAbove(uint64_t starts, int64_t gap) {
   return run != 0;
 }
 
+#if defined(__SSE2__)
+// For a scan of the initials, the 64 bytes at `p`, with the byte before
+// them at p[-1], in one step without masks: how many lines start among
+// them, and whether any of those may start an initial (its first byte has a
+// shared count of 0 and is no break, which a well-formed list has about 26
+// of). Each compare gives 0xFF (-1) per byte where it holds, so subtracting
+// it counts; the sum of absolute differences from 0 adds the 16 byte counts
+// up. A line starts after an LF, and after a CR that no LF follows: for
+// "a\r\nb" the byte 'b' (after the LF) starts one and the LF does not.
+struct QuickBlock {
+  int lines;
+  bool mayStartInitial;
+};
+
+VANTREL_INLINE inline QuickBlock QuickBlockAt(const char* p) {
+  const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
+  const __m128i prefix = _mm_set1_epi8(static_cast<char>(kPrefixMask));
+  const __m128i zero = _mm_setzero_si128();
+  __m128i counts = zero, heads = zero;
+  for (int i = 0; i < 64; i += 16) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i - 1));
+    const __m128i isLf = _mm_cmpeq_epi8(x, lf), isCr = _mm_cmpeq_epi8(x, cr);
+    const __m128i start = _mm_or_si128(_mm_cmpeq_epi8(before, lf),
+                                       _mm_andnot_si128(isLf, _mm_cmpeq_epi8(before, cr)));
+    counts = _mm_sub_epi8(counts, start);
+    const __m128i shareNothing = _mm_cmpeq_epi8(_mm_and_si128(x, prefix), zero);
+    heads = _mm_or_si128(
+        heads, _mm_and_si128(_mm_andnot_si128(_mm_or_si128(isLf, isCr), start), shareNothing));
+  }
+  const __m128i sums = _mm_sad_epu8(counts, zero);
+  return {_mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4), _mm_movemask_epi8(heads) != 0};
+}
+#endif
 }  // namespace
 
 // Inlined into each copy of Feed and Finish.
+template <LineScan::Gather kGather>
 VANTREL_INLINE inline bool LineScan::Block(State& s, const char* text, size_t n, size_t size) {
   const size_t at = s.scanned;
   const char* const p = text + at;
-  const ScanMasks m = ScanMasksAt(p, n);
+#if defined(__SSE2__)
+  if constexpr (kGather == Gather::kInitials) {
+    // Most blocks only add to the count: they start no initial and no
+    // chunk. The rest, and the first, take the way below.
+    if (n == 64 && at > 0) {
+      const QuickBlock quick = QuickBlockAt(p);
+      if (!quick.mayStartInitial && s.count + quick.lines <= s.nextChunk &&
+          s.count + quick.lines <= maxEntries_) {
+        s.count += quick.lines;
+        initials_->AddCounted(quick.lines);
+        s.before = {p[63] == '\r', p[63] == '\n'};
+        return true;
+      }
+    }
+  }
+#endif
+  const ScanMasks m = ScanMasksAt<kGather == Gather::kSummary>(p, n);
   const uint64_t starts = BreaksAt(m.breaks, n, s.before).starts;
   if (starts == 0) return true;
   const int lines = std::popcount(starts);
   if (s.count + lines > maxEntries_) return false;
 
   // Line numbers s.count to s.count + lines - 1 start here; one of them
-  // starts a chunk when the first multiple of kChunk from s.count on is
-  // among them.
-  const auto chunk = static_cast<int64_t>(LineText::kChunk);
-  if ((s.count + chunk - 1) / chunk * chunk < s.count + lines) {
+  // starts a chunk when the next chunk's first line is among them.
+  if (s.count + lines > s.nextChunk) {
     int64_t line = s.count;
     for (uint64_t left = starts; left != 0; left &= left - 1, ++line) {
-      if (line % chunk == 0) {
+      if (line == s.nextChunk) {
         chunkStarts_.push_back(static_cast<uint32_t>(at + std::countr_zero(left)));
+        s.nextChunk += static_cast<int64_t>(LineText::kChunk);
       }
     }
   }
 
-  if (summary_ != nullptr) {
+  if constexpr (kGather != Gather::kCount) {
     // A line's first byte is its flag byte, unless it is a break: then the
     // line is empty.
     const uint64_t flagged = starts & ~(m.breaks.lf | m.breaks.cr);
@@ -145,12 +212,20 @@ VANTREL_INLINE inline bool LineScan::Block(State& s, const char* text, size_t n,
         if (((flagged >> (start - at)) & 1) != 0) {
           head = start + 1 < size && text[start + 1] != '\n' && text[start + 1] != '\r' ? 2 : 1;
         }
-        summary_->AddHead(std::string_view(text + start, head));
+        if constexpr (kGather == Gather::kSummary) {
+          summary_->AddHead(std::string_view(text + start, head));
+        } else {
+          initials_->AddHead(std::string_view(text + start, head));
+        }
       }
-    } else {
+    } else if constexpr (kGather == Gather::kSummary) {
       summary_->AddCounted(lines, std::popcount(flagged & m.flag6),
                            std::popcount(flagged & m.flag5), std::popcount(flagged & m.flag4));
+    } else {
+      initials_->AddCounted(lines);
     }
+  }
+  if constexpr (kGather == Gather::kSummary) {
     // A line's word is at most its bytes less its break and flag byte, plus
     // a shared prefix of 15: a line whose next starts at most `gap` bytes on
     // cannot be longer than the longest so far. The test errs only towards
@@ -175,33 +250,82 @@ VANTREL_INLINE inline bool LineScan::Block(State& s, const char* text, size_t n,
   return true;
 }
 
-VANTREL_WITH_POPCNT bool LineScan::Feed(const char* text, size_t size) {
-  State s = state_;
+template <LineScan::Gather kGather>
+VANTREL_INLINE inline bool LineScan::Blocks(State& s, const char* text, size_t size) {
   // A block is scanned once the byte after it is there: a line that starts
   // at the block's last byte gives the summary its first two bytes.
-  bool taken = true;
   for (; s.scanned + 64 < size; s.scanned += 64) {
-    taken = Block(s, text, 64, size);
-    if (!taken) break;
+    if (!Block<kGather>(s, text, 64, size)) return false;
   }
-  state_ = s;
-  return taken;
+  return true;
 }
 
-VANTREL_WITH_POPCNT bool LineScan::Finish(const char* text, size_t size) {
-  if (!Feed(text, size)) return false;
-  State s = state_;
-  if (s.scanned < size && !Block(s, text, size - s.scanned, size)) return false;
+template <LineScan::Gather kGather>
+VANTREL_INLINE inline bool LineScan::End(State& s, const char* text, size_t size) {
+  if (!Blocks<kGather>(s, text, size)) return false;
+  if (s.scanned < size && !Block<kGather>(s, text, size - s.scanned, size)) return false;
   s.scanned = size;
-  if (s.count > 0 && summary_ != nullptr) TakeLength(text, s.lastStart, size);
-  state_ = s;
+  if constexpr (kGather == Gather::kSummary) {
+    if (s.count > 0) TakeLength(text, s.lastStart, size);
+  }
   return true;
+}
+
+// The one body of every copy.
+#define VANTREL_SCAN_BODY                                                     \
+  State s = state_;                                                           \
+  bool taken;                                                                 \
+  if (finish) {                                                               \
+    taken = summary_ != nullptr    ? End<Gather::kSummary>(s, text, size)     \
+            : initials_ != nullptr ? End<Gather::kInitials>(s, text, size)    \
+                                   : End<Gather::kCount>(s, text, size);      \
+  } else {                                                                    \
+    taken = summary_ != nullptr    ? Blocks<Gather::kSummary>(s, text, size)  \
+            : initials_ != nullptr ? Blocks<Gather::kInitials>(s, text, size) \
+                                   : Blocks<Gather::kCount>(s, text, size);   \
+  }                                                                           \
+  state_ = s;                                                                 \
+  return taken;
+
+bool LineScan::Scan(bool finish, const char* text,
+                    size_t size){VANTREL_SCAN_BODY} VANTREL_TARGET_POPCNT
+    bool LineScan::ScanWithPopcnt(bool finish, const char* text,
+                                  size_t size){VANTREL_SCAN_BODY} VANTREL_TARGET_V3
+    bool LineScan::ScanForV3(bool finish, const char* text, size_t size){VANTREL_SCAN_BODY}
+#undef VANTREL_SCAN_BODY
+
+LineScan::ScanCopy LineScan::PickScan() {
+#if defined(VANTREL_PICKS_TARGET)
+  if (CPU_FEATURE_ACTIVE(AVX2) && CPU_FEATURE_ACTIVE(BMI1) && CPU_FEATURE_ACTIVE(BMI2) &&
+      CPU_FEATURE_ACTIVE(FMA) && CPU_FEATURE_ACTIVE(LZCNT) && CPU_FEATURE_ACTIVE(MOVBE) &&
+      CPU_FEATURE_ACTIVE(POPCNT) && CPU_FEATURE_ACTIVE(F16C) && CPU_FEATURE_ACTIVE(SSE4_2)) {
+    return &LineScan::ScanForV3;
+  }
+  if (CPU_FEATURE_ACTIVE(POPCNT)) return &LineScan::ScanWithPopcnt;
+#endif
+  return &LineScan::Scan;
+}
+
+bool LineScan::Feed(const char* text, size_t size) {
+  static const ScanCopy scan = PickScan();
+  return (this->*scan)(false, text, size);
+}
+
+bool LineScan::Finish(const char* text, size_t size) {
+  static const ScanCopy scan = PickScan();
+  return (this->*scan)(true, text, size);
 }
 
 void LineScan::TakeLength(const char* text, size_t start, size_t next) {
   const size_t end = LineEndBefore(text, start, next);
   if (end == start) return;
   summary_->TakeLength(end - start - 1 + (static_cast<uint8_t>(text[start]) & kPrefixMask));
+}
+
+EntrySummary SummarizeLines(std::string_view text) {
+  EntrySummary summary;
+  LineScan(&summary, std::numeric_limits<int64_t>::max()).Finish(text.data(), text.size());
+  return summary;
 }
 
 }  // namespace vantrel

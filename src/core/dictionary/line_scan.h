@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "line_breaks.h"
@@ -9,18 +10,23 @@
 namespace vantrel {
 
 class EntrySummary;
+class InitialStarts;
 
 // Counts the lines of a packed dictionary's text as it arrives, notes where
-// every LineText::kChunk-th line starts, and gives an EntrySummary what it
-// would take from the lines one by one. It works on masks of 64 bytes at a
-// time: the counts come from the masks of the lines' first bytes, and only
-// lines that may start an initial, or that may be longer than the longest
-// so far, are looked at one by one.
+// every LineText::kChunk-th line starts, and gives an EntrySummary, or only
+// InitialStarts, what it would take from the lines one by one. It works on
+// masks of 64 bytes at a time: the counts come from the masks of the lines'
+// first bytes, and only lines that may start an initial, or that may be
+// longer than the longest so far, are looked at one by one.
 class LineScan {
  public:
   // `summary` may be null; the scan then only counts.
   LineScan(EntrySummary* summary, int64_t maxEntries)
       : summary_(summary), maxEntries_(maxEntries) {}
+  // Gathers only where the initials start, which costs a third of the
+  // whole summary: the flags and lengths of the lines are not looked at.
+  LineScan(InitialStarts* initials, int64_t maxEntries)
+      : initials_(initials), maxEntries_(maxEntries) {}
 
   // Takes text[0, size), which holds the text taken before: scans what can
   // be scanned before more arrives. Returns false once the text holds more
@@ -42,19 +48,44 @@ class LineScan {
     size_t scanned = 0;              // bytes scanned
     BreakCarry before = kTextStart;  // the byte before the next block
     size_t lastStart = 0;            // where the last line found starts, when count > 0
+    int64_t nextChunk = 0;           // the first line of the next chunk
   };
+
+  // What a scan gathers besides the count and the chunks.
+  enum class Gather { kCount, kInitials, kSummary };
+
+  // Feed, or Finish when `finish`, in a copy for each kind of processor
+  // (see line_scan.cc).
+  bool Scan(bool finish, const char* text, size_t size);
+  bool ScanWithPopcnt(bool finish, const char* text, size_t size);
+  bool ScanForV3(bool finish, const char* text, size_t size);
+  using ScanCopy = bool (LineScan::*)(bool finish, const char* text, size_t size);
+  // The copy for this processor.
+  static ScanCopy PickScan();
 
   // Scans the block of `n` bytes at s.scanned, of a text of which `size`
   // bytes are there.
+  template <Gather kGather>
   bool Block(State& s, const char* text, size_t n, size_t size);
+  // Scans every block that can be scanned before more arrives.
+  template <Gather kGather>
+  bool Blocks(State& s, const char* text, size_t size);
+  // Scans the rest of a text that ends at `size`.
+  template <Gather kGather>
+  bool End(State& s, const char* text, size_t size);
   // Gives the summary the length of the word of the line from `start` to
   // `next`, where the line after it starts.
   void TakeLength(const char* text, size_t start, size_t next);
 
-  EntrySummary* summary_;
+  EntrySummary* summary_ = nullptr;
+  InitialStarts* initials_ = nullptr;
   int64_t maxEntries_;
   State state_;
   std::vector<uint32_t> chunkStarts_;
 };
+
+// The summary of the lines of a whole text, as a load that asks for one
+// gathers it.
+EntrySummary SummarizeLines(std::string_view text);
 
 }  // namespace vantrel

@@ -6,22 +6,36 @@
 
 namespace vantrel {
 
-LineText::LineText(PodBuffer<char> text, std::vector<uint32_t> chunkStarts, int32_t count)
-    : text_(std::move(text)),
+LineText::LineText(PodBuffer<char> text, std::vector<uint32_t> chunkStarts, InitialStarts initials)
+    : buffer_(std::make_shared<const PodBuffer<char>>(std::move(text))),
+      text_(buffer_->Data(), buffer_->Size()),
       chunkStarts_(std::move(chunkStarts)),
-      count_(count),
+      initials_(initials),
+      count_(initials.Count()),
+      chunks_(chunkStarts_.size()) {}
+
+LineText::LineText(std::shared_ptr<const MappedFile> file, std::string_view text,
+                   std::vector<uint32_t> chunkStarts, InitialStarts initials)
+    : file_(std::move(file)),
+      text_(text),
+      chunkStarts_(std::move(chunkStarts)),
+      initials_(initials),
+      count_(initials.Count()),
       chunks_(chunkStarts_.size()) {}
 
 LineText::LineText(const LineText& other)
-    : text_(other.text_),
+    : buffer_(other.buffer_),
+      file_(other.file_),
+      text_(other.text_),
       chunkStarts_(other.chunkStarts_),
+      initials_(other.initials_),
       count_(other.count_),
       chunks_(chunkStarts_.size()) {}
 
 const LineText::ChunkStarts& LineText::BuildChunk(size_t c) const {
   const size_t lines = std::min(kChunk, static_cast<size_t>(count_) - c * kChunk);
-  const char* const text = text_.Data();
-  const size_t size = text_.Size();
+  const char* const text = text_.data();
+  const size_t size = text_.size();
   auto found = std::make_unique_for_overwrite<uint32_t[]>(lines + 1);
   size_t count = 0;
   size_t at = chunkStarts_[c];
@@ -58,10 +72,10 @@ size_t LineText::StartOf(int32_t index) const {
   // starts after the break that ends the one before it.
   size_t before = 0;
   ForEach(static_cast<int32_t>(index - k), index, [&](int32_t, std::string_view line) {
-    before = static_cast<size_t>(line.data() + line.size() - text_.Data());
+    before = static_cast<size_t>(line.data() + line.size() - text_.data());
     return true;
   });
-  return StartAfterBreak(text_.Data(), text_.Size(), before);
+  return StartAfterBreak(text_.data(), text_.size(), before);
 }
 
 }  // namespace vantrel

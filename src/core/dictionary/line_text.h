@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "check.h"
+#include "entry_summary.h"
 #include "line_breaks.h"
+#include "mapped_file.h"
 #include "pod_buffer.h"
 
 namespace vantrel {
@@ -21,9 +23,13 @@ namespace vantrel {
 //
 // Where each line starts is worked out for a chunk of kChunk lines when one
 // of them is first read alone, and kept in full. A load thus costs one pass
-// that counts the lines and notes where each chunk starts, a run of lines
-// read in order costs no chunk (see ForEach), and a reader of single lines,
-// as a lookup is, pays for the chunks it reads.
+// that counts the lines, notes where each chunk starts and where each
+// initial starts (see InitialStarts), a run of lines read in order costs no
+// chunk (see ForEach), and a reader of single lines, as a lookup is, pays
+// for the chunks it reads.
+//
+// The bytes never change once given, so copies share them: a buffer of
+// their own, or a mapped file.
 class LineText {
  public:
   static constexpr size_t kChunk = 4096;
@@ -31,10 +37,14 @@ class LineText {
   // there, rather than from the text.
   static constexpr int32_t kShortRun = 64;
 
-  // `text` holds `count` lines, and line k * kChunk starts at chunkStarts[k]
-  // for every chunk; the text is at most 4 GiB.
-  LineText(PodBuffer<char> text, std::vector<uint32_t> chunkStarts, int32_t count);
-  // A copy works out its chunks anew as they are read.
+  // `text` holds initials.Count() lines, whose initials start as `initials`
+  // tell, and line k * kChunk starts at chunkStarts[k] for every chunk; the
+  // text is at most 4 GiB.
+  LineText(PodBuffer<char> text, std::vector<uint32_t> chunkStarts, InitialStarts initials);
+  // The same over the bytes of a mapped file, `text` a part of them.
+  LineText(std::shared_ptr<const MappedFile> file, std::string_view text,
+           std::vector<uint32_t> chunkStarts, InitialStarts initials);
+  // A copy shares the bytes and works out its chunks anew as they are read.
   LineText(const LineText& other);
   LineText(LineText&&) = default;
   LineText& operator=(LineText&&) = default;
@@ -50,8 +60,8 @@ class LineText {
     const size_t k = i % kChunk;
     const uint32_t start = chunk.starts[k], next = chunk.starts[k + 1];
     const size_t end =
-        chunk.breakBytes != 0 ? next - chunk.breakBytes : LineEndBefore(text_.Data(), start, next);
-    return std::string_view(text_.Data() + start, end - start);
+        chunk.breakBytes != 0 ? next - chunk.breakBytes : LineEndBefore(text_.data(), start, next);
+    return std::string_view(text_.data() + start, end - start);
   }
 
   // Calls f(index, line) for the lines from `begin` to `end` in order, until
@@ -62,7 +72,7 @@ class LineText {
   void ForEach(int32_t begin, int32_t end, F&& f) const {
     VANTREL_ASSERT(0 <= begin && begin <= end && end <= count_);
     if (begin >= end) return;
-    const char* const text = text_.Data();
+    const char* const text = text_.data();
     // A short run, as a lookup walks, within one chunk: its starts tell the
     // lines. A run that starts inside the chunk works the chunk out on its
     // first read, as a single line does: finding where the run starts
@@ -81,7 +91,7 @@ class LineText {
       }
       return;
     }
-    const size_t size = text_.Size();
+    const size_t size = text_.size();
     const char* from = text + StartOf(begin);  // where line i starts
     int32_t i = begin;
     // A line starts after a whole break, so no LF at its start pairs with a
@@ -108,7 +118,15 @@ class LineText {
   }
 
   // The text's bytes, breaks and all.
-  std::string_view Text() const { return std::string_view(text_.Data(), text_.Size()); }
+  std::string_view Text() const { return text_; }
+
+  // Where the initials of the lines start.
+  const InitialStarts& Initials() const { return initials_; }
+
+  // Whether the bytes are still those of the file they came from: always
+  // for bytes read into a buffer, see MappedFile::Unchanged for a mapped
+  // file.
+  bool SourceUnchanged() const { return file_ == nullptr || file_->Unchanged(); }
 
  private:
   // Where the lines of a chunk start, lines c * kChunk on, and after them
@@ -131,8 +149,12 @@ class LineText {
   // Where line `index` starts, for 0 <= index < Count().
   size_t StartOf(int32_t index) const;
 
-  PodBuffer<char> text_;
+  // What keeps the bytes: a buffer, or a mapped file.
+  std::shared_ptr<const PodBuffer<char>> buffer_;
+  std::shared_ptr<const MappedFile> file_;
+  std::string_view text_;
   std::vector<uint32_t> chunkStarts_;
+  InitialStarts initials_;
   int32_t count_;
   // Null for a chunk not read yet. Reading fills them, so a LineText is for
   // one thread at a time, as the rest of a dictionary is.

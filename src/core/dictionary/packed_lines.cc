@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -12,6 +14,7 @@
 #include "input_file.h"
 #include "line_scan.h"
 #include "line_text.h"
+#include "mapped_file.h"
 #include "pod_buffer.h"
 
 namespace vantrel {
@@ -23,7 +26,9 @@ namespace {
 class LineReader {
  public:
   LineReader(size_t sizeHint, int64_t maxEntries, EntrySummary* summary)
-      : scan_(summary, maxEntries) {
+      : summary_(summary),
+        scan_(summary != nullptr ? LineScan(summary, maxEntries)
+                                 : LineScan(&initials_, maxEntries)) {
     // Room for the whole text and a last read that finds its end; room costs
     // memory only where it is written, and the rest is given back at the end.
     text_.ReserveToFill(sizeHint + kLeastPiece);
@@ -61,17 +66,25 @@ class LineReader {
     if (tooMany_) return EntryList();
     text_.ShrinkToFit();
     EntryList entries;
-    entries.Assign(LineText(std::move(text_), scan_.TakeChunkStarts(), scan_.Count()));
+    entries.Assign(LineText(std::move(text_), scan_.TakeChunkStarts(),
+                            summary_ != nullptr ? summary_->Initials() : initials_));
     return entries;
   }
 
  private:
   static constexpr size_t kLeastPiece = 4096;
 
+  EntrySummary* summary_;
+  InitialStarts initials_;
   LineScan scan_;
   PodBuffer<char> text_;
   bool tooMany_ = false;
 };
+
+[[noreturn]] void FailTooMany(const InputFile& file, int32_t maxEntries) {
+  throw FileError("Cannot read file " + file.Name() + ": more than " + std::to_string(maxEntries) +
+                  " entries");
+}
 
 }  // namespace
 
@@ -84,10 +97,23 @@ EntryList ReadPackedLines(InputFile& file, EntrySummary* summary, int32_t maxEnt
     if (got == 0 || !reader.Take(got)) break;
   }
   EntryList entries = reader.Finish();
-  if (reader.TooMany()) {
-    throw FileError("Cannot read file " + file.Name() + ": more than " +
-                    std::to_string(maxEntries) + " entries");
-  }
+  if (reader.TooMany()) FailTooMany(file, maxEntries);
+  return entries;
+}
+
+std::optional<EntryList> MapPackedLines(InputFile& file, int32_t maxEntries) {
+  std::shared_ptr<const MappedFile> mapped = MappedFile::Map(file);
+  if (mapped == nullptr) return std::nullopt;
+  const std::string_view bytes = mapped->Bytes();
+  // The text ends at its first byte 0, as a read one does.
+  const auto* zero = static_cast<const char*>(std::memchr(bytes.data(), '\0', bytes.size()));
+  const std::string_view text =
+      bytes.substr(0, zero != nullptr ? static_cast<size_t>(zero - bytes.data()) : bytes.size());
+  InitialStarts initials;
+  LineScan scan(&initials, maxEntries);
+  if (!scan.Finish(text.data(), text.size())) FailTooMany(file, maxEntries);
+  EntryList entries;
+  entries.Assign(LineText(std::move(mapped), text, scan.TakeChunkStarts(), initials));
   return entries;
 }
 

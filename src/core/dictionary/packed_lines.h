@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "entry_list.h"
 
@@ -17,9 +18,18 @@ class InputFile;
 // buffer (see LineText): a load takes about the memory of the file and one
 // pass over it. Throws FileError, also "Cannot read file NAME: more than MAX
 // entries" when the file has more than `maxEntries` lines, and
-// std::length_error for a text of more than 4 GiB. A `summary` given takes
-// every entry read, in the same pass.
+// std::length_error for a text of more than 4 GiB. The pass gathers where
+// the initials start (see LineText::Initials); a `summary` given takes every
+// entry read too.
 EntryList ReadPackedLines(InputFile& file, EntrySummary* summary = nullptr,
                           int32_t maxEntries = std::numeric_limits<int32_t>::max());
+
+// The same entries from a mapping of the file (see MappedFile), whose lines
+// then stay in the file's pages: nothing is copied. Nullopt, having read
+// nothing, when the file is not one to map; the caller then reads it with
+// ReadPackedLines. A caller checks LineText::SourceUnchanged after the
+// reads it makes.
+std::optional<EntryList> MapPackedLines(InputFile& file,
+                                        int32_t maxEntries = std::numeric_limits<int32_t>::max());
 
 }  // namespace vantrel

@@ -53,13 +53,16 @@ size_t InputFile::ReadFromFile(char* buffer, size_t size) {
 }
 
 size_t InputFile::Read(char* buffer, size_t size) {
+  size_t n;
   if (peekedUsed_ < peeked_.size()) {
-    const size_t n = std::min(size, peeked_.size() - peekedUsed_);
+    n = std::min(size, peeked_.size() - peekedUsed_);
     std::memcpy(buffer, peeked_.data() + peekedUsed_, n);
     peekedUsed_ += n;
-    return n;
+  } else {
+    n = ReadFromFile(buffer, size);
   }
-  return ReadFromFile(buffer, size);
+  delivered_ += n;
+  return n;
 }
 
 std::string_view InputFile::Peek(size_t size) {
@@ -100,6 +103,7 @@ void InputFile::Skip(uint64_t size) {
   if (::lseek(fd_, static_cast<off_t>(size), SEEK_CUR) < 0) {
     Fail("read", name_, std::strerror(errno));
   }
+  delivered_ += size;
 }
 
 std::string ReadToEnd(InputFile& file) {

@@ -32,6 +32,12 @@ class InputFile {
   // Whether the file is a regular one rather than a stream.
   bool Regular() const { return regular_; }
 
+  // The open descriptor, for a reader that maps the file (see MappedFile),
+  // and how many bytes Read has delivered and Skip
+  // passed so far.
+  int Descriptor() const { return fd_; }
+  uint64_t Delivered() const { return delivered_; }
+
   // Reads up to `size` bytes into `buffer`: first those Peek looked at, then
   // the file's. Returns how many; 0 only at the end. Throws FileError
   // ("Cannot read file NAME: reason").
@@ -60,6 +66,7 @@ class InputFile {
   bool regular_ = false;
   std::string peeked_;
   size_t peekedUsed_ = 0;
+  uint64_t delivered_ = 0;
 };
 
 // Everything that `file` still has to deliver. Throws FileError.

@@ -35,12 +35,17 @@ RowLetterSets RowLetters(const tgrid& rows) {
 // The words of the puzzle's size found, each once, in the order found.
 using Found = std::vector<std::array<char, kMaxPuzzleSize>>;
 
-bool SpelledByRows(const char* word, size_t size, const RowLetterSets& letters) {
-  for (size_t row = 1; row < size; ++row) {
+// No position is one whose letter its row lacks.
+constexpr size_t kNoneLacking = ~size_t{0};
+
+// The first position from `from` on, below `to`, whose letter its row lacks
+// in `word`, or kNoneLacking.
+size_t FirstLacking(const char* word, size_t from, size_t to, const RowLetterSets& letters) {
+  for (size_t row = from; row < to; ++row) {
     const auto offset = static_cast<unsigned>(static_cast<unsigned char>(word[row]) - 'a');
-    if (offset >= 26 || (letters[row] >> offset & 1) == 0) return false;
+    if (offset >= 26 || (letters[row] >> offset & 1) == 0) return row;
   }
-  return true;
+  return kNoneLacking;
 }
 
 // The first `size` bytes at `word` (1 to 8), as one number that orders as
@@ -51,6 +56,14 @@ uint64_t OrderKey(const char* word, size_t size) {
   std::memcpy(&bytes, word, sizeof bytes);
   if constexpr (std::endian::native == std::endian::little) bytes = ByteSwap64(bytes);
   return bytes >> (64 - 8 * size);
+}
+
+// The OrderKey of the word that keeps the first `kept` bytes of `word` (2 to
+// `size`) and has bytes 0xFF after them: no word that begins with those
+// bytes orders after it.
+uint64_t KeyBound(const char* word, size_t kept, size_t size) {
+  const size_t rest = 8 * (size - kept);
+  return OrderKey(word, size) | ((uint64_t{1} << rest) - 1);
 }
 
 // Decodes the entries [begin, end) forward from the empty word, as the
@@ -76,6 +89,17 @@ bool ScanEntries(const EntryList& entries, int32_t begin, int32_t end, char lett
   std::copy_n(stopWord.data(), std::min(stopWord.size(), sizeof stopBytes), stopBytes);
   const uint64_t stopKey = OrderKey(stopBytes, size);
   const char* const bytesEnd = entries.ReadableEnd();
+  // The first position of the word last decoded whose letter its row lacks,
+  // below `size` and its length, or kNoneLacking. A word that shares more
+  // bytes with it keeps that letter: it is no candidate, and unless a
+  // lookup's stop is still ahead, it is passed over without being decoded.
+  // Every word of `size` letters passed over begins with the bytes kept,
+  // and orders before KeyBound of them; any word decoded afterwards differs
+  // from those bytes or keeps the lacking letter too, so against that bound
+  // it compares as against the greatest word passed over. The bound thus
+  // stands for them in `greatest`.
+  size_t lacking = kNoneLacking;
+  bool passedWord = false;  // a word of `size` letters passed over since the last decode
   // Inlined into both of ForEach's loops, one for each form of the list.
   const auto scanEntry = [&](int32_t i, std::string_view entry) VANTREL_INLINE {
     const size_t shared = std::min<size_t>(FlagByte(entry) & kPrefixMask, length);
@@ -93,6 +117,17 @@ bool ScanEntries(const EntryList& entries, int32_t begin, int32_t end, char lett
       scanned = false;
       return false;
     }
+    if (shared > lacking && !stopAhead) {
+      length = shared + own;
+      passedWord |= length == size;
+      return true;
+    }
+    if (passedWord) {
+      const uint64_t bound = KeyBound(spelled, lacking + 1, size);
+      if (bound > greatest || !anyDecoded) greatest = bound;
+      anyDecoded = true;
+      passedWord = false;
+    }
     // The bytes of the word before that this entry's may overwrite, for the
     // lookup's stop.
     char before[16];
@@ -100,6 +135,11 @@ bool ScanEntries(const EntryList& entries, int32_t begin, int32_t end, char lett
     const size_t lengthBefore = length;
     CopySmall(spelled + shared, ownBytes, own, bytesEnd);
     length = shared + own;
+    // The positions below `shared` kept their letters, which their rows
+    // have unless `lacking` is among them.
+    if (shared <= lacking) {
+      lacking = FirstLacking(spelled, std::max<size_t>(shared, 1), std::min(length, size), letters);
+    }
     if (length != size) return true;
     // A lookup of a string of `size` letters stops at the first word of that
     // length that does not order before it, and finds the string when that
@@ -118,7 +158,7 @@ bool ScanEntries(const EntryList& entries, int32_t begin, int32_t end, char lett
     if (key > greatest || !anyDecoded) {
       greatest = key;
       anyDecoded = true;
-      if (spelled[0] == letter && SpelledByRows(spelled, size, letters)) {
+      if (spelled[0] == letter && lacking == kNoneLacking) {
         std::copy_n(spelled, size, found.emplace_back().begin());
       }
     }
@@ -138,7 +178,7 @@ bool ScanInitial(const TDic& dic, size_t size, char initial, const RowLetterSets
   // A lookup that rejects the strings by their form answers false and
   // leaves the dictionary as it was: there is nothing to find, and no need
   // to look up N^(N-1) strings to find that out.
-  if (!dic.AllowAnyForm && dic.MaxWordLength < static_cast<int>(size)) return true;
+  if (!dic.AllowAnyForm && !dic.WordsReach(size)) return true;
   if (dic.IndexStale) return false;
   const char letter = AsciiLower(initial);
   const int slot = TDic::LetterSlot(letter);

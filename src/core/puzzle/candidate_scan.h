@@ -29,7 +29,7 @@ struct LookupStop {
 // and leaves the dictionary's cursor as it was.
 //
 // Returns true and adds nothing when the lookups reject strings of N letters
-// by their form (words no longer than dic.MaxWordLength, unless
+// by their form (words no longer than dic.MaxWordLength(), unless
 // dic.AllowAnyForm), since they would all answer false and leave the
 // dictionary as it was. Returns false and adds nothing while dic.IndexStale
 // and when a word of the initial is longer than 480 bytes; the lookups are
