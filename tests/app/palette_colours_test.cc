@@ -102,7 +102,7 @@ TEST_F(PaletteColoursTest, EveryTextReadsInTheLightAndTheDarkPalette) {
 TEST_F(PaletteColoursTest, FollowsTheApplicationsPaletteAsItChanges) {
   dic = std::make_unique<TDic>(false, (dir.path() + "/").toStdString());
   MainWindow window(*dic);
-  const TForm1* form = window.Form1;
+  const TForm1* shown = window.Form1;
   QtPrompts windowPrompts(window.Form1);
   Prompts* previous = InstallPrompts(&windowPrompts);
   window.show();
@@ -110,14 +110,14 @@ TEST_F(PaletteColoursTest, FollowsTheApplicationsPaletteAsItChanges) {
   QApplication::setStyle("Fusion");
   QApplication::setPalette(DarkPalette());
   QCoreApplication::processEvents();
-  ExpectReadable(form, "dark");
-  EXPECT_NE(Colour(form->StaticText1, QPalette::WindowText), QColor(Qt::blue));
+  ExpectReadable(shown, "dark");
+  EXPECT_NE(Colour(shown->StaticText1, QPalette::WindowText), QColor(Qt::blue));
   QApplication::setStyle(style);
   QApplication::setPalette(light_);
   QCoreApplication::processEvents();
-  ExpectReadable(form, "light again");
-  EXPECT_EQ(Colour(form->StaticText1, QPalette::WindowText), QColor(Qt::blue));
-  EXPECT_EQ(Colour(form->StringGrid1, QPalette::Mid), light_.color(QPalette::Mid));
+  ExpectReadable(shown, "light again");
+  EXPECT_EQ(Colour(shown->StaticText1, QPalette::WindowText), QColor(Qt::blue));
+  EXPECT_EQ(Colour(shown->StringGrid1, QPalette::Mid), light_.color(QPalette::Mid));
   InstallPrompts(previous);
 }
 
