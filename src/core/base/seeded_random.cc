@@ -36,10 +36,14 @@ uint64_t SeededRandom::Next() {
 uint64_t SeededRandom::Below(uint64_t bound) {
   VANTREL_ASSERT(bound > 0);
   // 2^64 mod bound values at the bottom would make the low results more
-  // likely; they are drawn again.
-  const uint64_t skipped = (0 - bound) % bound;
+  // likely; they are drawn again. There are fewer than bound of them, so a
+  // number of at least bound is never one, and the division that counts
+  // them is needed only below that: for a small bound, almost never.
   uint64_t x = Next();
-  while (x < skipped) x = Next();
+  if (x < bound) {
+    const uint64_t skipped = (0 - bound) % bound;
+    while (x < skipped) x = Next();
+  }
   return x % bound;
 }
 
