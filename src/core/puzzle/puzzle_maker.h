@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -68,11 +70,30 @@ class PuzzleMaker {
     DrawnRows drawn;
     DrawVerdict verdict;
   };
+  // The puzzles one call asks for, and those it has so far.
+  struct Taking {
+    size_t count = 0;
+    std::vector<MadePuzzle> made;
+    int failed = 0;  // draws in a row without one solution
+    bool Done() const { return made.size() >= count || failed >= kMaxDraws; }
+  };
+  // A draw on its way from the drawing thread to a checking one and back:
+  // `checked` is its index + 1 once its verdict is in. A slot takes whole
+  // cache lines, so that threads busy with neighbouring draws do not share
+  // one.
+  struct alignas(64) Slot {
+    Checked draw;
+    std::atomic<size_t> checked{0};
+  };
 
   std::vector<MadePuzzle> Take(size_t count, WorkerPool* pool);
-  // Draws `batch` puzzles on `pool`, else one, and checks them, into
-  // pending_, which must all have been taken.
-  void CheckMoreDraws(WorkerPool* pool, size_t batch);
+  // Takes drawn and checked draws, in the order drawn, until `taking` is
+  // done, from a stream of draws checked on every thread of `pool`. The
+  // draws checked beyond that go to pending_, which must be empty.
+  void TakeFromPool(WorkerPool& pool, Taking& taking);
+  void TakeDraw(const Checked& draw, Taking& taking);
+  // How far ahead of the draws taken to draw, for a pool of `threads`.
+  size_t DrawsAhead(const Taking& taking, size_t threads) const;
   // The rows of N answer words with N different initials: the top row their
   // initials in alphabetical order, rows 2 to N shuffled.
   DrawnRows DrawRows();
@@ -86,10 +107,12 @@ class PuzzleMaker {
   std::unique_ptr<WordsByInitial> words_;
   // One checker for each thread that checks draws.
   std::vector<DrawChecker> checkers_;
+  // The draws in flight on a pool, by index modulo its size, a power of 2.
+  std::vector<Slot> ring_;
   // Drawn and checked, not taken yet, in the order drawn.
   std::vector<Checked> pending_;
   size_t taken_ = 0;  // pending_[taken_, end) are not taken yet
-  // The draws taken and the puzzles kept from them, for the size of a batch.
+  // The draws taken and the puzzles kept from them, for DrawsAhead.
   size_t drawsTaken_ = 0;
   size_t kept_ = 0;
 };
