@@ -1,5 +1,7 @@
 #include "level_maker.h"
 
+#include <algorithm>
+
 #include "puzzle_grade.h"
 
 namespace vantrel {
@@ -13,6 +15,22 @@ GradedPuzzle Graded(MadePuzzle made, const WordCounts& counts) {
       Hardness(puzzle.candidates,
                std::vector<std::string>(puzzle.answer.begin(), puzzle.answer.end()), counts);
   graded.level = LevelOf(puzzle.rows.size(), graded.hardness);
+  return graded;
+}
+
+// The puzzles of `made`, graded in order, the work shared among the threads
+// of `pool` in runs of neighbouring puzzles: grading looks up each answer
+// word's count, which on many puzzles takes longer than handing them over.
+std::vector<GradedPuzzle> GradedAll(std::vector<MadePuzzle> made, const WordCounts& counts,
+                                    WorkerPool& pool) {
+  constexpr size_t kLeastPerThread = 64;
+  std::vector<GradedPuzzle> graded(made.size());
+  const size_t threads = std::clamp<size_t>(made.size() / kLeastPerThread, 1, pool.Threads());
+  const size_t each = (made.size() + threads - 1) / threads;
+  pool.Run(threads, [&](size_t thread) {
+    const size_t end = std::min(made.size(), (thread + 1) * each);
+    for (size_t i = thread * each; i < end; ++i) graded[i] = Graded(std::move(made[i]), counts);
+  });
   return graded;
 }
 
@@ -37,19 +55,16 @@ std::optional<GradedPuzzle> MakeAtLevel(PuzzleMaker& maker, const WordCounts& co
 std::vector<GradedPuzzle> MakeGradedPuzzles(PuzzleMaker& maker, const WordCounts& counts,
                                             std::optional<PuzzleLevel> level, size_t count,
                                             WorkerPool& pool) {
+  // At any level every puzzle made is kept.
+  if (!level) return GradedAll(maker.Make(count, pool), counts, pool);
   std::vector<GradedPuzzle> kept;
   int tries = 0;  // of the puzzle being looked for, as MakeAtLevel counts them
   while (kept.size() < count) {
     // Each puzzle asked for may be kept, so the maker is never asked for
     // one that the calls would not have made.
     const size_t wanted = count - kept.size();
-    std::vector<MadePuzzle> made = maker.Make(wanted, pool);
-    for (MadePuzzle& puzzle : made) {
-      GradedPuzzle graded = Graded(std::move(puzzle), counts);
-      if (!level) {
-        kept.push_back(std::move(graded));
-        continue;
-      }
+    std::vector<GradedPuzzle> made = GradedAll(maker.Make(wanted, pool), counts, pool);
+    for (GradedPuzzle& graded : made) {
       if (!graded.level) return kept;
       if (*graded.level == *level) {
         kept.push_back(std::move(graded));
