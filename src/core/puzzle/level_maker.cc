@@ -8,13 +8,17 @@ namespace vantrel {
 
 namespace {
 
-GradedPuzzle Graded(MadePuzzle made, const WordCounts& counts) {
-  GradedPuzzle graded{std::move(made), 0, std::nullopt};
+void Grade(GradedPuzzle& graded, const WordCounts& counts) {
   const MadePuzzle& puzzle = graded.puzzle;
   graded.hardness =
       Hardness(puzzle.candidates,
                std::vector<std::string>(puzzle.answer.begin(), puzzle.answer.end()), counts);
   graded.level = LevelOf(puzzle.rows.size(), graded.hardness);
+}
+
+GradedPuzzle Graded(MadePuzzle made, const WordCounts& counts) {
+  GradedPuzzle graded{std::move(made), 0, std::nullopt};
+  Grade(graded, counts);
   return graded;
 }
 
@@ -24,12 +28,16 @@ GradedPuzzle Graded(MadePuzzle made, const WordCounts& counts) {
 std::vector<GradedPuzzle> GradedAll(std::vector<MadePuzzle> made, const WordCounts& counts,
                                     WorkerPool& pool) {
   constexpr size_t kLeastPerThread = 64;
-  std::vector<GradedPuzzle> graded(made.size());
-  const size_t threads = std::clamp<size_t>(made.size() / kLeastPerThread, 1, pool.Threads());
-  const size_t each = (made.size() + threads - 1) / threads;
+  // Moved in here, not into default puzzles, which would allocate their
+  // rows on this thread only to free them on another.
+  std::vector<GradedPuzzle> graded;
+  graded.reserve(made.size());
+  for (MadePuzzle& puzzle : made) graded.push_back({std::move(puzzle), 0, std::nullopt});
+  const size_t threads = std::clamp<size_t>(graded.size() / kLeastPerThread, 1, pool.Threads());
+  const size_t each = (graded.size() + threads - 1) / threads;
   pool.Run(threads, [&](size_t thread) {
-    const size_t end = std::min(made.size(), (thread + 1) * each);
-    for (size_t i = thread * each; i < end; ++i) graded[i] = Graded(std::move(made[i]), counts);
+    const size_t end = std::min(graded.size(), (thread + 1) * each);
+    for (size_t i = thread * each; i < end; ++i) Grade(graded[i], counts);
   });
   return graded;
 }
