@@ -68,7 +68,7 @@ PuzzleMaker::PuzzleMaker(TDic& dic, const std::vector<std::string>& answerWords,
   // that a lookup finds.
   words_ = std::make_unique<WordsByInitial>(dic, size_, initials);
   for (const std::string& word : wellFormed) {
-    if (words_->Holds(word)) answers_.push_back(word);
+    if (words_->Holds(word)) std::copy(word.begin(), word.end(), answers_.emplace_back().begin());
   }
   order_.resize(answers_.size());
   std::iota(order_.begin(), order_.end(), size_t{0});
@@ -110,17 +110,23 @@ std::vector<MadePuzzle> PuzzleMaker::Take(size_t count, WorkerPool* pool) {
   }
   if (checkers_.empty()) checkers_.emplace_back(*words_);
   while (!taking.Done()) {
-    Checked draw{DrawRows(), {}};
-    draw.verdict = checkers_[0].Check(draw.drawn);
+    Checked draw{DrawRows(), {}, std::nullopt};
+    Check(draw, checkers_[0]);
     TakeDraw(draw, taking);
   }
   return std::move(taking.made);
 }
 
-void PuzzleMaker::TakeDraw(const Checked& draw, Taking& taking) {
+void PuzzleMaker::Check(Checked& draw, DrawChecker& checker) const {
+  draw.verdict = checker.Check(draw.drawn);
+  if (draw.verdict.oneSolution) draw.puzzle = Made(draw);
+}
+
+void PuzzleMaker::TakeDraw(Checked& draw, Taking& taking) {
   ++drawsTaken_;
   if (draw.verdict.oneSolution) {
-    taking.made.push_back(Made(draw));
+    taking.made.push_back(std::move(*draw.puzzle));
+    draw.puzzle.reset();
     ++kept_;
     taking.failed = 0;
   } else {
@@ -152,7 +158,7 @@ void PuzzleMaker::TakeFromPool(WorkerPool& pool, Taking& taking) {
   DrawStream stream;
   const auto check = [&](size_t thread, size_t i) {
     Slot& slot = ring_[i & mask];
-    slot.draw.verdict = checkers_[thread].Check(slot.draw.drawn);
+    Check(slot.draw, checkers_[thread]);
     slot.checked.store(i + 1, std::memory_order_release);
   };
   // Claims and checks a draw that is drawn and has no checker yet, if any.
@@ -216,7 +222,7 @@ void PuzzleMaker::TakeFromPool(WorkerPool& pool, Taking& taking) {
     }
   });
   // Every draw made is checked: those not taken wait for the next call.
-  for (size_t i = taken; i < made; ++i) pending_.push_back(ring_[i & mask].draw);
+  for (size_t i = taken; i < made; ++i) pending_.push_back(std::move(ring_[i & mask].draw));
 }
 
 DrawnRows PuzzleMaker::DrawRows() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -69,6 +70,7 @@ class PuzzleMaker {
   struct Checked {
     DrawnRows drawn;
     DrawVerdict verdict;
+    std::optional<MadePuzzle> puzzle;  // with one solution, until taken
   };
   // The puzzles one call asks for, and those it has so far.
   struct Taking {
@@ -91,7 +93,10 @@ class PuzzleMaker {
   // done, from a stream of draws checked on every thread of `pool`. The
   // draws checked beyond that go to pending_, which must be empty.
   void TakeFromPool(WorkerPool& pool, Taking& taking);
-  void TakeDraw(const Checked& draw, Taking& taking);
+  // Checks `draw`, and makes its puzzle where it has one solution, on the
+  // thread that checks it.
+  void Check(Checked& draw, DrawChecker& checker) const;
+  void TakeDraw(Checked& draw, Taking& taking);
   // How far ahead of the draws taken to draw, for a pool of `threads`.
   size_t DrawsAhead(const Taking& taking, size_t threads) const;
   // The rows of N answer words with N different initials: the top row their
@@ -100,8 +105,9 @@ class PuzzleMaker {
   MadePuzzle Made(const Checked& draw) const;
 
   int size_;
-  std::vector<std::string> answers_;  // usable, lower case, sorted, each once
-  std::vector<size_t> order_;         // indexes of answers_, shuffled as words are drawn
+  // The usable answer words, lower case, sorted, each once, side by side.
+  std::vector<std::array<char, kMaxPuzzleSize>> answers_;
+  std::vector<size_t> order_;  // indexes of answers_, shuffled as words are drawn
   bool enoughInitials_ = false;
   SeededRandom random_;
   std::unique_ptr<WordsByInitial> words_;
