@@ -27,6 +27,8 @@ constexpr size_t kSlotsPerThread = 256;
 // The drawing thread hands its draws over this many at a time, so that the
 // checking threads do not wait on its every store.
 constexpr size_t kHandOver = 8;
+// The most puzzles a call makes room for before it has them.
+constexpr size_t kReservedPuzzles = size_t{1} << 16;
 
 // What the threads checking one stream of draws share, each on a cache line
 // of its own: the counts change all the time, on different threads.
@@ -71,7 +73,7 @@ PuzzleMaker::PuzzleMaker(TDic& dic, const std::vector<std::string>& answerWords,
     if (words_->Holds(word)) std::copy(word.begin(), word.end(), answers_.emplace_back().begin());
   }
   order_.resize(answers_.size());
-  std::iota(order_.begin(), order_.end(), size_t{0});
+  std::iota(order_.begin(), order_.end(), uint32_t{0});
 
   size_t answerInitials = 0;
   for (size_t i = 0; i < answers_.size(); ++i) {
@@ -88,7 +90,7 @@ std::optional<MadePuzzle> PuzzleMaker::Make() {
 
 void PuzzleMaker::Reseed(uint64_t seed) {
   random_ = SeededRandom(seed);
-  std::iota(order_.begin(), order_.end(), size_t{0});
+  std::iota(order_.begin(), order_.end(), uint32_t{0});
   pending_.clear();
   taken_ = 0;
 }
@@ -100,6 +102,8 @@ std::vector<MadePuzzle> PuzzleMaker::Make(size_t count, WorkerPool& pool) {
 std::vector<MadePuzzle> PuzzleMaker::Take(size_t count, WorkerPool* pool) {
   Taking taking{count, {}, 0};
   if (!enoughInitials_) return {};
+  // Room for the puzzles asked for, up to a bound: a call may give fewer.
+  taking.made.reserve(std::min<size_t>(count, kReservedPuzzles));
   while (taken_ < pending_.size() && !taking.Done()) TakeDraw(pending_[taken_++], taking);
   if (taking.Done()) return std::move(taking.made);
   pending_.clear();

@@ -84,8 +84,8 @@ class PuzzleMaker {
   // cache lines, so that threads busy with neighbouring draws do not share
   // one.
   struct alignas(64) Slot {
-    Checked draw;
     std::atomic<size_t> checked{0};
+    Checked draw;
   };
 
   std::vector<MadePuzzle> Take(size_t count, WorkerPool* pool);
@@ -107,7 +107,7 @@ class PuzzleMaker {
   int size_;
   // The usable answer words, lower case, sorted, each once, side by side.
   std::vector<std::array<char, kMaxPuzzleSize>> answers_;
-  std::vector<size_t> order_;  // indexes of answers_, shuffled as words are drawn
+  std::vector<uint32_t> order_;  // indexes of answers_, shuffled as words are drawn
   bool enoughInitials_ = false;
   SeededRandom random_;
   std::unique_ptr<WordsByInitial> words_;
