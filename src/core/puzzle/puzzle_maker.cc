@@ -27,6 +27,9 @@ constexpr size_t kSlotsPerThread = 256;
 // The drawing thread hands its draws over this many at a time, so that the
 // checking threads do not wait on its every store.
 constexpr size_t kHandOver = 8;
+// A checking thread claims this many draws at a time, so that the threads
+// take turns at the count of claims less often.
+constexpr size_t kClaimed = 4;
 // The most puzzles a call makes room for before it has them.
 constexpr size_t kReservedPuzzles = size_t{1} << 16;
 
@@ -182,18 +185,20 @@ void PuzzleMaker::TakeFromPool(WorkerPool& pool, Taking& taking) {
     if (thread != 0) {
       try {
         for (;;) {
-          const size_t i = stream.claimed.fetch_add(1, std::memory_order_relaxed);
-          while (stream.drawn.load(std::memory_order_acquire) <= i) {
-            if (stream.stopped.load(std::memory_order_acquire) &&
-                stream.drawn.load(std::memory_order_acquire) <= i) {
-              return;
+          const size_t first = stream.claimed.fetch_add(kClaimed, std::memory_order_relaxed);
+          for (size_t i = first; i < first + kClaimed; ++i) {
+            while (stream.drawn.load(std::memory_order_acquire) <= i) {
+              if (stream.stopped.load(std::memory_order_acquire) &&
+                  stream.drawn.load(std::memory_order_acquire) <= i) {
+                return;
+              }
+              std::this_thread::yield();
             }
-            std::this_thread::yield();
+            check(thread, i);
           }
-          check(thread, i);
         }
       } catch (...) {
-        // The draw claimed is never checked: thread 0 stops waiting for it.
+        // The draws claimed are never checked: thread 0 stops waiting for them.
         stream.failed.store(true, std::memory_order_relaxed);
         throw;
       }
