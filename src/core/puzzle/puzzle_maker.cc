@@ -117,7 +117,7 @@ std::vector<MadePuzzle> PuzzleMaker::Take(size_t count, WorkerPool* pool) {
   }
   if (checkers_.empty()) checkers_.emplace_back(*words_);
   while (!taking.Done()) {
-    Checked draw{DrawRows(), {}, std::nullopt};
+    Checked draw{DrawWords(), std::nullopt};
     Check(draw, checkers_[0]);
     TakeDraw(draw, taking);
   }
@@ -125,13 +125,18 @@ std::vector<MadePuzzle> PuzzleMaker::Take(size_t count, WorkerPool* pool) {
 }
 
 void PuzzleMaker::Check(Checked& draw, DrawChecker& checker) const {
-  draw.verdict = checker.Check(draw.drawn);
-  if (draw.verdict.oneSolution) draw.puzzle = Made(draw);
+  const DrawnRows rows = RowsOf(draw.drawn);
+  const DrawVerdict verdict = checker.Check(rows);
+  if (verdict.oneSolution) {
+    draw.puzzle = Made(rows, verdict);
+  } else {
+    draw.puzzle.reset();
+  }
 }
 
 void PuzzleMaker::TakeDraw(Checked& draw, Taking& taking) {
   ++drawsTaken_;
-  if (draw.verdict.oneSolution) {
+  if (draw.puzzle) {
     taking.made.push_back(std::move(*draw.puzzle));
     draw.puzzle.reset();
     ++kept_;
@@ -218,7 +223,7 @@ void PuzzleMaker::TakeFromPool(WorkerPool& pool, Taking& taking) {
           ++taken;
         } else if (made < taken + DrawsAhead(taking, threads)) {
           const size_t end = std::min(made + kHandOver, taken + ring_.size());
-          for (; made < end; ++made) ring_[made & mask].draw.drawn = DrawRows();
+          for (; made < end; ++made) ring_[made & mask].draw.drawn = DrawWords();
           stream.drawn.store(made, std::memory_order_release);
         } else if (stream.failed.load(std::memory_order_relaxed)) {
           return;  // the pool rethrows the error
@@ -234,45 +239,56 @@ void PuzzleMaker::TakeFromPool(WorkerPool& pool, Taking& taking) {
   for (size_t i = taken; i < made; ++i) pending_.push_back(std::move(ring_[i & mask].draw));
 }
 
-DrawnRows PuzzleMaker::DrawRows() {
+PuzzleMaker::Drawn PuzzleMaker::DrawWords() {
   // A partial Fisher-Yates shuffle of order_: each step draws one of the
   // words not drawn yet, kept when its initial is new. The constructor made
   // sure that N initials turn up before the words run out.
   const auto n = static_cast<size_t>(size_);
   std::array<bool, 26> initialUsed{};
-  std::array<size_t, kMaxPuzzleSize> words{};
-  size_t drawn = 0;
-  for (size_t k = 0; drawn < n; ++k) {
+  Drawn drawn;
+  size_t count = 0;
+  for (size_t k = 0; count < n; ++k) {
     std::swap(order_[k], order_[k + random_.Below(order_.size() - k)]);
-    const size_t word = order_[k];
+    const uint32_t word = order_[k];
     bool& used = initialUsed[static_cast<size_t>(answers_[word][0] - 'a')];
     if (!used) {
       // Kept in ascending order: the answer words are sorted, so their
       // indexes sort as they do.
-      size_t at = drawn++;
-      for (; at > 0 && words[at - 1] > word; --at) words[at] = words[at - 1];
-      words[at] = word;
+      size_t at = count++;
+      for (; at > 0 && drawn.words[at - 1] > word; --at) drawn.words[at] = drawn.words[at - 1];
+      drawn.words[at] = word;
     }
     used = true;
   }
+  // The shuffles of rows 2 to N take these numbers, whatever the letters.
+  drawn.shuffles = random_;
+  for (size_t row = 1; row < n; ++row) {
+    for (uint64_t i = n; i > 1; --i) random_.Below(i);
+  }
+  return drawn;
+}
+
+DrawnRows PuzzleMaker::RowsOf(const Drawn& drawn) const {
+  const auto n = static_cast<size_t>(size_);
+  SeededRandom shuffles = drawn.shuffles;
   DrawnRows rows;
   rows.size = size_;
   for (size_t row = 0; row < n; ++row) {
-    for (size_t w = 0; w < n; ++w) rows.rows[row][w] = answers_[words[w]][row];
+    for (size_t w = 0; w < n; ++w) rows.rows[row][w] = answers_[drawn.words[w]][row];
     std::span<char> letters(rows.rows[row].data(), n);
-    if (row > 0) random_.Shuffle(letters);
+    if (row > 0) shuffles.Shuffle(letters);
     for (char& c : letters) c = static_cast<char>(c - 'a' + 'A');
   }
   return rows;
 }
 
-MadePuzzle PuzzleMaker::Made(const Checked& draw) const {
+MadePuzzle PuzzleMaker::Made(const DrawnRows& rows, const DrawVerdict& verdict) const {
   const auto n = static_cast<size_t>(size_);
-  MadePuzzle made{tgrid(size_), TSolutionWords(size_), draw.verdict.candidates};
-  for (size_t row = 0; row < n; ++row) made.rows[row].assign(draw.drawn.rows[row].data(), n);
+  MadePuzzle made{tgrid(size_), TSolutionWords(size_), verdict.candidates};
+  for (size_t row = 0; row < n; ++row) made.rows[row].assign(rows.rows[row].data(), n);
   for (size_t level = 0; level < n; ++level) {
-    const char initial = static_cast<char>(draw.drawn.rows[0][level] - 'A' + 'a');
-    for (const char c : words_->Word(initial, draw.verdict.answer[level])) {
+    const char initial = static_cast<char>(rows.rows[0][level] - 'A' + 'a');
+    for (const char c : words_->Word(initial, verdict.answer[level])) {
       made.answer[level].push_back(static_cast<char>(c - 'a' + 'A'));
     }
   }

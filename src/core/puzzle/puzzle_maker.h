@@ -67,9 +67,15 @@ class PuzzleMaker {
   void Reseed(uint64_t seed);
 
  private:
+  // A draw as the drawing thread leaves it: its N answer words, indexes of
+  // answers_ in ascending order, and the generator as it stood before rows
+  // 2 to N were shuffled, from which any thread lays out the rows.
+  struct Drawn {
+    std::array<uint32_t, kMaxPuzzleSize> words{};
+    SeededRandom shuffles{0};
+  };
   struct Checked {
-    DrawnRows drawn;
-    DrawVerdict verdict;
+    Drawn drawn;
     std::optional<MadePuzzle> puzzle;  // with one solution, until taken
   };
   // The puzzles one call asks for, and those it has so far.
@@ -93,16 +99,19 @@ class PuzzleMaker {
   // done, from a stream of draws checked on every thread of `pool`. The
   // draws checked beyond that go to pending_, which must be empty.
   void TakeFromPool(WorkerPool& pool, Taking& taking);
-  // Checks `draw`, and makes its puzzle where it has one solution, on the
-  // thread that checks it.
+  // Lays out the rows of `draw` and checks them, and makes its puzzle where
+  // it has one solution, on the thread that checks it.
   void Check(Checked& draw, DrawChecker& checker) const;
   void TakeDraw(Checked& draw, Taking& taking);
   // How far ahead of the draws taken to draw, for a pool of `threads`.
   size_t DrawsAhead(const Taking& taking, size_t threads) const;
-  // The rows of N answer words with N different initials: the top row their
-  // initials in alphabetical order, rows 2 to N shuffled.
-  DrawnRows DrawRows();
-  MadePuzzle Made(const Checked& draw) const;
+  // N answer words with N different initials, and the generator moved on
+  // past the shuffles of their rows.
+  Drawn DrawWords();
+  // The rows of `drawn`: the top row the words' initials in alphabetical
+  // order, rows 2 to N shuffled.
+  DrawnRows RowsOf(const Drawn& drawn) const;
+  MadePuzzle Made(const DrawnRows& rows, const DrawVerdict& verdict) const;
 
   int size_;
   // The usable answer words, lower case, sorted, each once, side by side.
