@@ -115,10 +115,10 @@ std::vector<MadePuzzle> PuzzleMaker::Take(size_t count, WorkerPool* pool) {
     TakeFromPool(*pool, taking);
     return std::move(taking.made);
   }
-  if (checkers_.empty()) checkers_.emplace_back(*words_);
+  if (checkers_.empty()) checkers_.resize(1);
   while (!taking.Done()) {
     Checked draw{DrawWords(), std::nullopt};
-    Check(draw, checkers_[0]);
+    Check(draw, CheckerOf(0));
     TakeDraw(draw, taking);
   }
   return std::move(taking.made);
@@ -132,6 +132,12 @@ void PuzzleMaker::Check(Checked& draw, DrawChecker& checker) const {
   } else {
     draw.puzzle.reset();
   }
+}
+
+DrawChecker& PuzzleMaker::CheckerOf(size_t thread) {
+  // Made on the thread that uses it, which writes its memory first.
+  if (!checkers_[thread]) checkers_[thread] = std::make_unique<DrawChecker>(*words_);
+  return *checkers_[thread];
 }
 
 void PuzzleMaker::TakeDraw(Checked& draw, Taking& taking) {
@@ -158,7 +164,7 @@ size_t PuzzleMaker::DrawsAhead(const Taking& taking, size_t threads) const {
 
 void PuzzleMaker::TakeFromPool(WorkerPool& pool, Taking& taking) {
   const size_t threads = pool.Threads();
-  while (checkers_.size() < threads) checkers_.emplace_back(*words_);
+  if (checkers_.size() < threads) checkers_.resize(threads);
   const size_t capacity = std::bit_ceil(threads * kSlotsPerThread);
   if (ring_.size() < capacity) ring_ = std::vector<Slot>(capacity);
   for (Slot& slot : ring_) slot.checked.store(0, std::memory_order_relaxed);
@@ -170,7 +176,7 @@ void PuzzleMaker::TakeFromPool(WorkerPool& pool, Taking& taking) {
   DrawStream stream;
   const auto check = [&](size_t thread, size_t i) {
     Slot& slot = ring_[i & mask];
-    Check(slot.draw, checkers_[thread]);
+    Check(slot.draw, CheckerOf(thread));
     slot.checked.store(i + 1, std::memory_order_release);
   };
   // Claims and checks a draw that is drawn and has no checker yet, if any.

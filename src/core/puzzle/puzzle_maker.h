@@ -102,6 +102,9 @@ class PuzzleMaker {
   // Lays out the rows of `draw` and checks them, and makes its puzzle where
   // it has one solution, on the thread that checks it.
   void Check(Checked& draw, DrawChecker& checker) const;
+  // The checker of thread `thread`, made at its first use; each thread
+  // touches only its own.
+  DrawChecker& CheckerOf(size_t thread);
   void TakeDraw(Checked& draw, Taking& taking);
   // How far ahead of the draws taken to draw, for a pool of `threads`.
   size_t DrawsAhead(const Taking& taking, size_t threads) const;
@@ -121,7 +124,7 @@ class PuzzleMaker {
   SeededRandom random_;
   std::unique_ptr<WordsByInitial> words_;
   // One checker for each thread that checks draws.
-  std::vector<DrawChecker> checkers_;
+  std::vector<std::unique_ptr<DrawChecker>> checkers_;
   // The draws in flight on a pool, by index modulo its size, a power of 2.
   std::vector<Slot> ring_;
   // Drawn and checked, not taken yet, in the order drawn.
