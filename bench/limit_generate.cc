@@ -56,10 +56,14 @@ class Random {
     s_[3] = Rotl(s_[3], 45);
     return result;
   }
+  // The values skipped are fewer than bound: only a number below bound
+  // needs their count.
   uint64_t Below(uint64_t bound) {
-    const uint64_t skipped = (0 - bound) % bound;
     uint64_t x = Next();
-    while (x < skipped) x = Next();
+    if (x < bound) {
+      const uint64_t skipped = (0 - bound) % bound;
+      while (x < skipped) x = Next();
+    }
     return x % bound;
   }
 

@@ -72,8 +72,9 @@ TEST(GenerateOutputTest, ASeedPrintsTheCapturedLinesOnAnyNumberOfThreads) {
   }
 }
 
-// Debian's largest list rejects about nine draws in ten, so many batches of
-// draws go by between two puzzles.
+// Debian's largest list rejects about nine draws in ten, so thousands of
+// draws go by: on three threads they go round the draws in flight several
+// times.
 TEST(GenerateOutputTest, OnALargeListOneThreadAndManyPrintTheSame) {
   const std::string list = "/usr/share/dict/american-english-insane";
   if (ReadFile(list).empty()) GTEST_SKIP() << list << " is not installed";
@@ -82,13 +83,16 @@ TEST(GenerateOutputTest, OnALargeListOneThreadAndManyPrintTheSame) {
   ASSERT_EQ(RunProgram(kCli, {"pack", list, dic, "--force"}).exitCode, 0);
   const Strings generate = {"generate", "--dict",  dic,   "--seed",
                             "11",       "--count", "300", "--answers"};
-  Strings one = generate, many = generate;
+  Strings one = generate;
   one.insert(one.end(), {"--jobs", "1"});
-  many.insert(many.end(), {"--jobs", "15"});
   const Outcome alone = RunProgram(kCli, one);
   ASSERT_EQ(alone.exitCode, 0) << alone.err;
   EXPECT_EQ(std::count(alone.out.begin(), alone.out.end(), '\n'), 300);
-  EXPECT_EQ(RunProgram(kCli, many).out, alone.out);
+  for (const char* jobs : {"3", "15"}) {
+    Strings many = generate;
+    many.insert(many.end(), {"--jobs", jobs});
+    EXPECT_EQ(RunProgram(kCli, many).out, alone.out) << jobs << " threads";
+  }
 }
 
 }  // namespace

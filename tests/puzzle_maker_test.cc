@@ -187,7 +187,8 @@ TEST(PuzzleMakerTest, UsesOnlyFiveLetterDictionaryWordsAndGivesUpWithoutOneSolut
     PuzzleMaker maker(*dic, c.answerWords, 3);
     WorkerPool pool(3);
     for (int i = 0; i < 3; ++i) {
-      // One at a time, then on threads.
+      // One at a time, then on threads; without a draw of one solution, both
+      // give up.
       std::optional<MadePuzzle> puzzle;
       if (i < 2) {
         puzzle = maker.Make();
@@ -195,7 +196,7 @@ TEST(PuzzleMakerTest, UsesOnlyFiveLetterDictionaryWordsAndGivesUpWithoutOneSolut
         puzzle = made[0];
       }
       ASSERT_EQ(puzzle.has_value(), c.answer.has_value());
-      if (!puzzle) break;
+      if (!puzzle) continue;
       EXPECT_EQ(AsLines(puzzle->answer), *c.answer);
       EXPECT_EQ(puzzle->rows[0], "CFHMZ");
       EXPECT_EQ(puzzle->candidates, 5);

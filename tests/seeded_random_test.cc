@@ -56,6 +56,22 @@ TEST(SeededRandomTest, BelowStaysInRangeWithoutFavouringLowValues) {
   EXPECT_NEAR(low / double(draws), 1.0 / 3, 0.04);
 }
 
+// Below takes the same numbers from the generator as the plain form of its
+// rule (skip the 2^64 mod bound lowest values, then take the remainder),
+// both for small bounds and for those where the skipped values are common.
+TEST(SeededRandomTest, BelowGivesWhatThePlainRejectionGives) {
+  for (const uint64_t bound : {uint64_t{1}, uint64_t{2}, uint64_t{5}, uint64_t{2309},
+                               uint64_t{3} << 62, (uint64_t{1} << 63) + 1, UINT64_MAX}) {
+    SeededRandom random(11), plain(11);
+    for (int i = 0; i < 2000; ++i) {
+      const uint64_t skipped = (0 - bound) % bound;
+      uint64_t x = plain.Next();
+      while (x < skipped) x = plain.Next();
+      ASSERT_EQ(random.Below(bound), x % bound) << "bound " << bound << ", draw " << i;
+    }
+  }
+}
+
 TEST(SeededRandomTest, ShuffleMakesEveryOrderEquallyLikely) {
   SeededRandom random(2);
   std::map<std::string, int> seen;

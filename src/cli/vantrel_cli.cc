@@ -292,20 +292,35 @@ int Generate(const std::vector<std::string>& args) {
   if (source.randomSeed) std::cerr << "seed: " << source.seed << std::endl;
 
   OpenCommandDictionary(dic, dictionary);
-  const WordCounts counts = WordCounts::Read(dic.ProgramDir + kWordCountsFile);
-  PuzzleMaker maker(dic,
-                    ReadLevelAnswers(source.answerFile, dic.ProgramDir,
-                                     level == PuzzleLevel::kHard && !answerFile),
-                    source.seed, size);
   // No more threads than puzzles: one puzzle takes a few draws, fewer than
   // starting the threads would cost.
   WorkerPool pool(std::min(jobs, static_cast<size_t>(count)));
+  // The counts and the maker read files of their own, so they are read side
+  // by side where there are two threads; the counts' error comes first.
+  WordCounts counts;
+  std::optional<PuzzleMaker> maker;
+  const auto load = [&](size_t part) {
+    if (part == 0) {
+      counts = WordCounts::Read(dic.ProgramDir + kWordCountsFile);
+    } else {
+      maker.emplace(dic,
+                    ReadLevelAnswers(source.answerFile, dic.ProgramDir,
+                                     level == PuzzleLevel::kHard && !answerFile),
+                    source.seed, size);
+    }
+  };
+  if (pool.Threads() > 1) {
+    pool.Run(2, load);
+  } else {
+    load(0);
+    load(1);
+  }
   // The puzzles come in batches, each printed as soon as it is made.
   constexpr int kBatch = 65536;
   for (int made = 0; made < count;) {
     const int wanted = std::min(kBatch, count - made);
     const std::vector<GradedPuzzle> puzzles =
-        MakeGradedPuzzles(maker, counts, level, static_cast<size_t>(wanted), pool);
+        MakeGradedPuzzles(*maker, counts, level, static_cast<size_t>(wanted), pool);
     for (const GradedPuzzle& graded : puzzles) {
       const MadePuzzle& puzzle = graded.puzzle;
       if (showAnswers) {

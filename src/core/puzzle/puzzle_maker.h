@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -64,32 +67,70 @@ class PuzzleMaker {
   void Reseed(uint64_t seed);
 
  private:
+  // A draw as the drawing thread leaves it: its N answer words, indexes of
+  // answers_ in ascending order, and the generator as it stood before rows
+  // 2 to N were shuffled, from which any thread lays out the rows.
+  struct Drawn {
+    std::array<uint32_t, kMaxPuzzleSize> words{};
+    SeededRandom shuffles{0};
+  };
   struct Checked {
-    DrawnRows drawn;
-    DrawVerdict verdict;
+    Drawn drawn;
+    std::optional<MadePuzzle> puzzle;  // with one solution, until taken
+  };
+  // The puzzles one call asks for, and those it has so far.
+  struct Taking {
+    size_t count = 0;
+    std::vector<MadePuzzle> made;
+    int failed = 0;  // draws in a row without one solution
+    bool Done() const { return made.size() >= count || failed >= kMaxDraws; }
+  };
+  // A draw on its way from the drawing thread to a checking one and back:
+  // `checked` is its index + 1 once its verdict is in. A slot takes whole
+  // cache lines, so that threads busy with neighbouring draws do not share
+  // one.
+  struct alignas(64) Slot {
+    std::atomic<size_t> checked{0};
+    Checked draw;
   };
 
   std::vector<MadePuzzle> Take(size_t count, WorkerPool* pool);
-  // Draws `batch` puzzles on `pool`, else one, and checks them, into
-  // pending_, which must all have been taken.
-  void CheckMoreDraws(WorkerPool* pool, size_t batch);
-  // The rows of N answer words with N different initials: the top row their
-  // initials in alphabetical order, rows 2 to N shuffled.
-  DrawnRows DrawRows();
-  MadePuzzle Made(const Checked& draw) const;
+  // Takes drawn and checked draws, in the order drawn, until `taking` is
+  // done, from a stream of draws checked on every thread of `pool`. The
+  // draws checked beyond that go to pending_, which must be empty.
+  void TakeFromPool(WorkerPool& pool, Taking& taking);
+  // Lays out the rows of `draw` and checks them, and makes its puzzle where
+  // it has one solution, on the thread that checks it.
+  void Check(Checked& draw, DrawChecker& checker) const;
+  // The checker of thread `thread`, made at its first use; each thread
+  // touches only its own.
+  DrawChecker& CheckerOf(size_t thread);
+  void TakeDraw(Checked& draw, Taking& taking);
+  // How far ahead of the draws taken to draw, for a pool of `threads`.
+  size_t DrawsAhead(const Taking& taking, size_t threads) const;
+  // N answer words with N different initials, and the generator moved on
+  // past the shuffles of their rows.
+  Drawn DrawWords();
+  // The rows of `drawn`: the top row the words' initials in alphabetical
+  // order, rows 2 to N shuffled.
+  DrawnRows RowsOf(const Drawn& drawn) const;
+  MadePuzzle Made(const DrawnRows& rows, const DrawVerdict& verdict) const;
 
   int size_;
-  std::vector<std::string> answers_;  // usable, lower case, sorted, each once
-  std::vector<size_t> order_;         // indexes of answers_, shuffled as words are drawn
+  // The usable answer words, lower case, sorted, each once, side by side.
+  std::vector<std::array<char, kMaxPuzzleSize>> answers_;
+  std::vector<uint32_t> order_;  // indexes of answers_, shuffled as words are drawn
   bool enoughInitials_ = false;
   SeededRandom random_;
   std::unique_ptr<WordsByInitial> words_;
   // One checker for each thread that checks draws.
-  std::vector<DrawChecker> checkers_;
+  std::vector<std::unique_ptr<DrawChecker>> checkers_;
+  // The draws in flight on a pool, by index modulo its size, a power of 2.
+  std::vector<Slot> ring_;
   // Drawn and checked, not taken yet, in the order drawn.
   std::vector<Checked> pending_;
   size_t taken_ = 0;  // pending_[taken_, end) are not taken yet
-  // The draws taken and the puzzles kept from them, for the size of a batch.
+  // The draws taken and the puzzles kept from them, for DrawsAhead.
   size_t drawsTaken_ = 0;
   size_t kept_ = 0;
 };
