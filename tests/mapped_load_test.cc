@@ -236,10 +236,10 @@ TEST(MappedLoadTest, AMappedFileChangedMeanwhileIsToldAndCrashesNothing) {
   }
 }
 
-// The command line's solve maps a settled file and reads a fresh one: both
-// print the same, on a list in order of every word of three or four of the
-// letters a to e.
-TEST(MappedLoadTest, SolveOfAMappedFilePrintsWhatSolveOfAReadOnePrints) {
+// The command line's solve and make map a settled file and read a fresh one:
+// both print the same, on a list in order of every word of three or four of
+// the letters a to e.
+TEST(MappedLoadTest, SolveAndMakeOfAMappedFilePrintWhatTheyPrintOfAReadOne) {
   std::vector<std::string> words;
   for (int length = 3; length <= 4; ++length) {
     for (int n = 0; n < 625; ++n) {
@@ -263,6 +263,23 @@ TEST(MappedLoadTest, SolveOfAMappedFilePrintsWhatSolveOfAReadOnePrints) {
     EXPECT_EQ(mapped.exitCode, 0) << rows << ": " << mapped.err;
     EXPECT_EQ(mapped.out, read.out) << rows;
     EXPECT_NE(read.out.find("Solution!"), std::string::npos) << rows;
+  }
+  // Puzzles with rivals, told on standard error; the first one's line is
+  // printed all the same.
+  const std::vector<std::vector<std::string>> puzzles = {
+      {"abcd", "bcde", "cdea", "deab", "--allow-several"}, {"abc", "bcd", "cde"}};
+  for (const std::vector<std::string>& puzzle : puzzles) {
+    std::vector<std::string> read = {"make", "--dict", temp.Write("fresh.dic", list), "--seed",
+                                     "1"};
+    std::vector<std::string> mapped = {"make", "--dict", settled, "--seed", "1"};
+    read.insert(read.end(), puzzle.begin(), puzzle.end());
+    mapped.insert(mapped.end(), puzzle.begin(), puzzle.end());
+    const Outcome fromRead = RunProgram(cli, read);
+    const Outcome fromMap = RunProgram(cli, mapped);
+    EXPECT_EQ(fromMap.exitCode, fromRead.exitCode) << puzzle[0];
+    EXPECT_EQ(fromMap.out, fromRead.out) << puzzle[0];
+    EXPECT_EQ(fromMap.err, fromRead.err) << puzzle[0];
+    EXPECT_NE(fromRead.out + fromRead.err, "") << puzzle[0];
   }
 }
 

@@ -34,6 +34,19 @@ TEST(WordCountsTest, ReadsTheCountsOfWellFormedLinesInAnyOrder) {
   EXPECT_EQ(some.CountOf("watch"), 0) << "not wanted";
 }
 
+// The counts of a few words are those that the whole file gives them, among
+// lines that share their start, repeat a word, or hold a second tab.
+TEST(WordCountsTest, TheWantedWordsCountAsInTheWholeFile) {
+  TempDir temp;
+  const std::string path = temp.Write(
+      "counts.txt", "apples\t9\napp\t3\r\napple\t7\napplet\nap\tple\t5\napple\t2\na\t1\n\t4\nb\t8");
+  const std::vector<std::string> wanted = {"app", "apple", "applet", "ap", "a", "", "ap\tple", "b"};
+  const WordCounts all = WordCounts::Read(path);
+  const WordCounts some = WordCounts::Read(path, wanted);
+  for (const std::string& word : wanted) EXPECT_EQ(some.CountOf(word), all.CountOf(word)) << word;
+  EXPECT_EQ(some.CountOf("apples"), 0) << "not wanted";
+}
+
 TEST(WordCountsTest, TheBundledCountsKnowCommonWordsAndNotRareOnes) {
   const WordCounts counts = WordCounts::Read(ProgramDirectory() + kWordCountsFile);
   EXPECT_EQ(counts.CountOf("watch"), 16831);

@@ -437,37 +437,52 @@ int Make(const std::vector<std::string>& args) {
 
   CliPrompts prompts(false);
   TDic dic(false);
-  OpenCommandDictionary(dic, dictionary);
-  // The check needs no counts, the level those of the words alone, and only
-  // the suggestions need them all.
-  const std::string countsFile = dic.ProgramDir + kWordCountsFile;
-  WordCounts counts;
-  PuzzleSetter setter(dic, counts);
-  // The bundled answers of the words' size give the swaps.
-  const int size = IsPuzzleSize(static_cast<int>(words.size())) ? static_cast<int>(words.size())
-                                                                : kDefaultPuzzleSize;
-  const MakerSource source = ChooseMakerSource(dic.ProgramDir, size, std::nullopt, seed);
-  SetterVerdict verdict = setter.Check(words, source.seed);
-  if (!verdict.IsPuzzle()) {
-    std::cerr << "vantrel-cli: " << FaultOf(verdict, words.size()) << "\n";
-    return kFailed;
+  // As for solve: the file is mapped, and read after all when it changed
+  // before anything was printed.
+  dic.MapFiles = true;
+  for (;;) {
+    OpenCommandDictionary(dic, dictionary);
+    // The check needs no counts, the level those of the words alone, and
+    // only the suggestions need them all.
+    const std::string countsFile = dic.ProgramDir + kWordCountsFile;
+    WordCounts counts;
+    PuzzleSetter setter(dic, counts);
+    // The bundled answers of the words' size give the swaps.
+    const int size = IsPuzzleSize(static_cast<int>(words.size())) ? static_cast<int>(words.size())
+                                                                  : kDefaultPuzzleSize;
+    const MakerSource source = ChooseMakerSource(dic.ProgramDir, size, std::nullopt, seed);
+    SetterVerdict verdict = setter.Check(words, source.seed);
+    const bool several = verdict.kind == SetterVerdict::Kind::kSeveralSolutions;
+    std::vector<SetterSwap> swaps;
+    if (verdict.IsPuzzle()) {
+      PuzzleRecord& record = verdict.record;
+      record.clue = given.clue;
+      record.title = given.title;
+      std::vector<std::string> lower;
+      for (const std::string& word : record.words) lower.push_back(LowerCase(word));
+      record.level = LevelOf(record.Size(), Hardness(*record.candidates, record.words,
+                                                     WordCounts::Read(countsFile, lower)));
+      if (several) {
+        counts = WordCounts::Read(countsFile);
+        swaps = setter.Suggest(
+            verdict, ReadClassroomAnswers(source.answerFile, dic.ProgramDir + kProfaneWordsFile));
+      }
+    }
+    if (!dic.EntriesMatchFile()) {
+      dic.MapFiles = false;
+      continue;
+    }
+    if (!verdict.IsPuzzle()) {
+      std::cerr << "vantrel-cli: " << FaultOf(verdict, words.size()) << "\n";
+      return kFailed;
+    }
+    if (several) {
+      PrintRivalsAndSwaps(verdict, swaps);
+      if (!allowSeveral) return kFailed;
+    }
+    std::cout << FormatPuzzleLine(verdict.record) << std::endl;
+    return 0;
   }
-  PuzzleRecord& record = verdict.record;
-  record.clue = given.clue;
-  record.title = given.title;
-  std::vector<std::string> lower;
-  for (const std::string& word : record.words) lower.push_back(LowerCase(word));
-  record.level = LevelOf(record.Size(), Hardness(*record.candidates, record.words,
-                                                 WordCounts::Read(countsFile, lower)));
-  if (verdict.kind == SetterVerdict::Kind::kSeveralSolutions) {
-    counts = WordCounts::Read(countsFile);
-    const std::vector<std::string> answers =
-        ReadClassroomAnswers(source.answerFile, dic.ProgramDir + kProfaneWordsFile);
-    PrintRivalsAndSwaps(verdict, setter.Suggest(verdict, answers));
-    if (!allowSeveral) return kFailed;
-  }
-  std::cout << FormatPuzzleLine(record) << std::endl;
-  return 0;
 }
 
 int Run(const std::vector<std::string>& args) {

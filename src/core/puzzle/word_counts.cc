@@ -1,6 +1,7 @@
 #include "word_counts.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -30,10 +31,14 @@ WordCounts WordCounts::ReadKept(const std::string& path, const Keep& keep) {
     const size_t next = lf ? static_cast<size_t>(lf - text.data()) + 1 : text.size();
     size_t end = lf ? next - 1 : next;
     if (end > start && text[end - 1] == '\r') --end;
-    const size_t tab = text.find('\t', start);
-    if (tab > start && tab < end && keep(std::string_view(text).substr(start, tab - start))) {
-      counts.entries_.push_back(
-          {static_cast<uint32_t>(start), static_cast<uint32_t>(tab), static_cast<uint32_t>(end)});
+    // `keep` sees the whole line first, so that a line it refuses costs no
+    // search for its tab.
+    if (end > start && keep(std::string_view(text).substr(start, end - start))) {
+      const size_t tab = text.find('\t', start);
+      if (tab > start && tab < end) {
+        counts.entries_.push_back(
+            {static_cast<uint32_t>(start), static_cast<uint32_t>(tab), static_cast<uint32_t>(end)});
+      }
     }
     start = next;
   }
@@ -48,12 +53,25 @@ WordCounts WordCounts::ReadKept(const std::string& path, const Keep& keep) {
 }
 
 WordCounts WordCounts::Read(const std::string& path) {
-  return ReadKept(path, [](std::string_view) { return true; });
+  return ReadKept(path, [](std::string_view /*line*/) { return true; });
 }
 
 WordCounts WordCounts::Read(const std::string& path, const std::vector<std::string>& wanted) {
-  return ReadKept(path, [&wanted](std::string_view word) {
-    return std::find(wanted.begin(), wanted.end(), word) != wanted.end();
+  // A word is the part of a line before its first tab, so a wanted word
+  // with a tab, or none at all, is no line's.
+  std::vector<std::string_view> sought;
+  std::array<bool, 256> initials{};
+  for (const std::string& word : wanted) {
+    if (word.empty() || word.find('\t') != std::string::npos) continue;
+    sought.push_back(word);
+    initials[static_cast<unsigned char>(word[0])] = true;
+  }
+  // Most lines begin with a letter that begins no wanted word.
+  return ReadKept(path, [&sought, &initials](std::string_view line) {
+    if (!initials[static_cast<unsigned char>(line[0])]) return false;
+    return std::any_of(sought.begin(), sought.end(), [line](std::string_view word) {
+      return line.size() > word.size() && line[word.size()] == '\t' && line.starts_with(word);
+    });
   });
 }
 

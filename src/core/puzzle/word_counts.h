@@ -37,7 +37,8 @@ class WordCounts {
   double Zipf(std::string_view word) const;
 
  private:
-  // Reads the lines of `path` whose word `keep` accepts (all when null).
+  // Reads the lines of `path` that `keep` accepts, each given to it without
+  // its line break.
   template <typename Keep>
   static WordCounts ReadKept(const std::string& path, const Keep& keep);
 
