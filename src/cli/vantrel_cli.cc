@@ -8,6 +8,8 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <exception>
+#include <future>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -295,26 +297,29 @@ int Generate(const std::vector<std::string>& args) {
   // No more threads than puzzles: one puzzle takes a few draws, fewer than
   // starting the threads would cost.
   WorkerPool pool(std::min(jobs, static_cast<size_t>(count)));
-  // The counts and the maker read files of their own, so they are read side
-  // by side where there are two threads; the counts' error comes first.
+  // The counts and the maker read files of their own, so the counts are read
+  // on a thread of their own while the maker decodes on the pool; the counts'
+  // error comes first.
+  const auto readCounts = [&] { return WordCounts::Read(dic.ProgramDir + kWordCountsFile); };
   WordCounts counts;
-  std::optional<PuzzleMaker> maker;
-  const auto load = [&](size_t part) {
-    if (part == 0) {
-      counts = WordCounts::Read(dic.ProgramDir + kWordCountsFile);
-    } else {
-      maker.emplace(dic,
-                    ReadLevelAnswers(source.answerFile, dic.ProgramDir,
-                                     level == PuzzleLevel::kHard && !answerFile),
-                    source.seed, size);
-    }
-  };
+  std::future<WordCounts> countsRead;
   if (pool.Threads() > 1) {
-    pool.Run(2, load);
+    countsRead = std::async(std::launch::async, readCounts);
   } else {
-    load(0);
-    load(1);
+    counts = readCounts();
   }
+  std::optional<PuzzleMaker> maker;
+  std::exception_ptr makerError;
+  try {
+    maker.emplace(dic,
+                  ReadLevelAnswers(source.answerFile, dic.ProgramDir,
+                                   level == PuzzleLevel::kHard && !answerFile),
+                  source.seed, size, &pool);
+  } catch (...) {
+    makerError = std::current_exception();
+  }
+  if (countsRead.valid()) counts = countsRead.get();
+  if (makerError) std::rethrow_exception(makerError);
   // The puzzles come in batches, each printed as soon as it is made.
   constexpr int kBatch = 65536;
   for (int made = 0; made < count;) {

@@ -55,7 +55,7 @@ std::optional<std::string> LowerWordOfLength(const std::string& word, size_t len
 }  // namespace
 
 PuzzleMaker::PuzzleMaker(TDic& dic, const std::vector<std::string>& answerWords, uint64_t seed,
-                         int size)
+                         int size, WorkerPool* pool)
     : size_(size), random_(seed) {
   assert(IsPuzzleSize(size));
   std::vector<std::string> wellFormed;
@@ -71,7 +71,7 @@ PuzzleMaker::PuzzleMaker(TDic& dic, const std::vector<std::string>& answerWords,
   }
   // The dictionary's words of the answers' initials hold every answer word
   // that a lookup finds.
-  words_ = std::make_unique<WordsByInitial>(dic, size_, initials);
+  words_ = std::make_unique<WordsByInitial>(dic, size_, initials, pool);
   for (const std::string& word : wellFormed) {
     if (words_->Holds(word)) std::copy(word.begin(), word.end(), answers_.emplace_back().begin());
   }

@@ -48,9 +48,10 @@ class PuzzleMaker {
   // `answerWords` are words of `size` letters (3 to 8) in any case; the
   // others, and those `dic` does not hold, are left out. Their order and
   // repeats make no difference. `dic` is read here only: later changes to it
-  // do not reach the maker. Its range is as it was afterwards.
+  // do not reach the maker. Its range is as it was afterwards. Given `pool`,
+  // the dictionary is decoded on its threads, with the same puzzles.
   PuzzleMaker(TDic& dic, const std::vector<std::string>& answerWords, uint64_t seed,
-              int size = kDefaultPuzzleSize);
+              int size = kDefaultPuzzleSize, WorkerPool* pool = nullptr);
 
   // The next puzzle with one solution, or nullopt after kMaxDraws draws
   // without one (at once when fewer than N usable answer words have N

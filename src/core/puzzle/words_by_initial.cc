@@ -1,6 +1,7 @@
 #include "words_by_initial.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 
 #include "ascii.h"
@@ -38,21 +39,58 @@ std::vector<std::string> WordsByLookups(TDic& dic, int size, char initial) {
   return found;
 }
 
+// A scan reads the dictionary only, but two of the parts it reads are worked
+// out on their first read: how long its words get, and where the lines start
+// in the chunk of lines where an initial's entries begin. Reading them here
+// first leaves the scans of `initials` nothing to write, so that they can run
+// side by side.
+void ReadWhatScansWorkOut(const TDic& dic, int size, std::string_view initials) {
+  if (!dic.AllowAnyForm) static_cast<void>(dic.WordsReach(static_cast<size_t>(size)));
+  for (const char initial : initials) {
+    const int32_t begin = dic.LetterStart[static_cast<size_t>(TDic::LetterSlot(initial))];
+    if (begin < dic.Entries.Count()) static_cast<void>(dic.Entries[begin]);
+  }
+}
+
 }  // namespace
 
-WordsByInitial::WordsByInitial(TDic& dic, int size, std::string_view initials) : size_(size) {
+WordsByInitial::WordsByInitial(TDic& dic, int size, std::string_view initials, WorkerPool* pool)
+    : size_(size) {
   VANTREL_ASSERT(IsPuzzleSize(size));
+  uint32_t seen = 0;
+  for (const char initial : initials) {
+    VANTREL_ASSERT(IsLowerLetter(initial));
+    const uint32_t bit = uint32_t{1} << (initial - 'a');
+    VANTREL_ASSERT((seen & bit) == 0);
+    seen |= bit;
+  }
+  // Whether the scan of each initial answered; the lookups answer the others.
+  std::vector<char> scanned(initials.size());
+  const auto scan = [&](size_t i) {
+    std::vector<std::string> words;
+    scanned[i] = ScanWordsOfLength(dic, size, initials[i], words);
+    if (scanned[i]) Index(initials_[static_cast<size_t>(initials[i] - 'a')], words);
+  };
+  // A stale index fails every scan, and leaves the work to the lookups.
+  if (pool != nullptr && pool->Threads() > 1 && initials.size() > 1 && !dic.IndexStale) {
+    ReadWhatScansWorkOut(dic, size, initials);
+    std::atomic<size_t> next{0};
+    pool->Run(std::min(pool->Threads(), initials.size()), [&](size_t) {
+      for (size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < initials.size();) {
+        scan(i);
+      }
+    });
+  } else {
+    for (size_t i = 0; i < initials.size(); ++i) scan(i);
+  }
   const char fromLetter = dic.FromLetter, toLetter = dic.ToLetter;
   const uint8_t minLength = dic.MinLength, maxLength = dic.MaxLength;
   bool rangeChanged = false;
-  for (const char initial : initials) {
-    VANTREL_ASSERT(IsLowerLetter(initial));
-    std::vector<std::string> words;
-    if (!ScanWordsOfLength(dic, size, initial, words)) {
-      words = WordsByLookups(dic, size, initial);
-      rangeChanged = true;
-    }
-    Index(initials_[static_cast<size_t>(initial - 'a')], words);
+  for (size_t i = 0; i < initials.size(); ++i) {
+    if (scanned[i]) continue;
+    Index(initials_[static_cast<size_t>(initials[i] - 'a')],
+          WordsByLookups(dic, size, initials[i]));
+    rangeChanged = true;
   }
   if (rangeChanged) dic.SelectRange(fromLetter, minLength, toLetter, maxLength);
 }

@@ -8,6 +8,7 @@
 
 #include "dic.h"
 #include "puzzle.h"
+#include "worker_pool.h"
 
 namespace vantrel {
 
@@ -22,10 +23,12 @@ namespace vantrel {
 class WordsByInitial {
  public:
   // The words of `size` letters (3 to 8) of each initial in `initials`
-  // (lower-case letters) as lookups with IsWord find them. Selects ranges of
-  // `dic` where it cannot decode an initial's entries itself; the range found
-  // on entry is selected again before it returns.
-  WordsByInitial(TDic& dic, int size, std::string_view initials);
+  // (lower-case letters, each once) as lookups with IsWord find them. The
+  // initials are decoded side by side on the threads of `pool` when it is
+  // given, with the same result. Selects ranges of `dic` where it cannot
+  // decode an initial's entries itself; the range found on entry is selected
+  // again before it returns.
+  WordsByInitial(TDic& dic, int size, std::string_view initials, WorkerPool* pool = nullptr);
 
   int Size() const { return size_; }
 
