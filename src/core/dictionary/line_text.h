@@ -67,8 +67,9 @@ class LineText {
   // Calls f(index, line) for the lines from `begin` to `end` in order, until
   // f returns false; requires 0 <= begin <= end <= Count(). It finds the
   // lines' breaks as it goes, so that a run read once, as a scan reads an
-  // initial, costs no chunk of its own. It works out no chunk but that of
-  // `begin`, so once that one is read, runs from `begin` write nothing.
+  // initial, costs no chunk of its own. A run of more than kShortRun lines
+  // works out no chunk, a shorter one at most that of `begin`: once that one
+  // is read, a run from `begin` writes nothing.
   template <typename F>
   void ForEach(int32_t begin, int32_t end, F&& f) const {
     VANTREL_ASSERT(0 <= begin && begin <= end && end <= count_);

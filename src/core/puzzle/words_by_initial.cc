@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <numeric>
+#include <utility>
 
 #include "ascii.h"
 #include "candidate_scan.h"
 #include "check.h"
+#include "line_text.h"
 
 namespace vantrel {
 namespace {
@@ -39,16 +42,28 @@ std::vector<std::string> WordsByLookups(TDic& dic, int size, char initial) {
   return found;
 }
 
+// The entries [first, second) that a scan of `initial` reads.
+std::pair<int32_t, int32_t> RangeOf(const TDic& dic, char initial) {
+  const int slot = TDic::LetterSlot(initial);
+  const int32_t count = dic.Entries.Count();
+  const int32_t begin = std::min(dic.LetterStart[static_cast<size_t>(slot)], count);
+  const int32_t end =
+      std::min(initial == 'z' ? count : dic.LetterStart[static_cast<size_t>(slot) + 1], count);
+  return {begin, std::max(begin, end)};
+}
+
 // A scan reads the dictionary only, but two of the parts it reads are worked
 // out on their first read: how long its words get, and where the lines start
-// in the chunk of lines where an initial's entries begin. Reading them here
-// first leaves the scans of `initials` nothing to write, so that they can run
-// side by side.
+// in the chunk of lines where a short run of entries begins. Reading them
+// here first leaves the scans of `initials` nothing to write, so that they
+// can run side by side.
 void ReadWhatScansWorkOut(const TDic& dic, int size, std::string_view initials) {
   if (!dic.AllowAnyForm) static_cast<void>(dic.WordsReach(static_cast<size_t>(size)));
   for (const char initial : initials) {
-    const int32_t begin = dic.LetterStart[static_cast<size_t>(TDic::LetterSlot(initial))];
-    if (begin < dic.Entries.Count()) static_cast<void>(dic.Entries[begin]);
+    const auto [begin, end] = RangeOf(dic, initial);
+    if (begin < end && end - begin <= LineText::kShortRun) {
+      static_cast<void>(dic.Entries[begin]);
+    }
   }
 }
 
@@ -74,10 +89,19 @@ WordsByInitial::WordsByInitial(TDic& dic, int size, std::string_view initials, W
   // A stale index fails every scan, and leaves the work to the lookups.
   if (pool != nullptr && pool->Threads() > 1 && initials.size() > 1 && !dic.IndexStale) {
     ReadWhatScansWorkOut(dic, size, initials);
+    // The initials of most entries first, so that no long scan starts last.
+    std::vector<size_t> order(initials.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    const auto entries = [&](size_t i) {
+      const auto [begin, end] = RangeOf(dic, initials[i]);
+      return end - begin;
+    };
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return entries(a) > entries(b); });
     std::atomic<size_t> next{0};
     pool->Run(std::min(pool->Threads(), initials.size()), [&](size_t) {
-      for (size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < initials.size();) {
-        scan(i);
+      for (size_t k; (k = next.fetch_add(1, std::memory_order_relaxed)) < order.size();) {
+        scan(order[k]);
       }
     });
   } else {
