@@ -293,28 +293,34 @@ int Generate(const std::vector<std::string>& args) {
   const MakerSource source = ChooseMakerSource(dic.ProgramDir, size, answerFile, seed);
   if (source.randomSeed) std::cerr << "seed: " << source.seed << std::endl;
 
-  OpenCommandDictionary(dic, dictionary);
   // No more threads than puzzles: one puzzle takes a few draws, fewer than
   // starting the threads would cost.
-  WorkerPool pool(std::min(jobs, static_cast<size_t>(count)));
-  // The counts and the maker read files of their own, so the counts are read
-  // on a thread of their own while the maker decodes on the pool; the counts'
-  // error comes first.
-  const auto readCounts = [&] { return WordCounts::Read(dic.ProgramDir + kWordCountsFile); };
-  WordCounts counts;
+  const size_t threads = std::min(jobs, static_cast<size_t>(count));
+  // The counts and the answer words are files of their own, so where there
+  // are threads they are read on threads of their own while the dictionary
+  // loads and the maker decodes it; the dictionary's error comes first, then
+  // the counts', then the answers'.
+  const std::string programDir = dic.ProgramDir;
+  const auto readCounts = [&] { return WordCounts::Read(programDir + kWordCountsFile); };
+  const auto readAnswers = [&] {
+    return ReadLevelAnswers(source.answerFile, programDir,
+                            level == PuzzleLevel::kHard && !answerFile);
+  };
   std::future<WordCounts> countsRead;
-  if (pool.Threads() > 1) {
+  std::future<std::vector<std::string>> answersRead;
+  if (threads > 1) {
     countsRead = std::async(std::launch::async, readCounts);
-  } else {
-    counts = readCounts();
+    answersRead = std::async(std::launch::async, readAnswers);
   }
+  OpenCommandDictionary(dic, dictionary);
+  WorkerPool pool(threads);
+  WordCounts counts;
+  if (!countsRead.valid()) counts = readCounts();
   std::optional<PuzzleMaker> maker;
   std::exception_ptr makerError;
   try {
-    maker.emplace(dic,
-                  ReadLevelAnswers(source.answerFile, dic.ProgramDir,
-                                   level == PuzzleLevel::kHard && !answerFile),
-                  source.seed, size, &pool);
+    maker.emplace(dic, answersRead.valid() ? answersRead.get() : readAnswers(), source.seed, size,
+                  &pool);
   } catch (...) {
     makerError = std::current_exception();
   }
