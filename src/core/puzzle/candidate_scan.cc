@@ -11,7 +11,9 @@
 
 #include "ascii.h"
 #include "compiler.h"
+#include "line_breaks.h"
 #include "packed_entry.h"
+#include "shared_run_skip.h"
 #include "small_copy.h"
 
 namespace vantrel {
@@ -164,7 +166,30 @@ bool ScanEntries(const EntryList& entries, int32_t begin, int32_t end, char lett
     }
     return true;
   };
-  entries.ForEach(begin, end, scanEntry);
+  if (const LineText* const lines = entries.Lines(); lines != nullptr) {
+    // Lines read one at a time, and runs that the scan passes over skipped
+    // 64 bytes at a time.
+    const std::string_view text = lines->Text();
+    size_t at = lines->StartOf(begin);
+    for (int32_t i = begin; i < end;) {
+      if (lacking != kNoneLacking && !stopAhead) {
+        const SharedRunSkip skip = SkipLinesSharingMore(text, at, end - i, lacking, size, length);
+        if (skip.lines > 0) {
+          i += skip.lines;
+          at = skip.next;
+          length = skip.length;
+          continue;
+        }
+      }
+      size_t lineEnd = at;
+      while (lineEnd < text.size() && text[lineEnd] != '\n' && text[lineEnd] != '\r') ++lineEnd;
+      if (!scanEntry(i, text.substr(at, lineEnd - at))) break;
+      ++i;
+      at = lineEnd < text.size() ? StartAfterBreak(text.data(), text.size(), lineEnd) : lineEnd;
+    }
+  } else {
+    entries.ForEach(begin, end, scanEntry);
+  }
   // A lookup that meets no word to stop at ends at the range's end.
   if (stopAhead) *stop = {stop->word, end, std::string(spelled, length), std::string()};
   return scanned;
