@@ -7,6 +7,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "compiler.h"
 #include "line_breaks.h"
 #include "packed_entry.h"
 
@@ -24,10 +25,11 @@ struct Counts {
 #endif
 };
 
-Counts CountsAt(const char* block) {
+VANTREL_INLINE inline Counts CountsAt(const char* block) {
   Counts c;
 #if defined(__SSE2__)
   const __m128i low = _mm_set1_epi8(static_cast<char>(kPrefixMask));
+#pragma GCC unroll 4
   for (int k = 0; k < 4; ++k) {
     c.part[k] =
         _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * k)), low);
@@ -38,18 +40,19 @@ Counts CountsAt(const char* block) {
   return c;
 }
 
-// Bit k: byte k's count is above `count` (more), or is `count` (not more).
-uint64_t CountMask(const Counts& c, int count, bool more) {
+// Bit k: byte k's count is above `count`.
+VANTREL_INLINE inline uint64_t CountsAbove(const Counts& c, int count) {
   uint64_t mask = 0;
 #if defined(__SSE2__)
   const __m128i value = _mm_set1_epi8(static_cast<char>(count));
+#pragma GCC unroll 4
   for (int k = 0; k < 4; ++k) {
-    const __m128i hit = more ? _mm_cmpgt_epi8(c.part[k], value) : _mm_cmpeq_epi8(c.part[k], value);
+    const __m128i hit = _mm_cmpgt_epi8(c.part[k], value);
     mask |= uint64_t{static_cast<uint32_t>(_mm_movemask_epi8(hit))} << (16 * k);
   }
 #else
   for (int k = 0; k < 64; ++k) {
-    mask |= uint64_t{more ? c.byte[k] > count : c.byte[k] == count} << k;
+    mask |= uint64_t{c.byte[k] > count} << k;
   }
 #endif
   return mask;
@@ -77,12 +80,18 @@ bool PassBlock(const char* block, const BreakMasks& m, int32_t most, size_t lack
   if ((static_cast<uint8_t>(block[0]) & kPrefixMask) > skip.length) return false;
   const Counts counts = CountsAt(block);
   const int kept = static_cast<int>(lacking);
-  if ((starts & ~CountMask(counts, kept, true)) != 0) return false;
-  int mostKept = kept + 1;  // the greatest count of a line
-  while ((starts & CountMask(counts, mostKept, true)) != 0) ++mostKept;
+  // above[k]: the starts of lines whose count is above k, from `kept` on.
+  uint64_t above[16];
+  above[kept] = starts & CountsAbove(counts, kept);
+  if (above[kept] != starts) return false;
+  int mostKept = kept;  // the greatest count of a line
+  while (above[mostKept] != 0) {
+    ++mostKept;
+    above[mostKept] = mostKept == 15 ? 0 : starts & CountsAbove(counts, mostKept);
+  }
   const int wordSize = static_cast<int>(size);
   for (int count = kept + 1; count <= mostKept; ++count) {
-    const uint64_t with = starts & CountMask(counts, count, false);
+    const uint64_t with = above[count - 1] & ~above[count];
     if (with == 0) continue;
     // Each of these words is at least mostKept long, so no later line
     // keeps more than the word before it has...
