@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -258,7 +259,7 @@ TEST(CandidateScanTest, OnAListOutOfOrderTheCandidatesAreWhatTheLookupsFind) {
 std::vector<std::string> RunEntries(std::mt19937& rng, int variant) {
   std::uniform_int_distribution<int> percent(0, 99), letter(0, 2), own(0, 4);
   std::vector<std::string> entries;
-  const int count = 20 + variant * 7 % 600;
+  const int count = 20 + variant * 7 % 900;
   std::string word;
   for (int n = 0; n < count; ++n) {
     const int roll = percent(rng);
@@ -273,10 +274,10 @@ std::vector<std::string> RunEntries(std::mt19937& rng, int variant) {
     // Mostly all but the last byte or two, as in a list of many words.
     const int size = static_cast<int>(word.size());
     int shared = n == 0      ? 0
-                 : roll < 92 ? std::max(1, size - 1 - roll % 2)
+                 : roll < 98 ? std::max(1, size - 1 - roll % 2)
                              : std::min(size, 1 + percent(rng) % 4);
     if (roll < 8 && variant % 4 == 3) shared = 1 + percent(rng) % 15;  // maybe past the word
-    const int ownBytes = n == 0 ? 3 + own(rng) : roll < 92 ? 1 + roll % 2 : own(rng);
+    const int ownBytes = n == 0 ? 3 + own(rng) : roll < 98 ? 1 + roll % 2 : own(rng);
     std::string rest(static_cast<size_t>(std::max(ownBytes, shared == 0 ? 1 : 0)), 'a');
     for (char& c : rest) c = static_cast<char>('a' + letter(rng));
     if (n == count - 1 && variant % 5 == 0) rest = "z";  // a next initial
@@ -351,6 +352,86 @@ TEST(CandidateScanTest, OverAFilesLinesTheScanFindsWhatItFindsEntryByEntry) {
     found += static_cast<int>(b.size());
   }
   EXPECT_GT(found, 100) << "the rows should spell words often";
+}
+
+// Runs that a block passes over whole only when every word in it is as long
+// as it looks: a line that keeps more bytes than the word before it has is
+// shorter, here of the puzzle's size. The size's word passed over bounds the
+// word out of order after the run, which the lookups then do not find; the
+// initial's last word, after it, they find.
+TEST(CandidateScanTest, ARunPassedOverKeepsTheLengthsOfItsWords) {
+  const tgrid rows = {"AAAAA", "ABABA", "ABABA", "ABABA", "ABABA"};
+  struct Case {
+    const char* name;
+    std::vector<std::string> run;
+  };
+  const std::vector<Case> cases = {
+      {"a count above the length inside the block",
+       {"\x83",
+        "\x84"
+        "bb"}},
+      {"a count above the length first in the block",
+       {"\x82"
+        "c",
+        "\x84"
+        "bb"}},
+      {"a word of the puzzle's size",
+       {"\x84"
+        "b"}},
+  };
+  for (const char* lineBreak : {"\n", "\r\n", "\r"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (lineBreak[0] == '\r' && lineBreak[1] ? ", CR LF" : ""));
+      // A word that lacks its C, then a run long enough for the lines to
+      // take over, then the case's run. The run's lines of five bytes with
+      // CR LF put a CR in the last byte of each block.
+      std::vector<std::string> entries = {
+          "\x80"
+          "aaaaa",
+          "\x82"
+          "cbbbbbb"};
+      entries.insert(entries.end(), 100,
+                     "\x84"
+                     "bb");
+      const size_t runStart = entries.size();
+      entries.insert(entries.end(), c.run.begin(), c.run.end());
+      // Lines passed over to past the run's block, then the word out of
+      // order, between "aaaaa" and the run's words.
+      size_t bytes = 0;
+      for (size_t e = runStart; e < entries.size(); ++e) {
+        bytes += entries[e].size() + strlen(lineBreak);
+      }
+      while (bytes < 60) {
+        entries.push_back(
+            "\x84"
+            "bbbb");
+        bytes += entries.back().size() + strlen(lineBreak);
+      }
+      entries.push_back(
+          "\x80"
+          "aabbb");
+      // The initial's last word, which a line miscounted would leave out.
+      entries.push_back(
+          "\x81"
+          "bbbb");
+      entries.push_back(
+          "\x80"
+          "b");
+      std::string text;
+      for (const std::string& e : entries) text += e + lineBreak;
+      TDic byLines(false, kNoProgramDir);
+      byLines.Entries = ReadPackedText(text);
+      byLines.RebuildLetterIndex();
+      SortedStringList candidates;
+      ASSERT_TRUE(ScanForCandidates(byLines, rows, 'A', candidates));
+      std::vector<std::string> found;
+      for (int32_t k = 0; k < candidates.Count(); ++k) found.push_back(candidates[k]);
+      const std::vector<std::string> expected = {"AAAAA", "ABBBB"};
+      EXPECT_EQ(found, expected);
+      auto byEntries = DicOfEntries(entries);
+      EXPECT_EQ(CandidatesByLookups(*byEntries, rows), expected);
+    }
+  }
 }
 
 // Where the scan does not answer, the lookups do.

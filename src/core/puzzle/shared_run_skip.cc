@@ -114,14 +114,15 @@ bool PassBlock(const char* block, const BreakMasks& m, int32_t most, size_t lack
 }  // namespace
 
 SharedRunSkip SkipLinesSharingMore(std::string_view text, size_t from, int32_t most, size_t lacking,
-                                   size_t size, size_t length) {
+                                   size_t size, size_t length, bool byBlocks) {
   SharedRunSkip skip{0, from, length};
   const char* const data = text.data();
   // Each block starts at a line's start, so no break carries into it.
   while (skip.lines < most && text.size() - skip.next >= 64) {
     const char* const block = data + skip.next;
     const BreakMasks m = MasksAt(block, 64);
-    if (PassBlock(block, m, most - skip.lines, lacking, size, skip)) continue;
+    if (byBlocks && PassBlock(block, m, most - skip.lines, lacking, size, skip)) continue;
+    byBlocks = false;
     const uint64_t ends = m.cr | (m.lf & ~(m.cr << 1));
     const uint64_t pairedLf = m.lf & (m.cr << 1);
     size_t start = 0;  // of the line being read, in the block
@@ -161,6 +162,9 @@ SharedRunSkip SkipLinesSharingMore(std::string_view text, size_t from, int32_t m
     if (lines == skip.lines) break;  // nothing passed over in this block
     skip = {lines, skip.next + next, wordLength};
     if (stop) break;
+    // A block passed over line by line: the run is long, and the next block
+    // may pass at once.
+    byBlocks = true;
   }
   return skip;
 }

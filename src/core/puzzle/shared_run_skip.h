@@ -25,8 +25,11 @@ struct SharedRunSkip {
 // at position `lacking`: it need only know how many there are and the
 // length of the last word. The lines are read 64 bytes at a time, and it
 // stops early, leaving the rest to the line-by-line scan, at a line longer
-// than a block and in the text's last 64 bytes.
+// than a block and in the text's last 64 bytes. It tries to pass over a
+// block's lines at once by masks, which pays where runs are long and costs
+// where they are short: in the first block with `byBlocks`, and in a block
+// after one whose lines it passed over one by one.
 SharedRunSkip SkipLinesSharingMore(std::string_view text, size_t from, int32_t most, size_t lacking,
-                                   size_t size, size_t length);
+                                   size_t size, size_t length, bool byBlocks);
 
 }  // namespace vantrel
