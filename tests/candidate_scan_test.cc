@@ -313,6 +313,19 @@ TEST(CandidateScanTest, OverAFilesLinesTheScanFindsWhatItFindsEntryByEntry) {
   int found = 0;
   for (int variant = 0; variant < 400; ++variant) {
     std::vector<std::string> entries = RunEntries(rng, variant);
+    if (variant % 3 == 0) {
+      // A word whose C these rows lack, and a run long enough for the
+      // scan to read lines, before the rest.
+      std::vector<std::string> lead = {
+          "\x80"
+          "acaaaa"};
+      for (int n = 0; n < 4200; ++n) {
+        std::string own(5, 'a');
+        for (char& c : own) c = static_cast<char>('a' + rng() % 3);
+        lead.push_back("\x82" + own);
+      }
+      entries.insert(entries.begin(), lead.begin(), lead.end());
+    }
     const std::string text = TextOf(entries, variant % 4, variant % 64);
     entries.insert(entries.begin(), text.substr(0, 1 + static_cast<size_t>(variant % 64)));
     auto byLines = std::make_unique<TDic>(false, kNoProgramDir);
@@ -322,7 +335,7 @@ TEST(CandidateScanTest, OverAFilesLinesTheScanFindsWhatItFindsEntryByEntry) {
     auto byEntries = DicOfEntries(entries);
     ASSERT_EQ(byLines->Entries, byEntries->Entries) << "variant " << variant;
     const size_t size = 3 + static_cast<size_t>(variant % 4);
-    tgrid rows(size);
+    tgrid rows(static_cast<int>(size));
     for (std::string& row : rows) {
       for (size_t column = 0; column < size; ++column) {
         // Rows without C, some, so that runs keep a letter their row lacks.
@@ -333,7 +346,8 @@ TEST(CandidateScanTest, OverAFilesLinesTheScanFindsWhatItFindsEntryByEntry) {
     std::string stopWord(size, 'a');
     for (size_t k = 1; k < size; ++k) stopWord[k] = static_cast<char>('a' + rng() % 3);
     SortedStringList fromLines, fromEntries;
-    LookupStop lineStop{stopWord}, entryStop{stopWord};
+    LookupStop lineStop, entryStop;
+    lineStop.word = entryStop.word = stopWord;
     ASSERT_TRUE(ScanForCandidates(*byLines, rows, 'A', fromLines, &lineStop));
     ASSERT_TRUE(ScanForCandidates(*byEntries, rows, 'A', fromEntries, &entryStop));
     std::vector<std::string> a, b;
@@ -390,7 +404,7 @@ TEST(CandidateScanTest, ARunPassedOverKeepsTheLengthsOfItsWords) {
           "aaaaa",
           "\x82"
           "cbbbbbb"};
-      entries.insert(entries.end(), 100,
+      entries.insert(entries.end(), 4200,
                      "\x84"
                      "bb");
       const size_t runStart = entries.size();

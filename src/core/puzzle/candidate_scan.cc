@@ -172,7 +172,7 @@ bool ScanEntries(const EntryList& entries, int32_t begin, int32_t end, char lett
   // Entry by entry, until a long run passed over shows that the list is
   // one to read as lines, with runs passed over 64 bytes at a time.
   const LineText* const lines = entries.Lines();
-  constexpr int32_t kLongRun = 64;
+  constexpr int32_t kLongRun = 4096;
   int32_t i = end;  // where the lines take over
   size_t at = 0;    // and the byte where line i starts
   entries.ForEach(begin, end, [&](int32_t index, std::string_view entry) VANTREL_INLINE {
