@@ -313,13 +313,13 @@ TEST(CandidateScanTest, OverAFilesLinesTheScanFindsWhatItFindsEntryByEntry) {
   int found = 0;
   for (int variant = 0; variant < 400; ++variant) {
     std::vector<std::string> entries = RunEntries(rng, variant);
-    if (variant % 3 == 0) {
+    if (variant % 12 == 0) {
       // A word whose C these rows lack, and a run long enough for the
       // scan to read lines, before the rest.
       std::vector<std::string> lead = {
           "\x80"
           "acaaaa"};
-      for (int n = 0; n < 4200; ++n) {
+      for (int n = 0; n < 66000; ++n) {
         std::string own(5, 'a');
         for (char& c : own) c = static_cast<char>('a' + rng() % 3);
         lead.push_back("\x82" + own);
@@ -404,7 +404,7 @@ TEST(CandidateScanTest, ARunPassedOverKeepsTheLengthsOfItsWords) {
           "aaaaa",
           "\x82"
           "cbbbbbb"};
-      entries.insert(entries.end(), 4200,
+      entries.insert(entries.end(), 66000,
                      "\x84"
                      "bb");
       const size_t runStart = entries.size();

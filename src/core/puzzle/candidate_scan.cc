@@ -170,9 +170,11 @@ bool ScanEntries(const EntryList& entries, int32_t begin, int32_t end, char lett
     return true;
   };
   // Entry by entry, until a long run passed over shows that the list is
-  // one to read as lines, with runs passed over 64 bytes at a time.
+  // one to read as lines, with runs passed over 64 bytes at a time. Entry
+  // by entry costs less where runs are short, as in lists of words of all
+  // lengths, whose runs reach thousands of entries.
   const LineText* const lines = entries.Lines();
-  constexpr int32_t kLongRun = 4096;
+  constexpr int32_t kLongRun = 1 << 16;
   int32_t i = end;  // where the lines take over
   size_t at = 0;    // and the byte where line i starts
   entries.ForEach(begin, end, [&](int32_t index, std::string_view entry) VANTREL_INLINE {
