@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "dic_fixture.h"
 #include "random_entries.h"
+#include "read_packed_text.h"
 #include "solver.h"
 
 namespace vantrel {
@@ -247,6 +249,202 @@ TEST(CandidateScanTest, OnAListOutOfOrderTheCandidatesAreWhatTheLookupsFind) {
     std::vector<std::string> list;
     for (int32_t i = 0; i < candidates.Count(); ++i) list.push_back(candidates[i]);
     EXPECT_EQ(list, c.candidates);
+  }
+}
+
+// Runs of entries that keep many bytes of the word before, as one initial of
+// many words holds, with every line break and with what a packed file made
+// elsewhere can hold: counts above the word before's length, entries out of
+// order, empty lines, lines with no flag byte.
+std::vector<std::string> RunEntries(std::mt19937& rng, int variant) {
+  std::uniform_int_distribution<int> percent(0, 99), letter(0, 2), own(0, 4);
+  std::vector<std::string> entries;
+  const int count = 20 + variant * 7 % 900;
+  std::string word;
+  for (int n = 0; n < count; ++n) {
+    const int roll = percent(rng);
+    if (roll < 2 && variant % 2 == 1) {
+      entries.emplace_back();  // an empty line
+      continue;
+    }
+    if (roll < 4 && variant % 3 == 1) {
+      entries.emplace_back("c" + std::string(1, static_cast<char>('a' + letter(rng))));
+      continue;
+    }
+    // Mostly all but the last byte or two, as in a list of many words.
+    const int size = static_cast<int>(word.size());
+    int shared = n == 0      ? 0
+                 : roll < 98 ? std::max(1, size - 1 - roll % 2)
+                             : std::min(size, 1 + percent(rng) % 4);
+    if (roll < 8 && variant % 4 == 3) shared = 1 + percent(rng) % 15;  // maybe past the word
+    const int ownBytes = n == 0 ? 3 + own(rng) : roll < 98 ? 1 + roll % 2 : own(rng);
+    std::string rest(static_cast<size_t>(std::max(ownBytes, shared == 0 ? 1 : 0)), 'a');
+    for (char& c : rest) c = static_cast<char>('a' + letter(rng));
+    if (n == count - 1 && variant % 5 == 0) rest = "z";  // a next initial
+    word = word.substr(0, std::min<size_t>(static_cast<size_t>(shared), word.size())) + rest;
+    entries.push_back(std::string(1, static_cast<char>(0x80 | (percent(rng) % 8) << 4 | shared)) +
+                      rest);
+  }
+  return entries;
+}
+
+// The lines of a file of `entries`, with LF, CR LF, lone CR or mixed breaks,
+// after `pad` bytes of a first entry, so that runs meet the 64-byte blocks
+// at every offset.
+std::string TextOf(const std::vector<std::string>& entries, int breaks, int pad) {
+  static const char* const kBreaks[] = {"\n", "\r\n", "\r"};
+  std::string text = "\x80" + std::string(static_cast<size_t>(pad), 'a') + kBreaks[breaks % 3];
+  for (size_t e = 0; e < entries.size(); ++e) {
+    text += entries[e];
+    size_t kind =
+        breaks < 3 ? static_cast<size_t>(breaks) : (e * 7 + static_cast<size_t>(breaks)) % 3;
+    // An LF right after a lone CR would join it into one CR LF.
+    if (kind == 0 && text.back() == '\r') kind = 2;
+    text += kBreaks[kind];
+  }
+  return text;
+}
+
+// A scan of entries kept in a file's lines, which passes over runs a block
+// at a time, finds the candidates, and the lookup's stop, that a scan of the
+// same entries one by one finds.
+TEST(CandidateScanTest, OverAFilesLinesTheScanFindsWhatItFindsEntryByEntry) {
+  std::mt19937 rng(20261225);
+  int found = 0;
+  for (int variant = 0; variant < 400; ++variant) {
+    std::vector<std::string> entries = RunEntries(rng, variant);
+    if (variant % 12 == 0) {
+      // A word whose C these rows lack, and a run long enough for the
+      // scan to read lines, before the rest.
+      std::vector<std::string> lead = {
+          "\x80"
+          "acaaaa"};
+      for (int n = 0; n < 66000; ++n) {
+        std::string own(5, 'a');
+        for (char& c : own) c = static_cast<char>('a' + rng() % 3);
+        lead.push_back("\x82" + own);
+      }
+      entries.insert(entries.begin(), lead.begin(), lead.end());
+    }
+    const std::string text = TextOf(entries, variant % 4, variant % 64);
+    entries.insert(entries.begin(), text.substr(0, 1 + static_cast<size_t>(variant % 64)));
+    auto byLines = std::make_unique<TDic>(false, kNoProgramDir);
+    byLines->Entries = ReadPackedText(text);
+    ASSERT_NE(byLines->Entries.Lines(), nullptr);
+    byLines->RebuildLetterIndex();
+    auto byEntries = DicOfEntries(entries);
+    ASSERT_EQ(byLines->Entries, byEntries->Entries) << "variant " << variant;
+    const size_t size = 3 + static_cast<size_t>(variant % 4);
+    tgrid rows(static_cast<int>(size));
+    for (std::string& row : rows) {
+      for (size_t column = 0; column < size; ++column) {
+        // Rows without C, some, so that runs keep a letter their row lacks.
+        row += static_cast<char>('A' + rng() % (variant % 3 == 0 ? 2 : 3));
+      }
+    }
+    rows[0][0] = 'A';
+    std::string stopWord(size, 'a');
+    for (size_t k = 1; k < size; ++k) stopWord[k] = static_cast<char>('a' + rng() % 3);
+    SortedStringList fromLines, fromEntries;
+    LookupStop lineStop, entryStop;
+    lineStop.word = entryStop.word = stopWord;
+    ASSERT_TRUE(ScanForCandidates(*byLines, rows, 'A', fromLines, &lineStop));
+    ASSERT_TRUE(ScanForCandidates(*byEntries, rows, 'A', fromEntries, &entryStop));
+    std::vector<std::string> a, b;
+    for (int32_t i = 0; i < fromLines.Count(); ++i) a.push_back(fromLines[i]);
+    for (int32_t i = 0; i < fromEntries.Count(); ++i) b.push_back(fromEntries[i]);
+    ASSERT_EQ(a, b) << "variant " << variant;
+    EXPECT_EQ(lineStop.position, entryStop.position) << "variant " << variant;
+    EXPECT_EQ(lineStop.previous, entryStop.previous) << "variant " << variant;
+    EXPECT_EQ(lineStop.current, entryStop.current) << "variant " << variant;
+    // Without a stop to find, runs are passed over.
+    SortedStringList plain;
+    ASSERT_TRUE(ScanForCandidates(*byLines, rows, 'A', plain));
+    std::vector<std::string> c;
+    for (int32_t i = 0; i < plain.Count(); ++i) c.push_back(plain[i]);
+    ASSERT_EQ(c, b) << "variant " << variant;
+    found += static_cast<int>(b.size());
+  }
+  EXPECT_GT(found, 100) << "the rows should spell words often";
+}
+
+// Runs that a block passes over whole only when every word in it is as long
+// as it looks: a line that keeps more bytes than the word before it has is
+// shorter, here of the puzzle's size. The size's word passed over bounds the
+// word out of order after the run, which the lookups then do not find; the
+// initial's last word, after it, they find.
+TEST(CandidateScanTest, ARunPassedOverKeepsTheLengthsOfItsWords) {
+  const tgrid rows = {"AAAAA", "ABABA", "ABABA", "ABABA", "ABABA"};
+  struct Case {
+    const char* name;
+    std::vector<std::string> run;
+  };
+  const std::vector<Case> cases = {
+      {"a count above the length inside the block",
+       {"\x83",
+        "\x84"
+        "bb"}},
+      {"a count above the length first in the block",
+       {"\x82"
+        "c",
+        "\x84"
+        "bb"}},
+      {"a word of the puzzle's size",
+       {"\x84"
+        "b"}},
+  };
+  for (const char* lineBreak : {"\n", "\r\n", "\r"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (lineBreak[0] == '\r' && lineBreak[1] ? ", CR LF" : ""));
+      // A word that lacks its C, then a run long enough for the lines to
+      // take over, then the case's run. The run's lines of five bytes with
+      // CR LF put a CR in the last byte of each block.
+      std::vector<std::string> entries = {
+          "\x80"
+          "aaaaa",
+          "\x82"
+          "cbbbbbb"};
+      entries.insert(entries.end(), 66000,
+                     "\x84"
+                     "bb");
+      const size_t runStart = entries.size();
+      entries.insert(entries.end(), c.run.begin(), c.run.end());
+      // Lines passed over to past the run's block, then the word out of
+      // order, between "aaaaa" and the run's words.
+      size_t bytes = 0;
+      for (size_t e = runStart; e < entries.size(); ++e) {
+        bytes += entries[e].size() + strlen(lineBreak);
+      }
+      while (bytes < 60) {
+        entries.push_back(
+            "\x84"
+            "bbbb");
+        bytes += entries.back().size() + strlen(lineBreak);
+      }
+      entries.push_back(
+          "\x80"
+          "aabbb");
+      // The initial's last word, which a line miscounted would leave out.
+      entries.push_back(
+          "\x81"
+          "bbbb");
+      entries.push_back(
+          "\x80"
+          "b");
+      std::string text;
+      for (const std::string& e : entries) text += e + lineBreak;
+      TDic byLines(false, kNoProgramDir);
+      byLines.Entries = ReadPackedText(text);
+      byLines.RebuildLetterIndex();
+      SortedStringList candidates;
+      ASSERT_TRUE(ScanForCandidates(byLines, rows, 'A', candidates));
+      std::vector<std::string> found;
+      for (int32_t k = 0; k < candidates.Count(); ++k) found.push_back(candidates[k]);
+      const std::vector<std::string> expected = {"AAAAA", "ABBBB"};
+      EXPECT_EQ(found, expected);
+      auto byEntries = DicOfEntries(entries);
+      EXPECT_EQ(CandidatesByLookups(*byEntries, rows), expected);
+    }
   }
 }
 

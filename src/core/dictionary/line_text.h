@@ -122,6 +122,9 @@ class LineText {
   // The text's bytes, breaks and all.
   std::string_view Text() const { return text_; }
 
+  // Where line `index` starts in Text(), for 0 <= index < Count().
+  size_t StartOf(int32_t index) const;
+
   // Where the initials of the lines start.
   const InitialStarts& Initials() const { return initials_; }
 
@@ -148,8 +151,6 @@ class LineText {
   }
 
   const ChunkStarts& BuildChunk(size_t c) const;
-  // Where line `index` starts, for 0 <= index < Count().
-  size_t StartOf(int32_t index) const;
 
   // What keeps the bytes: a buffer, or a mapped file.
   std::shared_ptr<const PodBuffer<char>> buffer_;

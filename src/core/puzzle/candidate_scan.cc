@@ -11,7 +11,9 @@
 
 #include "ascii.h"
 #include "compiler.h"
+#include "line_breaks.h"
 #include "packed_entry.h"
+#include "shared_run_skip.h"
 #include "small_copy.h"
 
 namespace vantrel {
@@ -100,6 +102,7 @@ bool ScanEntries(const EntryList& entries, int32_t begin, int32_t end, char lett
   // stands for them in `greatest`.
   size_t lacking = kNoneLacking;
   bool passedWord = false;  // a word of `size` letters passed over since the last decode
+  int32_t passedInRow = 0;  // entries passed over since the last decode
   // Inlined into both of ForEach's loops, one for each form of the list.
   const auto scanEntry = [&](int32_t i, std::string_view entry) VANTREL_INLINE {
     const size_t shared = std::min<size_t>(FlagByte(entry) & kPrefixMask, length);
@@ -120,8 +123,10 @@ bool ScanEntries(const EntryList& entries, int32_t begin, int32_t end, char lett
     if (shared > lacking && !stopAhead) {
       length = shared + own;
       passedWord |= length == size;
+      ++passedInRow;
       return true;
     }
+    passedInRow = 0;
     if (passedWord) {
       const uint64_t bound = KeyBound(spelled, lacking + 1, size);
       if (bound > greatest || !anyDecoded) greatest = bound;
@@ -164,7 +169,50 @@ bool ScanEntries(const EntryList& entries, int32_t begin, int32_t end, char lett
     }
     return true;
   };
-  entries.ForEach(begin, end, scanEntry);
+  // Entry by entry, until a long run passed over shows that the list is
+  // one to read as lines, with runs passed over 64 bytes at a time. Entry
+  // by entry costs less where runs are short, as in lists of words of all
+  // lengths, whose runs reach thousands of entries.
+  const LineText* const lines = entries.Lines();
+  constexpr int32_t kLongRun = 1 << 16;
+  int32_t i = end;  // where the lines take over
+  size_t at = 0;    // and the byte where line i starts
+  entries.ForEach(begin, end, [&](int32_t index, std::string_view entry) VANTREL_INLINE {
+    if (!scanEntry(index, entry)) return false;
+    if (lines == nullptr || passedInRow < kLongRun) return true;
+    const std::string_view text = lines->Text();
+    const auto lineEnd = static_cast<size_t>(entry.data() + entry.size() - text.data());
+    at = lineEnd < text.size() ? StartAfterBreak(text.data(), text.size(), lineEnd) : lineEnd;
+    i = index + 1;
+    return false;
+  });
+  if (i < end) {
+    const std::string_view text = lines->Text();
+    // Whether the last run was long, as runs of one list tend to be.
+    bool longRuns = true;
+    while (i < end) {
+      if (lacking != kNoneLacking && !stopAhead) {
+        const SharedRunSkip skip =
+            SkipLinesSharingMore(text, at, end - i, lacking, size, length, longRuns);
+        longRuns = skip.lines >= 32;
+        if (skip.lines > 0) {
+          i += skip.lines;
+          at = skip.next;
+          length = skip.length;
+          continue;
+        }
+      }
+      size_t lineEnd = at;
+      if (text.size() - at >= 64) {
+        const BreakMasks m = MasksAt(text.data() + at, 64);
+        lineEnd += m.lf | m.cr ? static_cast<size_t>(std::countr_zero(m.lf | m.cr)) : 64;
+      }
+      while (lineEnd < text.size() && text[lineEnd] != '\n' && text[lineEnd] != '\r') ++lineEnd;
+      if (!scanEntry(i, text.substr(at, lineEnd - at))) break;
+      ++i;
+      at = lineEnd < text.size() ? StartAfterBreak(text.data(), text.size(), lineEnd) : lineEnd;
+    }
+  }
   // A lookup that meets no word to stop at ends at the range's end.
   if (stopAhead) *stop = {stop->word, end, std::string(spelled, length), std::string()};
   return scanned;
