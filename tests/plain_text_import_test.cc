@@ -210,7 +210,7 @@ TEST(PlainTextImportTest, ReportsTheBytesReadAfterEachChunk) {
 TEST(PlainTextImportTest, ChunksShrinkToReportAboutAsOftenAsAsked) {
   TempDir temp;
   std::string text;
-  for (int i = 0; text.size() <= (size_t{3} << 20); ++i)
+  for (int64_t i = 0; text.size() <= (size_t{3} << 20); ++i)
     text += "w" + std::to_string(i * 7919) + "\n";
   for (char& c : text) c = c >= '0' && c <= '9' ? static_cast<char>('a' + (c - '0')) : c;
   const std::string path = temp.Write("text.txt", text);

@@ -74,7 +74,10 @@ const char kTwoSolutions[] = "auasp bapie grtis tlllh wpacn auase bapip\n";
 
 TEST_F(MainWindowTest, BarsAddToTheWindowAndForm1KeepsItsSizeAndPlaces) {
   Create(kTwoSolutions);
-  TForm1 alone(*dic);
+  // A dictionary of its own: each form loads its dictionary on a worker
+  // thread at its first activation, and both may activate in one turn.
+  TDic aloneDic(false, dic->ProgramDir);
+  TForm1 alone(aloneDic);
   alone.show();
   QCoreApplication::processEvents();
   ShowAndActivate();
