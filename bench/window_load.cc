@@ -8,14 +8,8 @@
 //   window_load LIST     (exit 1 when the window does not load it)
 
 #include <QApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QSet>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 
@@ -23,6 +17,7 @@
 #include "main_window.h"
 #include "prompts.h"
 #include "qt_prompts.h"
+#include "window_bench.h"
 
 int main(int argc, char* argv[]) {
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
@@ -33,10 +28,7 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   QTemporaryDir programDir;
-  QFile ini(QDir(programDir.path()).filePath(QStringLiteral("Dic.ini")));
-  if (!ini.open(QIODevice::WriteOnly)) return 1;
-  ini.write("[Files]\nLarge Dictionary=" + QFileInfo(args[1]).absoluteFilePath().toUtf8() + "\n");
-  ini.close();
+  if (!vantrel::NameLargeDictionary(programDir, args[1])) return 1;
 
   vantrel::TDic dic(false, (programDir.path() + "/").toStdString());
   vantrel::MainWindow window(dic);
@@ -44,20 +36,11 @@ int main(int argc, char* argv[]) {
   vantrel::QtPrompts prompts(&form);
   vantrel::InstallPrompts(&prompts);
 
-  // A timer without interval fires at every turn of the event loop.
-  QElapsedTimer clock;
-  qint64 lastTurn = 0;
-  qint64 longestGap = 0;
   QSet<QString> progressTexts;
   QString lastText;
   qint64 lastChange = 0;
   qint64 longestStep = 0;  // between two changes of the status line's progress
-  QTimer turns;
-  turns.setInterval(0);
-  QObject::connect(&turns, &QTimer::timeout, [&] {
-    const qint64 now = clock.nsecsElapsed();
-    longestGap = std::max(longestGap, now - lastTurn);
-    lastTurn = now;
+  vantrel::EventLoopGaps gaps([&](qint64 now) {
     const QString status = window.Status->Search->text();
     if (status != lastText && status.endsWith(QLatin1Char('%'))) {
       if (lastText.endsWith(QLatin1Char('%')))
@@ -67,16 +50,13 @@ int main(int argc, char* argv[]) {
     }
     lastText = status;
   });
-  turns.start();
-  clock.start();
+  gaps.Start();
   window.show();
   window.activateWindow();
-  while (form.StringGrid1->Cell(0, 0).isEmpty() && clock.elapsed() < 120000) {
+  while (form.StringGrid1->Cell(0, 0).isEmpty() && gaps.Elapsed() < 120000) {
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
-  const qint64 total = clock.nsecsElapsed();
-  longestGap = std::max(longestGap, total - lastTurn);
-  turns.stop();
+  const qint64 total = gaps.Stop();
 
   std::fprintf(stderr,
                "window_load: %d words, %lld progress texts, at most %.1f ms apart, the last "
@@ -86,6 +66,6 @@ int main(int argc, char* argv[]) {
                static_cast<double>(total - lastChange) / 1e6);
   if (dic.WordCount == 0) return 1;
   std::printf("%.3f %.1f\n", static_cast<double>(total) / 1e9,
-              static_cast<double>(longestGap) / 1e6);
+              static_cast<double>(gaps.LongestNanoseconds()) / 1e6);
   return 0;
 }

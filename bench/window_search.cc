@@ -7,13 +7,8 @@
 //   window_search DICT ROWS     (exit 1 when the window cannot be set up)
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 
@@ -22,6 +17,7 @@
 #include "puzzle_rows.h"
 #include "qt_prompts.h"
 #include "u_vantrel1.h"
+#include "window_bench.h"
 
 int main(int argc, char* argv[]) {
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
@@ -38,10 +34,7 @@ int main(int argc, char* argv[]) {
   }
   // A program folder of its own, whose settings name DICT.
   QTemporaryDir programDir;
-  QFile ini(QDir(programDir.path()).filePath(QStringLiteral("Dic.ini")));
-  if (!ini.open(QIODevice::WriteOnly)) return 1;
-  ini.write("[Files]\nLarge Dictionary=" + QFileInfo(args[1]).absoluteFilePath().toUtf8() + "\n");
-  ini.close();
+  if (!vantrel::NameLargeDictionary(programDir, args[1])) return 1;
 
   vantrel::TDic dic(false, (programDir.path() + "/").toStdString());
   vantrel::TForm1 form(dic);
@@ -65,29 +58,16 @@ int main(int argc, char* argv[]) {
   form.SearchBtn->setEnabled(true);
   QCoreApplication::processEvents();
 
-  // A timer without interval fires at every turn of the event loop.
-  QElapsedTimer clock;
-  qint64 lastTurn = 0;
-  qint64 longestGap = 0;
-  QTimer turns;
-  turns.setInterval(0);
-  QObject::connect(&turns, &QTimer::timeout, [&] {
-    const qint64 now = clock.nsecsElapsed();
-    longestGap = std::max(longestGap, now - lastTurn);
-    lastTurn = now;
-  });
-  turns.start();
-  clock.start();
+  vantrel::EventLoopGaps gaps;
+  gaps.Start();
   QTest::mouseClick(form.SearchBtn, Qt::LeftButton);
   form.Memo1->viewport()->repaint();
-  const qint64 total = clock.nsecsElapsed();
-  longestGap = std::max(longestGap, total - lastTurn);
-  turns.stop();
+  const qint64 total = gaps.Stop();
 
   const qsizetype shown =
       form.Memo1->toPlainText().split(QLatin1Char('\n')).count(QStringLiteral("Solution!"));
   std::fprintf(stderr, "window_search: %lld solutions shown\n", static_cast<long long>(shown));
   std::printf("%.3f %.1f\n", static_cast<double>(total) / 1e9,
-              static_cast<double>(longestGap) / 1e6);
+              static_cast<double>(gaps.LongestNanoseconds()) / 1e6);
   return 0;
 }
