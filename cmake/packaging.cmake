@@ -29,8 +29,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries come from dpkg-shlibdeps, which reads the programs and the
-# sheet renderer that vantrel-cli loads (Qt's GUI, SVG and print-support
-# libraries among them; Qt's offscreen platform, which the renderer uses, is
+# sheet program that vantrel-cli runs (Qt's GUI, SVG and print-support
+# libraries among them; Qt's offscreen platform, which the sheet uses, is
 # part of its GUI library's package). It cannot see the plugins that Qt
 # loads at run time: without the X11 platform plugin no window opens. The link
 # label opens the about page through xdg-open, and the window asks for Arial

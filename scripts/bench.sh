@@ -18,8 +18,7 @@
 #     tool's solve, and the longest pause of its event loop meanwhile;
 #   - the printed sheet: `vantrel-cli sheet` of 100 puzzles to PDF against a
 #     minimal QPdfWriter loop writing the same pages; and the start of a
-#     command without Qt against the same with the sheet's module (and so
-#     Qt) loaded at start, as if vantrel-cli were linked with it.
+#     command without Qt against the start of bench/limit_solve.
 # Every compared pair must give the same output, and so must the solve and
 # bench/peer_solve.py, the import and `tr | tr | sort -u`, else the script
 # fails.
@@ -480,7 +479,8 @@ check_row window "  its progress shown in the status line" "$load_progress"
 # leaves them out); the PDFs must have the same number of pages.
 cmake -S . -B build-bench-sheet -DCMAKE_BUILD_TYPE=Release -DVANTREL_BENCH=ON -DVANTREL_TESTS=OFF \
   >/dev/null
-cmake --build build-bench-sheet -j "$jobs" --target vantrel-cli limit_sheet_pdf full_dic >/dev/null
+cmake --build build-bench-sheet -j "$jobs" --target vantrel-cli limit_sheet_pdf limit_solve full_dic \
+  >/dev/null
 sheet_bin=build-bench-sheet/bin
 "$sheet_bin/vantrel-cli" generate --seed 7 --count 100 --answers >"$work/book.txt"
 pair "$runs" 60 /dev/null /dev/null \
@@ -491,12 +491,14 @@ pages() { grep -ac '/Type /Page$' "$1"; }
 pages_same=no
 [ "$(pages "$work/book.pdf")" = 200 ] && [ "$(pages "$work/limit.pdf")" = 200 ] && pages_same=yes
 check_row sheet "  200 pages each" "$pages_same"
-# A command without Qt starts as fast as before: preloading the sheet's module
-# makes the loader map and relocate Qt first, which linking it would cost.
-# Both sides start through env, so that its own start weighs on both.
-pair $((runs * 3)) 60 /dev/null /dev/null env "$sheet_bin/vantrel-cli" --version -- \
-  env LD_PRELOAD="$PWD/$sheet_bin/modules/vantrel-sheet.so" "$sheet_bin/vantrel-cli" --version
-pair_row sheet "--version / the same with Qt loaded at start" 0.5 s
+# A command without Qt does not pay for Qt, nor for loading shared libraries:
+# vantrel-cli --version starts and prints its line about as fast as
+# limit_solve, a static program without the C++ runtime, starts and prints
+# its usage line (it has no arguments). Linked with Qt, or dynamically with
+# the C and C++ runtimes, vantrel-cli misses (1.7x for the latter).
+pair $((runs * 3)) 60 /dev/null /dev/null "$sheet_bin/vantrel-cli" --version -- \
+  "$sheet_bin/limit_solve"
+pair_row sheet "--version / limit_solve's start (its usage line)" 1.4 s
 # ---- Puzzles of every size, 3 x 3 to 8 x 8 ----
 # For each size, the solve of the first puzzle that `generate --size N --seed
 # 7` makes and of a dense grid of common letters, over the large list, against

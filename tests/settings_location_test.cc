@@ -10,8 +10,11 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "dic.h"
 #include "file_util.h"
@@ -60,7 +63,21 @@ TEST(SettingsLocationTest, TheProgramsFolderWhileWritableElseTheUsers) {
   EXPECT_EQ(location.besideProgram, install.Program("Dic.ini"));
 }
 
+// The home folder of the current user's line of /etc/passwd, or "".
+std::string HomeInPasswdFile() {
+  std::ifstream file("/etc/passwd");
+  for (std::string line; std::getline(file, line);) {
+    std::vector<std::string> fields;
+    std::istringstream parts(line);
+    for (std::string field; std::getline(parts, field, ':');) fields.push_back(field);
+    if (fields.size() >= 6 && fields[2] == std::to_string(::getuid())) return fields[5];
+  }
+  return "";
+}
+
 TEST(SettingsLocationTest, TheUsersFolderComesFromXdgConfigHomeElseHome) {
+  const std::string passwdHome = HomeInPasswdFile();
+  const std::string passwdConfig = passwdHome.empty() ? "" : passwdHome + "/.config";
   const struct {
     std::optional<std::string> xdgConfigHome;
     std::optional<std::string> home;
@@ -72,6 +89,9 @@ TEST(SettingsLocationTest, TheUsersFolderComesFromXdgConfigHomeElseHome) {
       {"", "/home/u/", "/home/u/.config"},
       // A relative value is not a place; it is ignored.
       {"relative", "/home/u", "/home/u/.config"},
+      // Without HOME, the user's entry in /etc/passwd gives it.
+      {std::nullopt, std::nullopt, passwdConfig},
+      {"relative", "", passwdConfig},
   };
   for (const auto& c : cases) {
     const ScopedEnvironment xdg("XDG_CONFIG_HOME", c.xdgConfigHome);

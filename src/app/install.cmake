@@ -1,10 +1,11 @@
-# cmake --install puts the programs, vantrel-cli's sheet renderer, the
+# cmake --install puts the programs, vantrel-cli's sheet program, the
 # bundled dictionary, the answer words, the word counts, the words kept out of
 # the answers and the about page together in <prefix>/lib/vantrel/, where the
 # programs look for them, with links to both programs in <prefix>/bin/; and under
 # <prefix>/share/ the desktop entry, the icons, the AppStream metadata, the
-# manual pages, the copyright notice and the changelog. The same rules make the
-# Debian package (cmake/packaging.cmake).
+# manual pages, the copyright notice, the changelog and lintian's override for
+# a static vantrel-cli. The same rules make the Debian package
+# (cmake/packaging.cmake).
 include(GNUInstallDirs)
 
 # Not CMAKE_INSTALL_LIBDIR, which is lib/<multiarch> for /usr on Debian: the
@@ -13,8 +14,8 @@ set(VANTREL_INSTALL_DIR lib/vantrel)
 set(VANTREL_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/vantrel)
 
 install(TARGETS Vantrel vantrel-cli RUNTIME DESTINATION ${VANTREL_INSTALL_DIR})
-# The sheet renderer that vantrel-cli loads from its own folder.
-install(TARGETS vantrel-sheet LIBRARY DESTINATION ${VANTREL_INSTALL_DIR}/modules)
+# The sheet program that vantrel-cli runs from its own folder.
+install(TARGETS vantrel-sheet RUNTIME DESTINATION ${VANTREL_INSTALL_DIR}/modules)
 install(FILES ${CMAKE_BINARY_DIR}/bin/Full.Dic ${CMAKE_BINARY_DIR}/bin/answers.txt
               ${CMAKE_BINARY_DIR}/bin/answers-3.txt ${CMAKE_BINARY_DIR}/bin/answers-4.txt
               ${CMAKE_BINARY_DIR}/bin/answers-6.txt ${CMAKE_BINARY_DIR}/bin/answers-7.txt
@@ -32,6 +33,13 @@ file(MAKE_DIRECTORY ${links})
 file(CREATE_LINK ${bin_to_programs}/Vantrel ${links}/vantrel SYMBOLIC)
 file(CREATE_LINK ${bin_to_programs}/vantrel-cli ${links}/vantrel-cli SYMBOLIC)
 install(FILES ${links}/vantrel ${links}/vantrel-cli DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# Why lintian's check against static programs does not apply to vantrel-cli
+# (packaging/lintian-overrides), where the build links it statically.
+if(VANTREL_CLI_STATIC)
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME vantrel)
+endif()
 
 # The desktop entry starts "vantrel" from the PATH.
 install(FILES vantrel.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

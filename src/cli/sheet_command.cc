@@ -1,6 +1,5 @@
 #include "sheet_command.h"
 
-#include <dlfcn.h>
 #include <unistd.h>
 
 #include <iostream>
@@ -13,8 +12,9 @@
 #include "file_util.h"
 #include "file_writer.h"
 #include "page_file_names.h"
-#include "sheet_module.h"
+#include "sheet_program.h"
 #include "sheet_record.h"
+#include "sheet_renderer.h"
 #include "sheet_title.h"
 #include "usage_error.h"
 
@@ -85,7 +85,8 @@ class LazyDictionary {
 
   TDic& Get() {
     if (!dic_) {
-      dic_ = std::make_unique<TDic>(false);
+      // Dic.ini and the bundled dictionary are vantrel-cli's.
+      dic_ = std::make_unique<TDic>(false, CliFolderOfSheet(ProgramDirectory()));
       dic_->AcceptStreams = true;
       if (file_) {
         dic_->OpenDictionary(*file_);
@@ -137,16 +138,6 @@ std::vector<SheetPuzzle> ReadPuzzles(const SheetArguments& args, LazyDictionary&
   return puzzles;
 }
 
-RenderSheetEntry LoadRenderer() {
-  const std::string module = ProgramDirectory() + kSheetModuleFile;
-  void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (handle == nullptr)
-    throw std::runtime_error(std::string("cannot load the sheet renderer: ") + dlerror());
-  void* entry = dlsym(handle, kSheetModuleEntry);
-  if (entry == nullptr) throw std::runtime_error(module + " has no " + kSheetModuleEntry);
-  return reinterpret_cast<RenderSheetEntry>(entry);
-}
-
 }  // namespace
 
 int SheetCommand(const std::vector<std::string>& args) {
@@ -162,22 +153,17 @@ int SheetCommand(const std::vector<std::string>& args) {
   if (!format) throw UsageError{"-o needs a name ending in .pdf, .svg or .png, not " + output};
 
   LazyDictionary dictionary(parsed.dictionary);
-  SheetRequest request;
   int64_t badLines = 0;
-  request.puzzles = ReadPuzzles(parsed, dictionary, badLines);
-  const int count = static_cast<int>(request.puzzles.size());
+  std::vector<SheetPuzzle> puzzles = ReadPuzzles(parsed, dictionary, badLines);
+  const int count = static_cast<int>(puzzles.size());
   for (int i = 0; i < count; ++i) {
-    SheetPuzzle& puzzle = request.puzzles[i];
+    SheetPuzzle& puzzle = puzzles[i];
     puzzle.title = SheetTitle(parsed.title, puzzle.title, i + 1, count);
   }
-  request.options = parsed.options;
-  request.format = *format;
-  request.title = parsed.title.empty() ? (count == 1 ? request.puzzles[0].title : "Vantrel puzzles")
-                                       : parsed.title;
+  const std::string title =
+      parsed.title.empty() ? (count == 1 ? puzzles[0].title : "Vantrel puzzles") : parsed.title;
 
-  SheetRendering rendering;
-  LoadRenderer()(request, rendering);
-  if (rendering.files.empty()) throw std::runtime_error(rendering.error);
+  const RenderedSheet rendering = RenderSheetFiles(puzzles, parsed.options, *format, title);
   if (rendering.perPage < parsed.options.perPage) {
     std::cerr << "vantrel-cli: " << rendering.perPage
               << (rendering.perPage == 1 ? " puzzle" : " puzzles")

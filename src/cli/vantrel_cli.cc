@@ -1,13 +1,11 @@
 // vantrel-cli: opens, converts and queries dictionaries and solves the puzzle,
 // over the same core as the window, asking no questions.
 
-#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <cstring>
 #include <exception>
 #include <future>
 #include <iostream>
@@ -18,9 +16,10 @@
 
 #include "answer_list.h"
 #include "ascii.h"
-#include "checked_output.h"
 #include "cli_prompts.h"
+#include "cli_usage.h"
 #include "collection_file.h"
+#include "command_main.h"
 #include "dic.h"
 #include "file_util.h"
 #include "level_maker.h"
@@ -31,7 +30,7 @@
 #include "puzzle_maker.h"
 #include "puzzle_rows.h"
 #include "puzzle_setter.h"
-#include "sheet_command.h"
+#include "sheet_program.h"
 #include "solver.h"
 #include "usage_error.h"
 #include "utf8_text.h"
@@ -42,57 +41,8 @@
 namespace vantrel {
 namespace {
 
-constexpr const char* kUsage =
-    "usage: vantrel-cli solve [--dict FILE] [--rows R1,R2,...,RN]\n"
-    "       vantrel-cli pack SOURCE DEST [--force]\n"
-    "       vantrel-cli lookup DICT WORD...\n"
-    "       vantrel-cli info DICT\n"
-    "       vantrel-cli generate [--dict FILE] [--words FILE] [--size N] [--seed N]\n"
-    "                            [--count N] [--level easy|medium|hard] [--answers]\n"
-    "                            [--jobs N]\n"
-    "       vantrel-cli make WORD... [--clue TEXT] [--title TEXT] [--seed N] [--dict FILE]\n"
-    "                            [--allow-several]\n"
-    "       vantrel-cli sheet [FILE|-] [--rows ROWS] [-o OUT] [--paper a4|letter]\n"
-    "                         [--per-page 1|2|4] [--large] [--no-key] [--title TEXT]\n"
-    "                         [--dict FILE]\n"
-    "       vantrel-cli --help | --version\n"
-    "\n"
-    "solve   prints the words that the puzzle rows spell, their count and every\n"
-    "        solution; without --dict it opens the \"Large Dictionary\" of Dic.ini\n"
-    "        beside the program (or in $XDG_CONFIG_HOME/vantrel, ~/.config/vantrel\n"
-    "        by default, when that folder cannot be written); --rows gives N rows\n"
-    "        of N capitals A to Z, N from 3 to 8 (default: the built-in 5 x 5 puzzle)\n"
-    "pack    opens SOURCE (packed or plain text) and writes DEST: a word list when\n"
-    "        DEST ends in .txt, else a packed dictionary; --force replaces DEST\n"
-    "lookup  prints each WORD, a tab and either yes, a tab and its flags 6, 5 and\n"
-    "        4 as digits, or no; exits 1 unless every word is found\n"
-    "info    prints the word count, the longest length, the flag counts and the\n"
-    "        start of each initial in the entries\n"
-    "generate prints --count puzzles (default 1) of --size N x N (3 to 8, default\n"
-    "        5) with one solution each, one per line as R1,R2,...,RN, made from the\n"
-    "        answer words of --words (else answers.txt beside the program, for\n"
-    "        other sizes answers-N.txt; the hard level adds answers-scowl50.txt),\n"
-    "        less those of profane.txt, over the dictionary as solve opens it;\n"
-    "        --level keeps those of one difficulty;\n"
-    "        --answers prints collection lines: the rows, a tab, the N words, a\n"
-    "        tab, the candidate count, two tabs, level=LEVEL, a tab, solutions=1;\n"
-    "        without --seed a random seed is printed on standard error; --jobs\n"
-    "        checks the draws on N threads (default: one for each core), which\n"
-    "        changes nothing that is printed\n"
-    "make    makes a puzzle of the WORDs (N words of N letters, 3 to 8, with\n"
-    "        different initials) and prints its collection line when it has one\n"
-    "        solution; else prints the other solutions and the swaps that make it\n"
-    "        unique on standard error and exits 1, or with --allow-several prints\n"
-    "        the line all the same\n"
-    "sheet   writes the puzzles of a collection (FILE, or standard input), or of\n"
-    "        --rows, with their answer keys after them, to OUT: one PDF, or one SVG\n"
-    "        or PNG (300 dpi) a page, OUT-1.svg, OUT-2.svg, ...; a puzzle without\n"
-    "        its answer gets every solution from the dictionary as solve opens it\n";
-
-constexpr int kFailed = 1;
 // The most threads --jobs asks for.
 constexpr int kMaxJobs = 1024;
-constexpr int kBadUsage = 2;
 
 // A dictionary for a command: `file` when the command line names one, else
 // the settings' "Large Dictionary". Names on the command line may be any
@@ -518,42 +468,11 @@ int Run(const std::vector<std::string>& args) {
   if (command == "info") return Info(rest);
   if (command == "generate") return Generate(rest);
   if (command == "make") return Make(rest);
-  if (command == "sheet") return SheetCommand(rest);
+  if (command == "sheet") RunSheetProgram(rest);
   throw UsageError{"unknown command " + command};
-}
-
-// The command's exit status; its errors go to standard error.
-int RunReporting(const std::vector<std::string>& args) {
-  try {
-    return Run(args);
-  } catch (const UsageError& error) {
-    if (!error.message.empty()) std::cerr << "vantrel-cli: " << error.message << "\n";
-    std::cerr << kUsage;
-    return kBadUsage;
-  } catch (const std::exception& error) {
-    // A file error, or a message that the window would have shown.
-    std::cerr << "vantrel-cli: " << error.what() << "\n";
-    return kFailed;
-  }
 }
 
 }  // namespace
 }  // namespace vantrel
 
-int main(int argc, char** argv) {
-  // Past a file-size limit (ulimit -f) a write then fails with EFBIG, for
-  // standard output as for a saved file, instead of killing the process.
-  // SIGPIPE keeps its effect: a reader that goes away ends the tool quietly.
-  ::signal(SIGXFSZ, SIG_IGN);
-  // Output that cannot be written (a full disk, /dev/full) is reported and
-  // fails the command, as coreutils do.
-  vantrel::CheckedOutput output(STDOUT_FILENO);
-  std::streambuf* const console = std::cout.rdbuf(&output);
-  int status = vantrel::RunReporting(std::vector<std::string>(argv + 1, argv + argc));
-  std::cout.rdbuf(console);
-  if (!output.Finish()) {
-    std::cerr << "vantrel-cli: write error: " << std::strerror(output.Error()) << "\n";
-    status = vantrel::kFailed;
-  }
-  return status;
-}
+int main(int argc, char** argv) { return vantrel::CommandMain(argc, argv, vantrel::Run); }

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "file_util.h"
@@ -22,10 +23,10 @@ const char kCollection[] =
 
 class SheetCliTest : public testing::Test {
  protected:
-  // Runs vantrel-cli in the test's folder with `args` (shell words); its
-  // standard error goes to the file "err".
-  int Run(const std::string& args) {
-    const std::string command = "cd " + dir.Dir() + " && " + kCli + " " + args + " 2>err";
+  // Runs vantrel-cli (or `program`) in the test's folder with `args` (shell
+  // words); its standard error goes to the file "err".
+  int Run(const std::string& args, const std::string& program = kCli) {
+    const std::string command = "cd " + dir.Dir() + " && " + program + " " + args + " 2>err";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -111,6 +112,19 @@ TEST_F(SheetCliTest, BadArgumentsPrintTheUsage) {
     EXPECT_EQ(Run(args), 2) << args;
     EXPECT_NE(dir.Read("err").find("usage:"), std::string::npos) << args;
   }
+  EXPECT_EQ(dir.Names(), std::set<std::string>({"c.txt", "err"}));
+}
+
+TEST_F(SheetCliTest, WithoutItsSheetProgramTheCommandFailsAndSaysWhy) {
+  // vantrel-cli alone in a folder, with no modules folder beside it.
+  TempDir lone;
+  std::filesystem::copy_file(kCli, lone.Path("vantrel-cli"));
+  std::filesystem::permissions(lone.Path("vantrel-cli"), std::filesystem::perms::owner_all);
+  dir.Write("c.txt", kCollection);
+  EXPECT_EQ(Run("sheet c.txt -o a.pdf", lone.Path("vantrel-cli")), 1);
+  EXPECT_EQ(dir.Read("err"),
+            "vantrel-cli: cannot load the sheet renderer: " + lone.Path("modules/vantrel-sheet") +
+                ": No such file or directory\n");
   EXPECT_EQ(dir.Names(), std::set<std::string>({"c.txt", "err"}));
 }
 

@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "file_util.h"
 
@@ -24,11 +26,39 @@ std::string Environment(const char* name) {
   return value ? value : "";
 }
 
+// The home folder of the real user's entry in /etc/passwd, read from the file
+// itself: the C library's lookup also asks the other sources that
+// nsswitch.conf names (systemd, LDAP) through shared modules, which a
+// statically linked program such as vantrel-cli cannot load safely (a user
+// missing from the file crashed it). "" for a user missing from the file.
+std::string HomeOfPasswdEntry() {
+  FILE* file = std::fopen("/etc/passwd", "re");
+  if (file == nullptr) return "";
+  const uid_t uid = ::getuid();
+  std::string home;
+  std::vector<char> buffer(1024);
+  passwd entry;
+  passwd* read = nullptr;
+  for (;;) {
+    const int error = ::fgetpwent_r(file, &entry, buffer.data(), buffer.size(), &read);
+    if (error == ERANGE) {
+      buffer.resize(buffer.size() * 2);  // the same entry is read again
+      continue;
+    }
+    if (error != 0 || read == nullptr) break;
+    if (entry.pw_uid == uid) {
+      home = entry.pw_dir ? entry.pw_dir : "";
+      break;
+    }
+  }
+  std::fclose(file);
+  return home;
+}
+
 std::string HomeFolder() {
   std::string home = Environment("HOME");
   if (!home.empty()) return home;
-  const passwd* user = ::getpwuid(::getuid());
-  return user && user->pw_dir ? user->pw_dir : "";
+  return HomeOfPasswdEntry();
 }
 
 // access() answers for the real user, who runs the program, and so also

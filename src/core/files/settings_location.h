@@ -22,8 +22,8 @@ struct SettingsLocation {
 SettingsLocation LocateSettings(const std::string& programDir);
 
 // $XDG_CONFIG_HOME when it is an absolute path, else HOME/.config, HOME from
-// the environment or, when unset or empty, from the user database. "" when
-// none of them gives a folder.
+// the environment or, when unset or empty, from the user's entry in
+// /etc/passwd. "" when none of them gives a folder.
 std::string UserConfigFolder();
 
 // Creates the folders that hold the user's settings file `location.file`,
