@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "compiler.h"
@@ -354,7 +355,13 @@ class Search {
           return 0;
         }
       }
-      const int64_t entered = acceptances_;
+      // What the levels from here on accepted last before this visit, put
+      // back where the visit accepts nothing: meanwhile they start unset, so
+      // that at its end they tell what the visit accepted.
+      LastAccepted before;
+      if constexpr (kLevel > 0) {
+        for (int n = kLevel; n < N; ++n) before[n] = std::exchange(last_[n], -1);
+      }
 
       Run<N>& run = runs_[kLevel];
       FindAccepted(run, used);
@@ -372,20 +379,24 @@ class Search {
           if (const uint32_t below = Visit<kLevel + 1>(used | taken); below != 0) {
             live.push_back({run.first + k, below});
           }
-          if (stopped_) return 1;
+          if (stopped_) {
+            KeepUnsetFrom<kLevel>(before);
+            return 1;
+          }
         }
       }
       if constexpr (kLevel == 0) {
         return live.empty() ? 0 : 1;
       } else {
-        if (acceptances_ == entered) {
+        // A visit that accepted nothing at its own level accepted nothing below.
+        if (last_[kLevel] < 0) {
+          KeepUnsetFrom<kLevel>(before);
           states_.Remember(key, SolvedStates<N>::kNothingAccepted);
           return 0;
         }
         Record& record = records_.emplace_back();
-        for (int n = 0; n < N; ++n) {
-          record.last[n] = n >= kLevel && when_[n] > entered ? last_[n] : -1;
-        }
+        for (int n = 0; n < N; ++n) record.last[n] = n >= kLevel ? last_[n] : -1;
+        KeepUnsetFrom<kLevel>(before);
         record.first = static_cast<uint32_t>(branches_.size());
         record.count = static_cast<uint32_t>(live.size());
         branches_.insert(branches_.end(), live.begin(), live.end());
@@ -429,7 +440,7 @@ class Search {
   template <int kLevel>
   VANTREL_INLINE void AcceptLast(const Record& record) {
     for (int n = kLevel; n < N; ++n) {
-      if (record.last[n] >= 0) Accept(n, record.last[n]);
+      if (record.last[n] >= 0) last_[n] = record.last[n];
     }
   }
 
@@ -439,12 +450,25 @@ class Search {
     return none;
   }
 
+  // Sets what the levels from kLevel on accepted last to `before` where the
+  // visit that saved it accepted nothing.
+  template <int kLevel>
+  VANTREL_INLINE void KeepUnsetFrom(const LastAccepted& before) {
+    if constexpr (kLevel > 0) {
+      for (int n = kLevel; n < N; ++n) {
+        if (last_[n] < 0) last_[n] = before[n];
+      }
+    }
+  }
+
   // Every visit below the first level follows an acceptance, so polling the
   // stop request here bounds the work done after it.
   void Accept(int level, int32_t index) {
     last_[level] = index;
-    when_[level] = ++acceptances_;
-    if (acceptances_ % kAcceptancesPerPoll == 0 && StopRequested()) stopped_ = true;
+    if (--untilPoll_ == 0) {
+      untilPoll_ = kAcceptancesPerPoll;
+      if (StopRequested()) stopped_ = true;
+    }
   }
 
   bool StopRequested() const { return stop_ != nullptr && stop_->Requested(); }
@@ -488,11 +512,12 @@ class Search {
   Sink& sink_;
   const SearchStop* stop_;
   std::array<Run<N>, N> runs_;
-  // At a block, the candidates of its levels.
+  // For each level, the candidate it accepted last, -1 for none: at a block,
+  // the block's. Within a visit, the levels from the visit's own on hold
+  // only what the visit accepted.
   LastAccepted last_ = Unset();
-  // When each entry of `last_` was set, counted in acceptances.
-  std::array<int64_t, N> when_{};
-  int64_t acceptances_ = 0;
+  // Acceptances left until the next poll of the stop request.
+  int64_t untilPoll_ = kAcceptancesPerPoll;
   SolvedStates<N> states_;
   std::vector<Record> records_;
   std::vector<Branch> branches_;
