@@ -36,8 +36,20 @@ class LineScan {
   // Takes the whole text, text[0, size), and ends it; false as for Feed.
   bool Finish(const char* text, size_t size);
 
+  // The same for a scan that took nothing yet, of a text that ends at its
+  // first byte 0, or at `size` when there is none. Scanned() then tells
+  // where it ended.
+  bool FinishAtZero(const char* text, size_t size);
+
+  // The bytes of the text scanned: once finished, its length.
+  size_t Scanned() const { return state_.scanned; }
+
   int32_t Count() const { return static_cast<int32_t>(state_.count); }
   std::vector<uint32_t> TakeChunkStarts() { return std::move(chunkStarts_); }
+
+  // A scan of the initials passes over this many bytes at a time where no
+  // line among them starts an initial or a chunk.
+  static constexpr size_t kStretch = 1024;
 
  private:
   // Where the scan is, kept in a local while it runs: any byte written
@@ -67,11 +79,13 @@ class LineScan {
   // bytes are there.
   template <Gather kGather>
   bool Block(State& s, const char* text, size_t n, size_t size);
-  // Scans every block that can be scanned before more arrives.
-  template <Gather kGather>
-  bool Blocks(State& s, const char* text, size_t size);
+  // Scans every block that can be scanned before more arrives, with
+  // vectors of kVectorBytes where it passes over a stretch. A text that ends
+  // at a 0 (see FinishAtZero) gets `size` cut there.
+  template <Gather kGather, size_t kVectorBytes>
+  bool Blocks(State& s, const char* text, size_t& size);
   // Scans the rest of a text that ends at `size`.
-  template <Gather kGather>
+  template <Gather kGather, size_t kVectorBytes>
   bool End(State& s, const char* text, size_t size);
   // Gives the summary the length of the word of the line from `start` to
   // `next`, where the line after it starts.
@@ -80,6 +94,7 @@ class LineScan {
   EntrySummary* summary_ = nullptr;
   InitialStarts* initials_ = nullptr;
   int64_t maxEntries_;
+  bool endAtZero_ = false;
   State state_;
   std::vector<uint32_t> chunkStarts_;
 };
