@@ -129,7 +129,7 @@ VANTREL_INLINE inline bool HasGapAbove(uint64_t starts, int64_t gap) {
 
 #if defined(__GNUC__)
 #define VANTREL_PASSES_STRETCHES 1
-// For a scan of the initials, the kStretch bytes at `p`, with the byte before
+// For a scan of the initials, the kBytes bytes at `p`, with the byte before
 // them at p[-1], in one pass without masks: how many lines start among them,
 // whether any of those may start an initial, and whether any byte is a 0.
 // A line starts after an LF, and after a CR that no LF follows: for "a\r\nb"
@@ -149,23 +149,24 @@ struct Stretch {
   bool hasZero;
 };
 
-template <size_t kVectorBytes>
+template <size_t kVectorBytes, size_t kBytes>
 VANTREL_INLINE inline Stretch StretchAt(const char* p) {
   typedef uint8_t Bytes __attribute__((vector_size(kVectorBytes)));
   constexpr size_t kWords = kVectorBytes / 8;
-  static_assert(LineScan::kStretch % kVectorBytes == 0 && LineScan::kStretch / kVectorBytes < 256);
+  static_assert(kBytes % kVectorBytes == 0 && kBytes / kVectorBytes < 256);
   Bytes counts{}, heads{};
   Bytes least = ~Bytes{};  // the least byte seen, 0 only where a byte was
   // Four vectors a round: the loop's own steps cost less.
 #pragma GCC unroll 4
-  for (size_t i = 0; i < LineScan::kStretch; i += kVectorBytes) {
+  for (size_t i = 0; i < kBytes; i += kVectorBytes) {
     Bytes x, before;
     std::memcpy(&x, p + i, sizeof x);
     std::memcpy(&before, p + i - 1, sizeof before);
     const Bytes afterLf = reinterpret_cast<Bytes>(before == '\n');
     const Bytes afterCr = reinterpret_cast<Bytes>(before == '\r');
-    counts -= afterLf | (afterCr & ~reinterpret_cast<Bytes>(x == '\n'));
-    heads |= (afterLf | afterCr) & reinterpret_cast<Bytes>((x & kPrefixMask) == 0);
+    const Bytes start = afterLf | (afterCr & ~reinterpret_cast<Bytes>(x == '\n'));
+    counts -= start;
+    heads |= start & reinterpret_cast<Bytes>((x & kPrefixMask) == 0);
     least = least < x ? least : x;
   }
   const Bytes zeros = reinterpret_cast<Bytes>(least == 0);
@@ -262,6 +263,23 @@ VANTREL_INLINE inline bool LineScan::Block(State& s, const char* text, size_t n,
   return true;
 }
 
+#if defined(VANTREL_PASSES_STRETCHES)
+template <size_t kBytes, size_t kVectorBytes>
+VANTREL_INLINE inline bool LineScan::PassOver(State& s, const char* text) {
+  const char* const p = text + s.scanned;
+  const Stretch stretch = StretchAt<kVectorBytes, kBytes>(p);
+  if ((endAtZero_ && stretch.hasZero) || stretch.mayStartInitial ||
+      s.count + stretch.lines > s.nextChunk || s.count + stretch.lines > maxEntries_) {
+    return false;
+  }
+  s.count += stretch.lines;
+  initials_->AddCounted(stretch.lines);
+  s.before = {p[kBytes - 1] == '\r', p[kBytes - 1] == '\n'};
+  s.scanned += kBytes;
+  return true;
+}
+#endif
+
 template <LineScan::Gather kGather, size_t kVectorBytes>
 VANTREL_INLINE inline bool LineScan::Blocks(State& s, const char* text, size_t& size) {
   // A block is scanned once the byte after it is there: a line that starts
@@ -270,21 +288,10 @@ VANTREL_INLINE inline bool LineScan::Blocks(State& s, const char* text, size_t& 
     if (s.scanned % kStretch == 0) {
       const size_t left = size - s.scanned;
 #if defined(VANTREL_PASSES_STRETCHES)
+      // Most stretches only add to the count of a scan of the initials.
       if constexpr (kGather == Gather::kInitials) {
-        // Most stretches only add to the count: they start no initial and
-        // no chunk. The rest, and the first, go block by block.
-        if (s.scanned > 0 && left > kStretch) {
-          const char* const p = text + s.scanned;
-          const Stretch stretch = StretchAt<kVectorBytes>(p);
-          const bool ends = endAtZero_ && stretch.hasZero;
-          if (!ends && !stretch.mayStartInitial && s.count + stretch.lines <= s.nextChunk &&
-              s.count + stretch.lines <= maxEntries_) {
-            s.count += stretch.lines;
-            initials_->AddCounted(stretch.lines);
-            s.before = {p[kStretch - 1] == '\r', p[kStretch - 1] == '\n'};
-            s.scanned += kStretch;
-            continue;
-          }
+        if (s.scanned > 0 && left > kStretch && PassOver<kStretch, kVectorBytes>(s, text)) {
+          continue;
         }
       }
 #endif
@@ -297,6 +304,12 @@ VANTREL_INLINE inline bool LineScan::Blocks(State& s, const char* text, size_t& 
         }
       }
     }
+#if defined(VANTREL_PASSES_STRETCHES)
+    // So do most blocks of a stretch where an initial or a chunk starts.
+    if constexpr (kGather == Gather::kInitials) {
+      if (s.scanned > 0 && PassOver<64, kVectorBytes>(s, text)) continue;
+    }
+#endif
     if (!Block<kGather>(s, text, 64, size)) return false;
     s.scanned += 64;
   }
@@ -321,30 +334,35 @@ VANTREL_INLINE inline bool LineScan::End(State& s, const char* text, size_t size
   return true;
 }
 
-// The one body of every copy, with vectors of `vectorBytes`.
-#define VANTREL_SCAN_BODY(vectorBytes)                                                     \
-  State s = state_;                                                                        \
-  bool taken;                                                                              \
-  if (finish) {                                                                            \
-    taken = summary_ != nullptr    ? End<Gather::kSummary, vectorBytes>(s, text, size)     \
-            : initials_ != nullptr ? End<Gather::kInitials, vectorBytes>(s, text, size)    \
-                                   : End<Gather::kCount, vectorBytes>(s, text, size);      \
-  } else {                                                                                 \
-    taken = summary_ != nullptr    ? Blocks<Gather::kSummary, vectorBytes>(s, text, size)  \
-            : initials_ != nullptr ? Blocks<Gather::kInitials, vectorBytes>(s, text, size) \
-                                   : Blocks<Gather::kCount, vectorBytes>(s, text, size);   \
-  }                                                                                        \
-  state_ = s;                                                                              \
+// The one body of every copy.
+template <size_t kVectorBytes>
+VANTREL_INLINE inline bool LineScan::ScanWith(bool finish, const char* text, size_t size) {
+  State s = state_;
+  bool taken;
+  if (finish) {
+    taken = summary_ != nullptr    ? End<Gather::kSummary, kVectorBytes>(s, text, size)
+            : initials_ != nullptr ? End<Gather::kInitials, kVectorBytes>(s, text, size)
+                                   : End<Gather::kCount, kVectorBytes>(s, text, size);
+  } else {
+    taken = summary_ != nullptr    ? Blocks<Gather::kSummary, kVectorBytes>(s, text, size)
+            : initials_ != nullptr ? Blocks<Gather::kInitials, kVectorBytes>(s, text, size)
+                                   : Blocks<Gather::kCount, kVectorBytes>(s, text, size);
+  }
+  state_ = s;
   return taken;
+}
 
-bool LineScan::Scan(bool finish, const char* text, size_t size){VANTREL_SCAN_BODY(16)}
+bool LineScan::Scan(bool finish, const char* text, size_t size) {
+  return ScanWith<16>(finish, text, size);
+}
 
-VANTREL_TARGET_POPCNT
-    bool LineScan::ScanWithPopcnt(bool finish, const char* text, size_t size){VANTREL_SCAN_BODY(16)}
+VANTREL_TARGET_POPCNT bool LineScan::ScanWithPopcnt(bool finish, const char* text, size_t size) {
+  return ScanWith<16>(finish, text, size);
+}
 
-VANTREL_TARGET_V3
-    bool LineScan::ScanForV3(bool finish, const char* text, size_t size){VANTREL_SCAN_BODY(32)}
-#undef VANTREL_SCAN_BODY
+VANTREL_TARGET_V3 bool LineScan::ScanForV3(bool finish, const char* text, size_t size) {
+  return ScanWith<32>(finish, text, size);
+}
 
 LineScan::ScanCopy LineScan::PickScan() {
 #if defined(VANTREL_PICKS_TARGET)

@@ -66,8 +66,11 @@ class LineScan {
   // What a scan gathers besides the count and the chunks.
   enum class Gather { kCount, kInitials, kSummary };
 
-  // Feed, or Finish when `finish`, in a copy for each kind of processor
-  // (see line_scan.cc).
+  // Feed, or Finish when `finish`, with vectors of kVectorBytes where a scan
+  // of the initials passes over stretches; inlined into a copy for each kind
+  // of processor (see line_scan.cc).
+  template <size_t kVectorBytes>
+  bool ScanWith(bool finish, const char* text, size_t size);
   bool Scan(bool finish, const char* text, size_t size);
   bool ScanWithPopcnt(bool finish, const char* text, size_t size);
   bool ScanForV3(bool finish, const char* text, size_t size);
@@ -79,6 +82,11 @@ class LineScan {
   // bytes are there.
   template <Gather kGather>
   bool Block(State& s, const char* text, size_t n, size_t size);
+  // For a scan of the initials: adds the lines of the kBytes at s.scanned
+  // to the count, and moves past them, when none of them may start an
+  // initial or a chunk and, for a text that ends at a 0, none is a 0.
+  template <size_t kBytes, size_t kVectorBytes>
+  bool PassOver(State& s, const char* text);
   // Scans every block that can be scanned before more arrives, with
   // vectors of kVectorBytes where it passes over a stretch. A text that ends
   // at a 0 (see FinishAtZero) gets `size` cut there.
