@@ -17,13 +17,16 @@ class InitialStarts;
 // InitialStarts, what it would take from the lines one by one. It works on
 // masks of 64 bytes at a time: the counts come from the masks of the lines'
 // first bytes, and only lines that may start an initial, or that may be
-// longer than the longest so far, are looked at one by one.
+// longer than the longest so far, are looked at one by one. A scan of the
+// initials first tries a whole stretch of kStretch bytes, then each block of
+// a stretch it cannot pass over, with byte compares alone: most of a list
+// only adds to the count.
 class LineScan {
  public:
   // `summary` may be null; the scan then only counts.
   LineScan(EntrySummary* summary, int64_t maxEntries)
       : summary_(summary), maxEntries_(maxEntries) {}
-  // Gathers only where the initials start, which costs a third of the
+  // Gathers only where the initials start, which costs a sixth of the
   // whole summary: the flags and lengths of the lines are not looked at.
   LineScan(InitialStarts* initials, int64_t maxEntries)
       : initials_(initials), maxEntries_(maxEntries) {}
