@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -114,6 +115,23 @@ TEST(EntryListTest, AListThatKeepsLinesReadsAndChangesAsAnyOther) {
         list->ForEach(begin, end, [&](int32_t i, std::string_view entry) {
           EXPECT_EQ(i, next++);
           EXPECT_EQ(entry, expected[i]) << what << " entry " << i;
+          return true;
+        });
+        EXPECT_EQ(next, end) << what;
+      }
+    }
+
+    // A long run from inside a chunk not worked out yet finds its first
+    // line by counting the line starts before it: from every place near
+    // either end of a chunk.
+    for (int32_t offset = 1; offset < 300; ++offset) {
+      for (const int32_t begin : {chunk + offset, 2 * chunk - offset}) {
+        const EntryList fresh = unread;
+        const int32_t end = std::min(begin + LineText::kShortRun + 1, fresh.Count());
+        int32_t next = begin;
+        fresh.ForEach(begin, end, [&](int32_t i, std::string_view entry) {
+          EXPECT_EQ(i, next++);
+          EXPECT_EQ(entry, expected[i]) << what << " entry " << i << " of a run from " << begin;
           return true;
         });
         EXPECT_EQ(next, end) << what;

@@ -1,9 +1,12 @@
 #include "line_scan.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
+#include "check.h"
 #include "compiler.h"
 #include "entry_summary.h"
 #include "line_breaks.h"
@@ -124,38 +127,64 @@ VANTREL_INLINE inline bool HasGapAbove(uint64_t starts, int64_t gap) {
   return run != 0;
 }
 
-#if defined(__SSE2__)
-// For a scan of the initials, the 64 bytes at `p`, with the byte before
-// them at p[-1], in one step without masks: how many lines start among
-// them, and whether any of those may start an initial (its first byte has a
-// shared count of 0 and is no break, which a well-formed list has about 26
-// of). Each compare gives 0xFF (-1) per byte where it holds, so subtracting
-// it counts; the sum of absolute differences from 0 adds the 16 byte counts
-// up. A line starts after an LF, and after a CR that no LF follows: for
-// "a\r\nb" the byte 'b' (after the LF) starts one and the LF does not.
-struct QuickBlock {
+#if defined(__GNUC__)
+#define VANTREL_PASSES_STRETCHES 1
+// For a scan of the initials, the kBytes bytes at `p`, with the byte before
+// them at p[-1], in one pass without masks: how many lines start among them,
+// whether any of those may start an initial, and whether any byte is a 0.
+// A line starts after an LF, and after a CR that no LF follows: for "a\r\nb"
+// the byte 'b' (after the LF) starts one and the LF does not. A line may
+// start an initial when its first byte has a shared count of 0, which a well
+// formed list has about 26 of; such a byte is no break (CR and LF have
+// counts of 13 and 10).
+//
+// The vectors are the compiler's own, of kVectorBytes: 16 for SSE2, 32 for
+// AVX2, whose copy of the scan asks for them (wider vectors than the
+// processor has would be taken apart byte by byte). Each compare gives 0xFF
+// (-1) per byte where it holds, so subtracting it counts; a byte's count
+// stays below 256.
+struct Stretch {
   int lines;
   bool mayStartInitial;
+  bool hasZero;
 };
 
-VANTREL_INLINE inline QuickBlock QuickBlockAt(const char* p) {
-  const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
-  const __m128i prefix = _mm_set1_epi8(static_cast<char>(kPrefixMask));
-  const __m128i zero = _mm_setzero_si128();
-  __m128i counts = zero, heads = zero;
-  for (int i = 0; i < 64; i += 16) {
-    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-    const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i - 1));
-    const __m128i isLf = _mm_cmpeq_epi8(x, lf), isCr = _mm_cmpeq_epi8(x, cr);
-    const __m128i start = _mm_or_si128(_mm_cmpeq_epi8(before, lf),
-                                       _mm_andnot_si128(isLf, _mm_cmpeq_epi8(before, cr)));
-    counts = _mm_sub_epi8(counts, start);
-    const __m128i shareNothing = _mm_cmpeq_epi8(_mm_and_si128(x, prefix), zero);
-    heads = _mm_or_si128(
-        heads, _mm_and_si128(_mm_andnot_si128(_mm_or_si128(isLf, isCr), start), shareNothing));
+template <size_t kVectorBytes, size_t kBytes>
+VANTREL_INLINE inline Stretch StretchAt(const char* p) {
+  typedef uint8_t Bytes __attribute__((vector_size(kVectorBytes)));
+  constexpr size_t kWords = kVectorBytes / 8;
+  static_assert(kBytes % kVectorBytes == 0 && kBytes / kVectorBytes < 256);
+  Bytes counts{}, heads{};
+  Bytes least = ~Bytes{};  // the least byte seen, 0 only where a byte was
+  // Four vectors a round: the loop's own steps cost less.
+#pragma GCC unroll 4
+  for (size_t i = 0; i < kBytes; i += kVectorBytes) {
+    Bytes x, before;
+    std::memcpy(&x, p + i, sizeof x);
+    std::memcpy(&before, p + i - 1, sizeof before);
+    const Bytes afterLf = reinterpret_cast<Bytes>(before == '\n');
+    const Bytes afterCr = reinterpret_cast<Bytes>(before == '\r');
+    const Bytes start = afterLf | (afterCr & ~reinterpret_cast<Bytes>(x == '\n'));
+    counts -= start;
+    heads |= start & reinterpret_cast<Bytes>((x & kPrefixMask) == 0);
+    least = least < x ? least : x;
   }
-  const __m128i sums = _mm_sad_epu8(counts, zero);
-  return {_mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4), _mm_movemask_epi8(heads) != 0};
+  const Bytes zeros = reinterpret_cast<Bytes>(least == 0);
+  uint64_t c[kWords], h[kWords], z[kWords];
+  std::memcpy(c, &counts, sizeof c);
+  std::memcpy(h, &heads, sizeof h);
+  std::memcpy(z, &zeros, sizeof z);
+  // The byte counts, added pairwise into 16-bit lanes and then across: at
+  // most 256 in a lane, 1024 in all.
+  constexpr uint64_t kEvenBytes = 0x00FF00FF00FF00FF;
+  uint64_t pairs = 0, anyHead = 0, anyZero = 0;
+  for (size_t w = 0; w < kWords; ++w) {
+    pairs += (c[w] & kEvenBytes) + ((c[w] >> 8) & kEvenBytes);
+    anyHead |= h[w];
+    anyZero |= z[w];
+  }
+  const auto lines = static_cast<int>((pairs * 0x0001000100010001) >> 48);
+  return {lines, anyHead != 0, anyZero != 0};
 }
 #endif
 }  // namespace
@@ -165,22 +194,6 @@ template <LineScan::Gather kGather>
 VANTREL_INLINE inline bool LineScan::Block(State& s, const char* text, size_t n, size_t size) {
   const size_t at = s.scanned;
   const char* const p = text + at;
-#if defined(__SSE2__)
-  if constexpr (kGather == Gather::kInitials) {
-    // Most blocks only add to the count: they start no initial and no
-    // chunk. The rest, and the first, take the way below.
-    if (n == 64 && at > 0) {
-      const QuickBlock quick = QuickBlockAt(p);
-      if (!quick.mayStartInitial && s.count + quick.lines <= s.nextChunk &&
-          s.count + quick.lines <= maxEntries_) {
-        s.count += quick.lines;
-        initials_->AddCounted(quick.lines);
-        s.before = {p[63] == '\r', p[63] == '\n'};
-        return true;
-      }
-    }
-  }
-#endif
   const ScanMasks m = ScanMasksAt<kGather == Gather::kSummary>(p, n);
   const uint64_t starts = BreaksAt(m.breaks, n, s.before).starts;
   if (starts == 0) return true;
@@ -250,19 +263,69 @@ VANTREL_INLINE inline bool LineScan::Block(State& s, const char* text, size_t n,
   return true;
 }
 
-template <LineScan::Gather kGather>
-VANTREL_INLINE inline bool LineScan::Blocks(State& s, const char* text, size_t size) {
+#if defined(VANTREL_PASSES_STRETCHES)
+template <size_t kBytes, size_t kVectorBytes>
+VANTREL_INLINE inline bool LineScan::PassOver(State& s, const char* text) {
+  const char* const p = text + s.scanned;
+  const Stretch stretch = StretchAt<kVectorBytes, kBytes>(p);
+  if ((endAtZero_ && stretch.hasZero) || stretch.mayStartInitial ||
+      s.count + stretch.lines > s.nextChunk || s.count + stretch.lines > maxEntries_) {
+    return false;
+  }
+  s.count += stretch.lines;
+  initials_->AddCounted(stretch.lines);
+  s.before = {p[kBytes - 1] == '\r', p[kBytes - 1] == '\n'};
+  s.scanned += kBytes;
+  return true;
+}
+#endif
+
+template <LineScan::Gather kGather, size_t kVectorBytes>
+VANTREL_INLINE inline bool LineScan::Blocks(State& s, const char* text, size_t& size) {
   // A block is scanned once the byte after it is there: a line that starts
   // at the block's last byte gives the summary its first two bytes.
-  for (; s.scanned + 64 < size; s.scanned += 64) {
+  while (s.scanned + 64 < size) {
+    if (s.scanned % kStretch == 0) {
+      const size_t left = size - s.scanned;
+#if defined(VANTREL_PASSES_STRETCHES)
+      // Most stretches only add to the count of a scan of the initials.
+      if constexpr (kGather == Gather::kInitials) {
+        if (s.scanned > 0 && left > kStretch && PassOver<kStretch, kVectorBytes>(s, text)) {
+          continue;
+        }
+      }
+#endif
+      // The stretch, and the byte after it that its last block may read, go
+      // block by block; the text ends before the first 0 among them.
+      if (endAtZero_) {
+        if (const void* zero = std::memchr(text + s.scanned, '\0', std::min(left, kStretch + 1))) {
+          size = static_cast<size_t>(static_cast<const char*>(zero) - text);
+          continue;
+        }
+      }
+    }
+#if defined(VANTREL_PASSES_STRETCHES)
+    // So do most blocks of a stretch where an initial or a chunk starts.
+    if constexpr (kGather == Gather::kInitials) {
+      if (s.scanned > 0 && PassOver<64, kVectorBytes>(s, text)) continue;
+    }
+#endif
     if (!Block<kGather>(s, text, 64, size)) return false;
+    s.scanned += 64;
   }
   return true;
 }
 
-template <LineScan::Gather kGather>
+template <LineScan::Gather kGather, size_t kVectorBytes>
 VANTREL_INLINE inline bool LineScan::End(State& s, const char* text, size_t size) {
-  if (!Blocks<kGather>(s, text, size)) return false;
+  if (!Blocks<kGather, kVectorBytes>(s, text, size)) return false;
+  // The last bytes, when they begin a stretch, have not been looked at for
+  // a 0 yet.
+  if (endAtZero_ && s.scanned % kStretch == 0) {
+    if (const void* zero = std::memchr(text + s.scanned, '\0', size - s.scanned)) {
+      size = static_cast<size_t>(static_cast<const char*>(zero) - text);
+    }
+  }
   if (s.scanned < size && !Block<kGather>(s, text, size - s.scanned, size)) return false;
   s.scanned = size;
   if constexpr (kGather == Gather::kSummary) {
@@ -272,27 +335,34 @@ VANTREL_INLINE inline bool LineScan::End(State& s, const char* text, size_t size
 }
 
 // The one body of every copy.
-#define VANTREL_SCAN_BODY                                                     \
-  State s = state_;                                                           \
-  bool taken;                                                                 \
-  if (finish) {                                                               \
-    taken = summary_ != nullptr    ? End<Gather::kSummary>(s, text, size)     \
-            : initials_ != nullptr ? End<Gather::kInitials>(s, text, size)    \
-                                   : End<Gather::kCount>(s, text, size);      \
-  } else {                                                                    \
-    taken = summary_ != nullptr    ? Blocks<Gather::kSummary>(s, text, size)  \
-            : initials_ != nullptr ? Blocks<Gather::kInitials>(s, text, size) \
-                                   : Blocks<Gather::kCount>(s, text, size);   \
-  }                                                                           \
-  state_ = s;                                                                 \
+template <size_t kVectorBytes>
+VANTREL_INLINE inline bool LineScan::ScanWith(bool finish, const char* text, size_t size) {
+  State s = state_;
+  bool taken;
+  if (finish) {
+    taken = summary_ != nullptr    ? End<Gather::kSummary, kVectorBytes>(s, text, size)
+            : initials_ != nullptr ? End<Gather::kInitials, kVectorBytes>(s, text, size)
+                                   : End<Gather::kCount, kVectorBytes>(s, text, size);
+  } else {
+    taken = summary_ != nullptr    ? Blocks<Gather::kSummary, kVectorBytes>(s, text, size)
+            : initials_ != nullptr ? Blocks<Gather::kInitials, kVectorBytes>(s, text, size)
+                                   : Blocks<Gather::kCount, kVectorBytes>(s, text, size);
+  }
+  state_ = s;
   return taken;
+}
 
-bool LineScan::Scan(bool finish, const char* text,
-                    size_t size){VANTREL_SCAN_BODY} VANTREL_TARGET_POPCNT
-    bool LineScan::ScanWithPopcnt(bool finish, const char* text,
-                                  size_t size){VANTREL_SCAN_BODY} VANTREL_TARGET_V3
-    bool LineScan::ScanForV3(bool finish, const char* text, size_t size){VANTREL_SCAN_BODY}
-#undef VANTREL_SCAN_BODY
+bool LineScan::Scan(bool finish, const char* text, size_t size) {
+  return ScanWith<16>(finish, text, size);
+}
+
+VANTREL_TARGET_POPCNT bool LineScan::ScanWithPopcnt(bool finish, const char* text, size_t size) {
+  return ScanWith<16>(finish, text, size);
+}
+
+VANTREL_TARGET_V3 bool LineScan::ScanForV3(bool finish, const char* text, size_t size) {
+  return ScanWith<32>(finish, text, size);
+}
 
 LineScan::ScanCopy LineScan::PickScan() {
 #if defined(VANTREL_PICKS_TARGET)
@@ -314,6 +384,12 @@ bool LineScan::Feed(const char* text, size_t size) {
 bool LineScan::Finish(const char* text, size_t size) {
   static const ScanCopy scan = PickScan();
   return (this->*scan)(true, text, size);
+}
+
+bool LineScan::FinishAtZero(const char* text, size_t size) {
+  VANTREL_ASSERT(state_.scanned == 0);
+  endAtZero_ = true;
+  return Finish(text, size);
 }
 
 void LineScan::TakeLength(const char* text, size_t start, size_t next) {

@@ -68,14 +68,25 @@ size_t LineText::StartOf(int32_t index) const {
   const size_t k = static_cast<size_t>(index) % kChunk;
   if (k == 0) return chunkStarts_[c];
   if (chunks_[c].starts != nullptr) return chunks_[c].starts[k];
-  // Past the chunk's first k lines, without building the chunk: the line
-  // starts after the break that ends the one before it.
-  size_t before = 0;
-  ForEach(static_cast<int32_t>(index - k), index, [&](int32_t, std::string_view line) {
-    before = static_cast<size_t>(line.data() + line.size() - text_.data());
-    return true;
-  });
-  return StartAfterBreak(text_.data(), text_.size(), before);
+  // The k-th line start past the chunk's first, without building the chunk:
+  // whole blocks of 64 bytes only count theirs. The chunk starts right after
+  // a whole break, so no LF at its start pairs with a CR before it, and its
+  // own start is not counted.
+  const char* const text = text_.data();
+  const size_t size = text_.size();
+  BreakCarry before;
+  size_t left = k;  // line starts still to pass, the line's own included
+  for (size_t at = chunkStarts_[c];; at += 64) {
+    VANTREL_ASSERT(at < size);
+    uint64_t starts = BreaksAt(text + at, std::min<size_t>(64, size - at), before).starts;
+    const auto found = static_cast<size_t>(std::popcount(starts));
+    if (left > found) {
+      left -= found;
+      continue;
+    }
+    for (; left > 1; --left) starts &= starts - 1;
+    return at + static_cast<size_t>(std::countr_zero(starts));
+  }
 }
 
 }  // namespace vantrel

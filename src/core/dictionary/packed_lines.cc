@@ -106,14 +106,12 @@ std::optional<EntryList> MapPackedLines(InputFile& file, int32_t maxEntries) {
   if (mapped == nullptr) return std::nullopt;
   const std::string_view bytes = mapped->Bytes();
   // The text ends at its first byte 0, as a read one does.
-  const auto* zero = static_cast<const char*>(std::memchr(bytes.data(), '\0', bytes.size()));
-  const std::string_view text =
-      bytes.substr(0, zero != nullptr ? static_cast<size_t>(zero - bytes.data()) : bytes.size());
   InitialStarts initials;
   LineScan scan(&initials, maxEntries);
-  if (!scan.Finish(text.data(), text.size())) FailTooMany(file, maxEntries);
+  if (!scan.FinishAtZero(bytes.data(), bytes.size())) FailTooMany(file, maxEntries);
   EntryList entries;
-  entries.Assign(LineText(std::move(mapped), text, scan.TakeChunkStarts(), initials));
+  entries.Assign(LineText(std::move(mapped), bytes.substr(0, scan.Scanned()),
+                          scan.TakeChunkStarts(), initials));
   return entries;
 }
 
