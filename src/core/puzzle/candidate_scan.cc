@@ -11,6 +11,7 @@
 
 #include "ascii.h"
 #include "compiler.h"
+#include "greatest_word_key.h"
 #include "line_breaks.h"
 #include "packed_entry.h"
 #include "shared_run_skip.h"
@@ -72,19 +73,22 @@ uint64_t KeyBound(const char* word, size_t kept, size_t size) {
 // lookups do, into `found` the words of `size` letters spelled by the rows,
 // and where a lookup of `stop`'s word (lower-cased, `size` bytes) stops into
 // `stop` when it is given. False when a word is too long for the scan's
-// buffer.
-bool ScanEntries(const EntryList& entries, int32_t begin, int32_t end, char letter, size_t size,
-                 const RowLetterSets& letters, Found& found, const std::string& stopWord,
-                 LookupStop* stop) {
+// buffer. `endStartsInitial`: entry `end`, when there is one, starts an
+// initial after `letter` (see InitialStarts), and so ends every lookup that
+// reaches it.
+bool ScanEntries(const EntryList& entries, int32_t begin, int32_t end, bool endStartsInitial,
+                 char letter, size_t size, const RowLetterSets& letters, Found& found,
+                 const std::string& stopWord, LookupStop* stop) {
   // Longer words are left to the lookups.
   constexpr size_t kMaxLength = 480;
   char spelled[kMaxLength + 16] = {};  // the word of the entry last read is spelled[0, length)
   size_t length = 0;
   bool scanned = true;
-  // The greatest word of `size` letters decoded so far, as its OrderKey,
-  // once there is one.
-  uint64_t greatest = 0;
-  bool anyDecoded = false;
+  const LineText* const lines = entries.Lines();
+  const std::string_view text = lines != nullptr ? lines->Text() : std::string_view();
+  // The greatest word of `size` letters met so far; a lookup of a string
+  // finds it only above that.
+  GreatestWordKey greatest(text, size);
   // The lookup of stopWord has not stopped before the entry being read.
   bool stopAhead = stop != nullptr;
   char stopBytes[8] = {};
@@ -101,9 +105,8 @@ bool ScanEntries(const EntryList& entries, int32_t begin, int32_t end, char lett
   // it compares as against the greatest word passed over. The bound thus
   // stands for them in `greatest`.
   size_t lacking = kNoneLacking;
-  bool passedWord = false;  // a word of `size` letters passed over since the last decode
-  int32_t passedInRow = 0;  // entries passed over since the last decode
-  // Inlined into both of ForEach's loops, one for each form of the list.
+  bool passedWord = false;  // a word of `size` letters passed over one by one since the last decode
+  // Inlined into each loop that reads entries.
   const auto scanEntry = [&](int32_t i, std::string_view entry) VANTREL_INLINE {
     const size_t shared = std::min<size_t>(FlagByte(entry) & kPrefixMask, length);
     const size_t own = entry.empty() ? 0 : entry.size() - 1;
@@ -123,14 +126,10 @@ bool ScanEntries(const EntryList& entries, int32_t begin, int32_t end, char lett
     if (shared > lacking && !stopAhead) {
       length = shared + own;
       passedWord |= length == size;
-      ++passedInRow;
       return true;
     }
-    passedInRow = 0;
     if (passedWord) {
-      const uint64_t bound = KeyBound(spelled, lacking + 1, size);
-      if (bound > greatest || !anyDecoded) greatest = bound;
-      anyDecoded = true;
+      greatest.Raise(KeyBound(spelled, lacking + 1, size));
       passedWord = false;
     }
     // The bytes of the word before that this entry's may overwrite, for the
@@ -160,57 +159,48 @@ bool ScanEntries(const EntryList& entries, int32_t begin, int32_t end, char lett
       *stop = {stop->word, i, std::move(previous), std::string(spelled, size)};
       stopAhead = false;
     }
-    if (key > greatest || !anyDecoded) {
-      greatest = key;
-      anyDecoded = true;
-      if (spelled[0] == letter && lacking == kNoneLacking) {
-        std::copy_n(spelled, size, found.emplace_back().begin());
-      }
+    if (greatest.Above(key) && spelled[0] == letter && lacking == kNoneLacking) {
+      std::copy_n(spelled, size, found.emplace_back().begin());
     }
     return true;
   };
-  // Entry by entry, until a long run passed over shows that the list is
-  // one to read as lines, with runs passed over 64 bytes at a time. Entry
-  // by entry costs less where runs are short, as in lists of words of all
-  // lengths, whose runs reach thousands of entries.
-  const LineText* const lines = entries.Lines();
-  constexpr int32_t kLongRun = 1 << 16;
-  int32_t i = end;  // where the lines take over
-  size_t at = 0;    // and the byte where line i starts
-  entries.ForEach(begin, end, [&](int32_t index, std::string_view entry) VANTREL_INLINE {
-    if (!scanEntry(index, entry)) return false;
-    if (lines == nullptr || passedInRow < kLongRun) return true;
-    const std::string_view text = lines->Text();
-    const auto lineEnd = static_cast<size_t>(entry.data() + entry.size() - text.data());
-    at = lineEnd < text.size() ? StartAfterBreak(text.data(), text.size(), lineEnd) : lineEnd;
-    i = index + 1;
-    return false;
-  });
-  if (i < end) {
-    const std::string_view text = lines->Text();
-    // Whether the last run was long, as runs of one list tend to be.
-    bool longRuns = true;
-    while (i < end) {
-      if (lacking != kNoneLacking && !stopAhead) {
-        const SharedRunSkip skip =
-            SkipLinesSharingMore(text, at, end - i, lacking, size, length, longRuns);
-        longRuns = skip.lines >= 32;
-        if (skip.lines > 0) {
-          i += skip.lines;
-          at = skip.next;
-          length = skip.length;
-          continue;
+  if (lines == nullptr) {
+    entries.ForEach(begin, end, scanEntry);
+  } else {
+    // A file's lines, read one by one where a word is decoded, and passed
+    // over by bytes where a run keeps a letter its row lacks: such a run's
+    // words need no decoding, nor its lines counting, unless a lookup's stop
+    // is ahead. The range's end is then a byte: the text's end where the
+    // entry after the range ends every lookup anyway, which the lines of a
+    // run cannot pass (its count is 0).
+    const char* const data = text.data();
+    const size_t textSize = text.size();
+    size_t at = lines->StartOf(begin);  // where line i starts
+    const size_t bound = endStartsInitial || end == lines->Count() ? textSize : lines->StartOf(end);
+    int32_t i = begin;
+    bool counted = true;   // i is the index of the line at `at`
+    size_t readUntil = 0;  // lines that start before this byte are read one by one
+    while (counted ? i < end : at < bound) {
+      if (lacking != kNoneLacking && !stopAhead && at >= readUntil) {
+        const SharedRunEnd run = SkipSharedRun(text, at, bound, lacking);
+        if (!run.whole) {
+          readUntil = run.next;
+        } else if (run.next != at) {
+          greatest.AddRun(KeyBound(spelled, lacking + 1, size), at, run.next, length);
+          at = run.next;
+          counted = false;
+          if (at >= bound) break;
         }
       }
       size_t lineEnd = at;
-      if (text.size() - at >= 64) {
-        const BreakMasks m = MasksAt(text.data() + at, 64);
+      if (textSize - at >= 64) {
+        const BreakMasks m = MasksAt(data + at, 64);
         lineEnd += m.lf | m.cr ? static_cast<size_t>(std::countr_zero(m.lf | m.cr)) : 64;
       }
-      while (lineEnd < text.size() && text[lineEnd] != '\n' && text[lineEnd] != '\r') ++lineEnd;
+      while (lineEnd < textSize && data[lineEnd] != '\n' && data[lineEnd] != '\r') ++lineEnd;
       if (!scanEntry(i, text.substr(at, lineEnd - at))) break;
       ++i;
-      at = lineEnd < text.size() ? StartAfterBreak(text.data(), text.size(), lineEnd) : lineEnd;
+      at = lineEnd < textSize ? StartAfterBreak(data, textSize, lineEnd) : lineEnd;
     }
   }
   // A lookup that meets no word to stop at ends at the range's end.
@@ -242,7 +232,11 @@ bool ScanInitial(const TDic& dic, size_t size, char initial, const RowLetterSets
     if (stop != nullptr) *stop = {stop->word, begin, std::string(), std::string()};
     return true;
   }
-  return ScanEntries(dic.Entries, begin, end, letter, size, letters, found, stopWord, stop);
+  const LineText* const lines = dic.Entries.Lines();
+  const bool endStartsInitial =
+      lines != nullptr && lines->Initials().LetterStarts() == dic.LetterStart;
+  return ScanEntries(dic.Entries, begin, end, endStartsInitial, letter, size, letters, found,
+                     stopWord, stop);
 }
 
 }  // namespace
