@@ -22,8 +22,10 @@ namespace vantrel {
 namespace {
 
 // A line of 467 bytes or more, the only kind that may hold a word too long
-// for the scan's buffer, holds at least this many blocks of 64 bytes, as
-// masks read them, without a break.
+// for the scan's buffer, holds at least this many whole blocks in a row
+// that the loop reads without a break among their bytes and the byte
+// before: blocks start 64 bytes apart, and those that start after the
+// line's first byte and end before its last span 402 bytes or more.
 constexpr int kBreakFreeBlocks = 6;
 
 struct RunMasks {
@@ -135,7 +137,8 @@ VANTREL_INLINE inline SharedRunEnd Skip(std::string_view text, size_t from, size
   const RunMasks m = Blocks::At(block, keptCount);
   const uint64_t ends = m.ends & ((uint64_t{1} << (bound - at)) - 1);
   if (ends != 0) return {at + static_cast<size_t>(std::countr_zero(ends)), true};
-  if (!m.anyBreak && breakFree + 1 == kBreakFreeBlocks) return {bound, false};
+  // A long line that reaches this block holds the break-free blocks before
+  // it that the loop counted.
   return {bound, true};
 }
 
@@ -150,11 +153,9 @@ VANTREL_TARGET_V3 SharedRunEnd SkipV3(std::string_view text, size_t from, size_t
 }
 #endif
 
-using SkipCopy = SharedRunEnd (*)(std::string_view, size_t, size_t, size_t);
-
 // The copy for this processor, from the features the C library found at
 // start (see line_scan.cc for why not GCC's own resolver).
-SkipCopy PickSkip() {
+SharedRunSkipper PickSkip() {
 #if VANTREL_PICKS_TARGET
   if (CPU_FEATURE_ACTIVE(AVX2) && CPU_FEATURE_ACTIVE(BMI1) && CPU_FEATURE_ACTIVE(BMI2) &&
       CPU_FEATURE_ACTIVE(FMA) && CPU_FEATURE_ACTIVE(LZCNT) && CPU_FEATURE_ACTIVE(MOVBE) &&
@@ -168,8 +169,14 @@ SkipCopy PickSkip() {
 }  // namespace
 
 SharedRunEnd SkipSharedRun(std::string_view text, size_t from, size_t bound, size_t kept) {
-  static const SkipCopy skip = PickSkip();
+  static const SharedRunSkipper skip = PickSkip();
   return skip(text, from, bound, kept);
+}
+
+std::vector<SharedRunSkipper> SharedRunSkippers() {
+  std::vector<SharedRunSkipper> copies = {&SkipSse2};
+  if (PickSkip() != &SkipSse2) copies.push_back(PickSkip());
+  return copies;
 }
 
 }  // namespace vantrel

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
 namespace vantrel {
 
@@ -31,5 +32,11 @@ struct SharedRunEnd {
 // than the scan's buffer, which must be read to be found: a run that may
 // hold one ends early, not whole.
 SharedRunEnd SkipSharedRun(std::string_view text, size_t from, size_t bound, size_t kept);
+
+// The copies of SkipSharedRun that this processor can run, the portable one
+// first and the one SkipSharedRun uses last, for tests that hold each to the
+// same results.
+using SharedRunSkipper = SharedRunEnd (*)(std::string_view, size_t, size_t, size_t);
+std::vector<SharedRunSkipper> SharedRunSkippers();
 
 }  // namespace vantrel
