@@ -63,8 +63,9 @@ std::string RandomText(std::mt19937& rng, int variant) {
 
 // Each copy passes over the lines that a walk of them one by one passes
 // over, to the first line that is empty or keeps at most `kept` bytes, or to
-// the bound; it stops early only at a run that holds a long line, and never
-// passes one that may hold a word longer than the scan reads.
+// the bound, and counts them when asked; it stops early only at a run that
+// holds a long line, and never passes one that may hold a word longer than
+// the scan reads.
 TEST(SharedRunSkipTest, EachCopyEndsTheRunWhereTheLinesOneByOneEndIt) {
   const std::vector<SharedRunSkipper> copies = SharedRunSkippers();
   std::mt19937 rng(20261225);
@@ -91,10 +92,16 @@ TEST(SharedRunSkipTest, EachCopyEndsTheRunWhereTheLinesOneByOneEndIt) {
     SharedRunEnd before;
     for (size_t c = 0; c < copies.size(); ++c) {
       SCOPED_TRACE("variant " + std::to_string(variant) + ", copy " + std::to_string(c));
-      const SharedRunEnd end = copies[c](text, from, bound, kept);
+      const SharedRunEnd end = copies[c](text, from, bound, kept, false);
+      const SharedRunEnd counted = copies[c](text, from, bound, kept, true);
+      ASSERT_EQ(counted.next, end.next);
+      ASSERT_EQ(counted.whole, end.whole);
       if (end.whole) {
         ASSERT_EQ(end.next, expected);
         ASSERT_LT(longest, 467u);
+        ASSERT_EQ(counted.lines, std::count_if(starts.begin(), starts.end(), [&](size_t start) {
+                    return start >= from && start < end.next;
+                  }));
       } else {
         ASSERT_LE(end.next, expected);
         ASSERT_GT(end.next, from);

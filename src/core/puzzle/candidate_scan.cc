@@ -175,33 +175,90 @@ bool ScanEntries(const EntryList& entries, int32_t begin, int32_t end, bool endS
     // run cannot pass (its count is 0).
     const char* const data = text.data();
     const size_t textSize = text.size();
+    const auto lineEndFrom = [&](size_t start) VANTREL_INLINE {
+      size_t lineEnd = start;
+      if (textSize - start >= 64) {
+        const BreakMasks m = MasksAt(data + start, 64);
+        lineEnd += m.lf | m.cr ? static_cast<size_t>(std::countr_zero(m.lf | m.cr)) : 64;
+      }
+      while (lineEnd < textSize && data[lineEnd] != '\n' && data[lineEnd] != '\r') ++lineEnd;
+      return lineEnd;
+    };
+    const auto nextStart = [&](size_t lineEnd) {
+      return lineEnd < textSize ? StartAfterBreak(data, textSize, lineEnd) : lineEnd;
+    };
+    // A run passed over while the lookup's stop is ahead, lines [from, to)
+    // after a word of `length` bytes, none of whose words is where the
+    // lookup stops; the stop may need its last word, the word before the
+    // entry it stops at. `to` is 0 for none.
+    struct Run {
+      size_t from = 0, to = 0, length = 0;
+    } unread;
+    // Decodes the unread run's words, leaving its last one spelled.
+    const auto readRun = [&] {
+      length = unread.length;
+      for (size_t start = unread.from; start < unread.to;) {
+        const size_t lineEnd = lineEndFrom(start);
+        const size_t shared =
+            std::min<size_t>(static_cast<uint8_t>(data[start]) & kPrefixMask, length);
+        const size_t own = lineEnd - start - 1;
+        CopySmall(spelled + shared, data + start + 1, own, bytesEnd);
+        length = shared + own;
+        start = nextStart(lineEnd);
+      }
+      unread.to = 0;
+    };
+    // Whether the lookup stops at `entry`, the first after an unread run: it
+    // is a word past the initial, or of `size` letters and not below the
+    // stop's word. Its count is at most `lacking`, so it keeps only bytes
+    // that every word of the run has.
+    const auto stopsAt = [&](std::string_view entry) {
+      const size_t shared = FlagByte(entry) & kPrefixMask;
+      const size_t own = entry.empty() ? 0 : entry.size() - 1;
+      if (shared == 0 && own > 0 &&
+          static_cast<unsigned char>(entry[1]) > static_cast<unsigned char>(letter)) {
+        return true;
+      }
+      if (shared + own != size) return false;
+      char word[8] = {};
+      std::copy_n(spelled, shared, word);
+      std::copy_n(entry.data() + 1, own, word + shared);
+      return OrderKey(word, size) >= stopKey;
+    };
     size_t at = lines->StartOf(begin);  // where line i starts
     const size_t bound = endStartsInitial || end == lines->Count() ? textSize : lines->StartOf(end);
     int32_t i = begin;
     bool counted = true;   // i is the index of the line at `at`
     size_t readUntil = 0;  // lines that start before this byte are read one by one
     while (counted ? i < end : at < bound) {
-      if (lacking != kNoneLacking && !stopAhead && at >= readUntil) {
-        const SharedRunEnd run = SkipSharedRun(text, at, bound, lacking);
+      // While the lookup's stop is ahead, only runs whose words all order
+      // below its word are passed over, and counted.
+      if (lacking != kNoneLacking && at >= readUntil &&
+          (!stopAhead || KeyBound(spelled, lacking + 1, size) < stopKey)) {
+        const SharedRunEnd run = SkipSharedRun(text, at, bound, lacking, stopAhead);
         if (!run.whole) {
           readUntil = run.next;
         } else if (run.next != at) {
           greatest.AddRun(KeyBound(spelled, lacking + 1, size), at, run.next, length);
+          if (stopAhead) {
+            i += run.lines;
+            unread = {at, run.next, length};
+          } else {
+            counted = false;
+          }
           at = run.next;
-          counted = false;
-          if (at >= bound) break;
+          if (counted ? i >= end : at >= bound) break;
         }
       }
-      size_t lineEnd = at;
-      if (textSize - at >= 64) {
-        const BreakMasks m = MasksAt(data + at, 64);
-        lineEnd += m.lf | m.cr ? static_cast<size_t>(std::countr_zero(m.lf | m.cr)) : 64;
-      }
-      while (lineEnd < textSize && data[lineEnd] != '\n' && data[lineEnd] != '\r') ++lineEnd;
-      if (!scanEntry(i, text.substr(at, lineEnd - at))) break;
+      const size_t lineEnd = lineEndFrom(at);
+      const std::string_view entry = text.substr(at, lineEnd - at);
+      if (unread.to != 0 && stopAhead && stopsAt(entry)) readRun();
+      unread.to = 0;
+      if (!scanEntry(i, entry)) break;
       ++i;
-      at = lineEnd < textSize ? StartAfterBreak(data, textSize, lineEnd) : lineEnd;
+      at = nextStart(lineEnd);
     }
+    if (unread.to != 0 && stopAhead) readRun();
   }
   // A lookup that meets no word to stop at ends at the range's end.
   if (stopAhead) *stop = {stop->word, end, std::string(spelled, length), std::string()};

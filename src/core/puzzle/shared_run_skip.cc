@@ -30,6 +30,7 @@ constexpr int kBreakFreeBlocks = 6;
 
 struct RunMasks {
   uint64_t ends = 0;      // bit k: byte k starts a line that ends the run
+  uint64_t starts = 0;    // bit k: byte k starts a line, when asked for
   bool anyBreak = false;  // bytes -1 to 62 hold a CR or an LF
 };
 
@@ -43,7 +44,9 @@ struct RunMasks {
 //
 // For "\r\n\x82" with kept = 2, at bytes 1 and 2: byte 1, an LF after a CR,
 // starts no line; byte 2 follows an LF and its count is 2: it ends the run.
+// With kStarts, also every line start.
 struct Sse2Blocks {
+  template <bool kStarts>
   VANTREL_INLINE static RunMasks At(const char* block, int kept) {
     RunMasks m;
 #if defined(__SSE2__)
@@ -55,14 +58,19 @@ struct Sse2Blocks {
     for (int k = 0; k < 4; ++k) {
       const __m128i cur = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * k));
       const __m128i prev = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * k - 1));
-      const __m128i afterLf = _mm_cmpeq_epi8(prev, lf);
-      const __m128i afterBreak = _mm_or_si128(afterLf, _mm_cmpeq_epi8(prev, cr));
+      const __m128i afterLf = _mm_cmpeq_epi8(prev, lf), afterCr = _mm_cmpeq_epi8(prev, cr);
+      const __m128i afterBreak = _mm_or_si128(afterLf, afterCr);
+      const __m128i curLf = _mm_cmpeq_epi8(cur, lf);
       // Counts are 0 to 15, so the signed compare orders them.
       const __m128i small = _mm_cmpgt_epi8(above, _mm_and_si128(cur, countBits));
       const __m128i hit =
           _mm_or_si128(_mm_and_si128(afterBreak, _mm_or_si128(small, _mm_cmpeq_epi8(cur, cr))),
-                       _mm_and_si128(afterLf, _mm_cmpeq_epi8(cur, lf)));
+                       _mm_and_si128(afterLf, curLf));
       m.ends |= uint64_t{static_cast<uint32_t>(_mm_movemask_epi8(hit))} << (16 * k);
+      if constexpr (kStarts) {
+        const __m128i start = _mm_andnot_si128(_mm_and_si128(afterCr, curLf), afterBreak);
+        m.starts |= uint64_t{static_cast<uint32_t>(_mm_movemask_epi8(start))} << (16 * k);
+      }
       breaks = _mm_or_si128(breaks, afterBreak);
     }
     m.anyBreak = _mm_movemask_epi8(breaks) != 0;
@@ -72,6 +80,7 @@ struct Sse2Blocks {
       const bool afterLf = prev == '\n', afterBreak = afterLf || prev == '\r';
       const bool small = (static_cast<unsigned char>(cur) & 0x0F) <= kept;
       m.ends |= uint64_t{(afterBreak && (small || cur == '\r')) || (afterLf && cur == '\n')} << k;
+      m.starts |= uint64_t{kStarts && (afterLf || (afterBreak && cur != '\n'))} << k;
       m.anyBreak |= afterBreak;
     }
 #endif
@@ -83,6 +92,7 @@ struct Sse2Blocks {
 // The same, 32 bytes at a time, for x86-64-v3 processors; inlined into the
 // copy of the skip compiled for them.
 struct Avx2Blocks {
+  template <bool kStarts>
   VANTREL_TARGET_V3 static RunMasks At(const char* block, int kept) {
     RunMasks m;
     const __m256i lf = _mm256_set1_epi8('\n'), cr = _mm256_set1_epi8('\r');
@@ -93,13 +103,18 @@ struct Avx2Blocks {
     for (int k = 0; k < 2; ++k) {
       const __m256i cur = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block + 32 * k));
       const __m256i prev = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block + 32 * k - 1));
-      const __m256i afterLf = _mm256_cmpeq_epi8(prev, lf);
-      const __m256i afterBreak = _mm256_or_si256(afterLf, _mm256_cmpeq_epi8(prev, cr));
+      const __m256i afterLf = _mm256_cmpeq_epi8(prev, lf), afterCr = _mm256_cmpeq_epi8(prev, cr);
+      const __m256i afterBreak = _mm256_or_si256(afterLf, afterCr);
+      const __m256i curLf = _mm256_cmpeq_epi8(cur, lf);
       const __m256i small = _mm256_cmpgt_epi8(above, _mm256_and_si256(cur, countBits));
       const __m256i hit = _mm256_or_si256(
           _mm256_and_si256(afterBreak, _mm256_or_si256(small, _mm256_cmpeq_epi8(cur, cr))),
-          _mm256_and_si256(afterLf, _mm256_cmpeq_epi8(cur, lf)));
+          _mm256_and_si256(afterLf, curLf));
       m.ends |= uint64_t{static_cast<uint32_t>(_mm256_movemask_epi8(hit))} << (32 * k);
+      if constexpr (kStarts) {
+        const __m256i start = _mm256_andnot_si256(_mm256_and_si256(afterCr, curLf), afterBreak);
+        m.starts |= uint64_t{static_cast<uint32_t>(_mm256_movemask_epi8(start))} << (32 * k);
+      }
       breaks = _mm256_or_si256(breaks, afterBreak);
     }
     m.anyBreak = !_mm256_testz_si256(breaks, breaks);
@@ -108,22 +123,33 @@ struct Avx2Blocks {
 };
 #endif
 
-template <typename Blocks>
+// The lines that start below bit `below` (1 to 64) of `starts`.
+inline int32_t StartsBelow(uint64_t starts, size_t below) {
+  return std::popcount(below == 64 ? starts : starts & ((uint64_t{1} << below) - 1));
+}
+
+template <typename Blocks, bool kCount>
 VANTREL_INLINE inline SharedRunEnd Skip(std::string_view text, size_t from, size_t bound,
                                         size_t kept) {
   const char* const data = text.data();
   const size_t size = text.size();
   const int keptCount = static_cast<int>(kept);
   int breakFree = 0;  // blocks in a row without a break
+  int32_t lines = 0;  // passed over, when counted
   size_t at = from;
   // Whole blocks below the bound.
   for (; bound - at >= 64 && size - at >= 64; at += 64) {
-    const RunMasks m = Blocks::At(data + at, keptCount);
-    if (m.ends != 0) return {at + static_cast<size_t>(std::countr_zero(m.ends)), true};
+    const RunMasks m = Blocks::template At<kCount>(data + at, keptCount);
+    if (m.ends != 0) {
+      const auto bit = static_cast<size_t>(std::countr_zero(m.ends));
+      if constexpr (kCount) lines += StartsBelow(m.starts, bit);
+      return {at + bit, true, lines};
+    }
+    if constexpr (kCount) lines += std::popcount(m.starts);
     breakFree = m.anyBreak ? 0 : breakFree + 1;
     if (breakFree == kBreakFreeBlocks) return {at + 64, false};
   }
-  if (at >= bound) return {bound, true};
+  if (at >= bound) return {bound, true, lines};
   // The block the bound cuts, the text's last bytes padded, when they are
   // short of a block, with bytes that break no line.
   char padded[65];
@@ -134,22 +160,31 @@ VANTREL_INLINE inline SharedRunEnd Skip(std::string_view text, size_t from, size
     std::memset(padded + 1 + (size - at), 'a', 64 - (size - at));
     block = padded + 1;
   }
-  const RunMasks m = Blocks::At(block, keptCount);
+  const RunMasks m = Blocks::template At<kCount>(block, keptCount);
   const uint64_t ends = m.ends & ((uint64_t{1} << (bound - at)) - 1);
-  if (ends != 0) return {at + static_cast<size_t>(std::countr_zero(ends)), true};
+  const size_t stop = ends != 0 ? static_cast<size_t>(std::countr_zero(ends)) : bound - at;
+  if constexpr (kCount) lines += StartsBelow(m.starts, stop);
   // A long line that reaches this block holds the break-free blocks before
   // it that the loop counted.
-  return {bound, true};
+  return {at + stop, true, lines};
 }
 
-SharedRunEnd SkipSse2(std::string_view text, size_t from, size_t bound, size_t kept) {
-  return Skip<Sse2Blocks>(text, from, bound, kept);
+template <typename Blocks>
+VANTREL_INLINE inline SharedRunEnd SkipCopy(std::string_view text, size_t from, size_t bound,
+                                            size_t kept, bool countLines) {
+  return countLines ? Skip<Blocks, true>(text, from, bound, kept)
+                    : Skip<Blocks, false>(text, from, bound, kept);
+}
+
+SharedRunEnd SkipSse2(std::string_view text, size_t from, size_t bound, size_t kept,
+                      bool countLines) {
+  return SkipCopy<Sse2Blocks>(text, from, bound, kept, countLines);
 }
 
 #if VANTREL_PICKS_TARGET
-VANTREL_TARGET_V3 SharedRunEnd SkipV3(std::string_view text, size_t from, size_t bound,
-                                      size_t kept) {
-  return Skip<Avx2Blocks>(text, from, bound, kept);
+VANTREL_TARGET_V3 SharedRunEnd SkipV3(std::string_view text, size_t from, size_t bound, size_t kept,
+                                      bool countLines) {
+  return SkipCopy<Avx2Blocks>(text, from, bound, kept, countLines);
 }
 #endif
 
@@ -168,9 +203,10 @@ SharedRunSkipper PickSkip() {
 
 }  // namespace
 
-SharedRunEnd SkipSharedRun(std::string_view text, size_t from, size_t bound, size_t kept) {
+SharedRunEnd SkipSharedRun(std::string_view text, size_t from, size_t bound, size_t kept,
+                           bool countLines) {
   static const SharedRunSkipper skip = PickSkip();
-  return skip(text, from, bound, kept);
+  return skip(text, from, bound, kept, countLines);
 }
 
 std::vector<SharedRunSkipper> SharedRunSkippers() {

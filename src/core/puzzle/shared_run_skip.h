@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,8 @@ struct SharedRunEnd {
   // to be read one by one, up to `next` at least.
   size_t next = 0;
   bool whole = true;
+  // The lines from the run's first to `next`, when counted and whole.
+  int32_t lines = 0;
 };
 
 // Passes over the packed lines of `text` from the line that starts at `from`
@@ -25,18 +28,23 @@ struct SharedRunEnd {
 //
 // These are the lines that a scan for candidates passes over once the word
 // it read last keeps a letter its row lacks at position `kept`: every word
-// that keeps more bytes keeps that letter too. No line is counted, nor any
-// word's length worked out: the bytes are read 64 at a time, as masks.
+// that keeps more bytes keeps that letter too. No word's length is worked
+// out, nor any line counted unless asked: the bytes are read 64 at a time,
+// as masks.
 //
 // A line with more than 465 bytes after its first may hold a word longer
 // than the scan's buffer, which must be read to be found: a run that may
 // hold one ends early, not whole.
-SharedRunEnd SkipSharedRun(std::string_view text, size_t from, size_t bound, size_t kept);
+//
+// With `countLines`, the lines passed over are counted too, by their starts,
+// which costs a little more a block.
+SharedRunEnd SkipSharedRun(std::string_view text, size_t from, size_t bound, size_t kept,
+                           bool countLines = false);
 
 // The copies of SkipSharedRun that this processor can run, the portable one
 // first and the one SkipSharedRun uses last, for tests that hold each to the
 // same results.
-using SharedRunSkipper = SharedRunEnd (*)(std::string_view, size_t, size_t, size_t);
+using SharedRunSkipper = SharedRunEnd (*)(std::string_view, size_t, size_t, size_t, bool);
 std::vector<SharedRunSkipper> SharedRunSkippers();
 
 }  // namespace vantrel
