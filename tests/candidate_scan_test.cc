@@ -605,6 +605,61 @@ TEST(CandidateScanTest, OnAFilesLinesARunEndsAtTheLinesThatTheLookupsDecode) {
   }
 }
 
+// After a word whose first letters all fit, the lines that keep all of them
+// are passed over only where their one word of the puzzle's size, those
+// letters alone, is one the lookups do not find.
+TEST(CandidateScanTest, OnAFilesLinesTheLinesAfterAWordThatFitsAreReadWhereTheyHoldACandidate) {
+  const tgrid rows = {"AAAAA", "ABABA", "ABABA", "ABABA", "ABABA"};
+  struct Case {
+    const char* name;
+    std::vector<std::string> entries;
+    std::vector<std::string> candidates;
+  };
+  const std::vector<Case> cases = {
+      {"its letters alone after a longer word",
+       {"\x80"
+        "abbbba",
+        "\x85"},
+       {"ABBBB"}},
+      {"its letters alone again after the word",
+       {"\x80"
+        "abbbb",
+        "\x85"
+        "a",
+        "\x85",
+        "\x85"
+        "ab"},
+       {"ABBBB"}},
+      {"a longer word, then one that keeps fewer letters",
+       {"\x80"
+        "abbba",
+        "\x85"
+        "bb",
+        "\x84"
+        "b"},
+       {"ABBBA", "ABBBB"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> entries = c.entries;
+    entries.push_back(
+        "\x80"
+        "b");
+    std::string text;
+    for (const std::string& e : entries) text += e + "\r\n";
+    TDic byLines(false, kNoProgramDir);
+    byLines.Entries = ReadPackedText(text);
+    byLines.RebuildLetterIndex();
+    SortedStringList candidates;
+    ASSERT_TRUE(ScanForCandidates(byLines, rows, 'A', candidates));
+    std::vector<std::string> found;
+    for (int32_t k = 0; k < candidates.Count(); ++k) found.push_back(candidates[k]);
+    EXPECT_EQ(found, c.candidates);
+    auto byEntries = DicOfEntries(entries);
+    EXPECT_EQ(CandidatesByLookups(*byEntries, rows), c.candidates);
+  }
+}
+
 // Where the scan does not answer, the lookups do.
 TEST(CandidateScanTest, AStaleIndexOrAVeryLongWordIsLeftToTheLookups) {
   const tgrid rows = {"ABCDE", "ABCDE", "ABCDE", "ABCDE", "ABCDE"};

@@ -9,6 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "ascii.h"
 #include "compiler.h"
 #include "greatest_word_key.h"
@@ -175,10 +179,22 @@ bool ScanEntries(const EntryList& entries, int32_t begin, int32_t end, bool endS
     // run cannot pass (its count is 0).
     const char* const data = text.data();
     const size_t textSize = text.size();
+    // Where the line that starts at `start` ends: most lines end in their
+    // first 16 bytes.
     const auto lineEndFrom = [&](size_t start) VANTREL_INLINE {
       size_t lineEnd = start;
-      if (textSize - start >= 64) {
-        const BreakMasks m = MasksAt(data + start, 64);
+#if defined(__SSE2__)
+      if (textSize - start >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + start));
+        const auto breaks = static_cast<uint32_t>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')),
+                                           _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')))));
+        if (breaks != 0) return start + static_cast<size_t>(std::countr_zero(breaks));
+        lineEnd += 16;
+      }
+#endif
+      if (textSize - lineEnd >= 64) {
+        const BreakMasks m = MasksAt(data + lineEnd, 64);
         lineEnd += m.lf | m.cr ? static_cast<size_t>(std::countr_zero(m.lf | m.cr)) : 64;
       }
       while (lineEnd < textSize && data[lineEnd] != '\n' && data[lineEnd] != '\r') ++lineEnd;
@@ -210,8 +226,8 @@ bool ScanEntries(const EntryList& entries, int32_t begin, int32_t end, bool endS
     };
     // Whether the lookup stops at `entry`, the first after an unread run: it
     // is a word past the initial, or of `size` letters and not below the
-    // stop's word. Its count is at most `lacking`, so it keeps only bytes
-    // that every word of the run has.
+    // stop's word. Its count is at most the run's kept bytes, so it keeps
+    // only bytes that every word of the run has.
     const auto stopsAt = [&](std::string_view entry) {
       const size_t shared = FlagByte(entry) & kPrefixMask;
       const size_t own = entry.empty() ? 0 : entry.size() - 1;
@@ -231,15 +247,24 @@ bool ScanEntries(const EntryList& entries, int32_t begin, int32_t end, bool endS
     bool counted = true;   // i is the index of the line at `at`
     size_t readUntil = 0;  // lines that start before this byte are read one by one
     while (counted ? i < end : at < bound) {
-      // While the lookup's stop is ahead, only runs whose words all order
-      // below its word are passed over, and counted.
-      if (lacking != kNoneLacking && at >= readUntil &&
-          (!stopAhead || KeyBound(spelled, lacking + 1, size) < stopKey)) {
-        const SharedRunEnd run = SkipSharedRun(text, at, bound, lacking, stopAhead);
+      // The lines that keep more than `kept` bytes hold no candidate: those
+      // that keep the letter a row lacks, or, after a word whose first
+      // `size` letters fit and order at or below a word of `size` letters
+      // already met, those that keep all of them, whose only word of that
+      // size would be those letters again. While the lookup's stop is ahead,
+      // only runs whose words all order below its word are passed over, and
+      // counted.
+      size_t kept = lacking;
+      if (kept == kNoneLacking && length >= size && greatest.Covers(OrderKey(spelled, size))) {
+        kept = size - 1;
+      }
+      if (kept != kNoneLacking && at >= readUntil &&
+          (!stopAhead || KeyBound(spelled, kept + 1, size) < stopKey)) {
+        const SharedRunEnd run = SkipSharedRun(text, at, bound, kept, stopAhead);
         if (!run.whole) {
           readUntil = run.next;
         } else if (run.next != at) {
-          greatest.AddRun(KeyBound(spelled, lacking + 1, size), at, run.next, length);
+          greatest.AddRun(KeyBound(spelled, kept + 1, size), at, run.next, length);
           if (stopAhead) {
             i += run.lines;
             unread = {at, run.next, length};

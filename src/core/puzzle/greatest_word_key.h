@@ -37,6 +37,10 @@ class GreatestWordKey {
     runsMax_ = std::max(runsMax_, bound);
   }
 
+  // Whether `key` is at most the greatest, counting no run not read yet:
+  // Above would answer false.
+  bool Covers(uint64_t key) const { return any_ && key <= greatest_; }
+
   // Whether `key` is above every key taken, counting each run that holds a
   // word of `size` letters; it is then the greatest.
   bool Above(uint64_t key) {
