@@ -264,7 +264,10 @@ bool ScanEntries(const EntryList& entries, int32_t begin, int32_t end, bool endS
         if (!run.whole) {
           readUntil = run.next;
         } else if (run.next != at) {
-          greatest.AddRun(KeyBound(spelled, kept + 1, size), at, run.next, length);
+          // A run to the range's end bounds no word after it.
+          if (run.next < bound) {
+            greatest.AddRun(KeyBound(spelled, kept + 1, size), at, run.next, length, kept);
+          }
           if (stopAhead) {
             i += run.lines;
             unread = {at, run.next, length};

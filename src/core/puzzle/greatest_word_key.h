@@ -27,13 +27,14 @@ class GreatestWordKey {
     any_ = true;
   }
 
-  // Takes the packed lines of text[from, to), none empty, each keeping at
-  // least one byte of the word before it, the first keeping its bytes of a
-  // word of `length` bytes; each of their words of `size` letters has a key
-  // of at most `bound`, which counts when there is one.
-  void AddRun(uint64_t bound, size_t from, size_t to, size_t length) {
+  // Takes the packed lines of text[from, to), none empty, each keeping more
+  // than `kept` bytes of the word before it, the first keeping its bytes of
+  // a word of `length` bytes; at `to` starts an empty line or one that keeps
+  // at most `kept` bytes. Each of their words of `size` letters has a key of
+  // at most `bound`, which counts when there is one.
+  void AddRun(uint64_t bound, size_t from, size_t to, size_t length, size_t kept) {
     if (any_ && bound <= greatest_) return;
-    runs_.push_back({bound, from, to, length});
+    runs_.push_back({bound, from, to, length, kept});
     runsMax_ = std::max(runsMax_, bound);
   }
 
@@ -53,7 +54,7 @@ class GreatestWordKey {
  private:
   struct Run {
     uint64_t bound;
-    size_t from, to, length;
+    size_t from, to, length, kept;
   };
 
   // Above, where runs bounded at or above `key` decide.
