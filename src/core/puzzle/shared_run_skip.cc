@@ -137,8 +137,8 @@ VANTREL_INLINE inline SharedRunEnd Skip(std::string_view text, size_t from, size
   int breakFree = 0;  // blocks in a row without a break
   int32_t lines = 0;  // passed over, when counted
   size_t at = from;
-  // Whole blocks below the bound.
-  for (; bound - at >= 64 && size - at >= 64; at += 64) {
+  // Whole blocks below the bound, which is at most the text's size.
+  for (; bound - at >= 64; at += 64) {
     const RunMasks m = Blocks::template At<kCount>(data + at, keptCount);
     if (m.ends != 0) {
       const auto bit = static_cast<size_t>(std::countr_zero(m.ends));
