@@ -20,7 +20,7 @@ fi
 seconds="${1:?usage: scripts/fuzz.sh [-j JOBS] SECONDS [TARGET...]}"
 shift
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(packed_dictionary plain_text settings text_reader lookup collection)
+[ ${#targets[@]} -gt 0 ] || targets=(packed_dictionary plain_text settings text_reader lookup collection candidate_scan)
 
 build=build-fuzz
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_FUZZ=ON \

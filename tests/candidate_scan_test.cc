@@ -255,7 +255,9 @@ TEST(CandidateScanTest, OnAListOutOfOrderTheCandidatesAreWhatTheLookupsFind) {
 // Runs of entries that keep many bytes of the word before, as one initial of
 // many words holds, with every line break and with what a packed file made
 // elsewhere can hold: counts above the word before's length, entries out of
-// order, empty lines, lines with no flag byte.
+// order, the initial begun again, empty lines, lines with no flag byte,
+// bytes of 128 and above inside words, and lines long enough to hold a word
+// longer than the scan reads.
 std::vector<std::string> RunEntries(std::mt19937& rng, int variant) {
   std::uniform_int_distribution<int> percent(0, 99), letter(0, 2), own(0, 4);
   std::vector<std::string> entries;
@@ -271,6 +273,13 @@ std::vector<std::string> RunEntries(std::mt19937& rng, int variant) {
       entries.emplace_back("c" + std::string(1, static_cast<char>('a' + letter(rng))));
       continue;
     }
+    if (roll < 6 && variant % 5 == 2) {
+      // The initial again, below words already read.
+      word = "a" + std::string(static_cast<size_t>(2 + own(rng)), 'a');
+      for (size_t k = 1; k < word.size(); ++k) word[k] = static_cast<char>('a' + letter(rng));
+      entries.push_back("\x80" + word);
+      continue;
+    }
     // Mostly all but the last byte or two, as in a list of many words.
     const int size = static_cast<int>(word.size());
     int shared = n == 0      ? 0
@@ -279,7 +288,12 @@ std::vector<std::string> RunEntries(std::mt19937& rng, int variant) {
     if (roll < 8 && variant % 4 == 3) shared = 1 + percent(rng) % 15;  // maybe past the word
     const int ownBytes = n == 0 ? 3 + own(rng) : roll < 98 ? 1 + roll % 2 : own(rng);
     std::string rest(static_cast<size_t>(std::max(ownBytes, shared == 0 ? 1 : 0)), 'a');
-    for (char& c : rest) c = static_cast<char>('a' + letter(rng));
+    if (roll == 97 && variant % 6 == 1) rest.resize(static_cast<size_t>(420 + percent(rng)));
+    for (char& c : rest) {
+      c = static_cast<char>('a' + letter(rng));
+      // A byte that reads as a flag byte of a small count.
+      if (variant % 3 == 2 && percent(rng) < 3) c = static_cast<char>(0x80 | percent(rng) % 16);
+    }
     if (n == count - 1 && variant % 5 == 0) rest = "z";  // a next initial
     word = word.substr(0, std::min<size_t>(static_cast<size_t>(shared), word.size())) + rest;
     entries.push_back(std::string(1, static_cast<char>(0x80 | (percent(rng) % 8) << 4 | shared)) +
@@ -310,7 +324,7 @@ std::string TextOf(const std::vector<std::string>& entries, int breaks, int pad)
 // same entries one by one finds.
 TEST(CandidateScanTest, OverAFilesLinesTheScanFindsWhatItFindsEntryByEntry) {
   std::mt19937 rng(20261225);
-  int found = 0;
+  int found = 0, unscanned = 0;
   for (int variant = 0; variant < 400; ++variant) {
     std::vector<std::string> entries = RunEntries(rng, variant);
     if (variant % 12 == 0) {
@@ -334,6 +348,13 @@ TEST(CandidateScanTest, OverAFilesLinesTheScanFindsWhatItFindsEntryByEntry) {
     byLines->RebuildLetterIndex();
     auto byEntries = DicOfEntries(entries);
     ASSERT_EQ(byLines->Entries, byEntries->Entries) << "variant " << variant;
+    if (variant % 7 == 3) {
+      // A range that ends inside the initial, as an index that the entries
+      // outdate may have it.
+      for (TDic* dic : {byLines.get(), byEntries.get()}) {
+        dic->LetterStart[1] = dic->LetterStart[0] + (dic->LetterStart[1] - dic->LetterStart[0]) / 2;
+      }
+    }
     const size_t size = 3 + static_cast<size_t>(variant % 4);
     tgrid rows(static_cast<int>(size));
     for (std::string& row : rows) {
@@ -348,24 +369,29 @@ TEST(CandidateScanTest, OverAFilesLinesTheScanFindsWhatItFindsEntryByEntry) {
     SortedStringList fromLines, fromEntries;
     LookupStop lineStop, entryStop;
     lineStop.word = entryStop.word = stopWord;
-    ASSERT_TRUE(ScanForCandidates(*byLines, rows, 'A', fromLines, &lineStop));
-    ASSERT_TRUE(ScanForCandidates(*byEntries, rows, 'A', fromEntries, &entryStop));
+    const bool scanned = ScanForCandidates(*byEntries, rows, 'A', fromEntries, &entryStop);
+    ASSERT_EQ(ScanForCandidates(*byLines, rows, 'A', fromLines, &lineStop), scanned)
+        << "variant " << variant;
     std::vector<std::string> a, b;
     for (int32_t i = 0; i < fromLines.Count(); ++i) a.push_back(fromLines[i]);
     for (int32_t i = 0; i < fromEntries.Count(); ++i) b.push_back(fromEntries[i]);
     ASSERT_EQ(a, b) << "variant " << variant;
-    EXPECT_EQ(lineStop.position, entryStop.position) << "variant " << variant;
-    EXPECT_EQ(lineStop.previous, entryStop.previous) << "variant " << variant;
-    EXPECT_EQ(lineStop.current, entryStop.current) << "variant " << variant;
+    if (scanned) {
+      EXPECT_EQ(lineStop.position, entryStop.position) << "variant " << variant;
+      EXPECT_EQ(lineStop.previous, entryStop.previous) << "variant " << variant;
+      EXPECT_EQ(lineStop.current, entryStop.current) << "variant " << variant;
+    }
     // Without a stop to find, runs are passed over.
     SortedStringList plain;
-    ASSERT_TRUE(ScanForCandidates(*byLines, rows, 'A', plain));
+    ASSERT_EQ(ScanForCandidates(*byLines, rows, 'A', plain), scanned) << "variant " << variant;
     std::vector<std::string> c;
     for (int32_t i = 0; i < plain.Count(); ++i) c.push_back(plain[i]);
     ASSERT_EQ(c, b) << "variant " << variant;
     found += static_cast<int>(b.size());
+    unscanned += !scanned;
   }
-  EXPECT_GT(found, 100) << "the rows should spell words often";
+  EXPECT_GT(found, 50) << "the rows should spell words often";
+  EXPECT_GT(unscanned, 0) << "some lists should hold a word too long to scan";
 }
 
 // Runs that a block passes over whole only when every word in it is as long
@@ -445,6 +471,192 @@ TEST(CandidateScanTest, ARunPassedOverKeepsTheLengthsOfItsWords) {
       auto byEntries = DicOfEntries(entries);
       EXPECT_EQ(CandidatesByLookups(*byEntries, rows), expected);
     }
+  }
+}
+
+// A run passed over by bytes counts against a word out of order after it
+// only when it holds a word of the puzzle's size: the lookups, which decode
+// every entry, then stop at that word and do not find the later one. Each
+// run below keeps the C or the E that row 2 lacks; "abbbb" and "adbbb" come
+// after them, out of order.
+TEST(CandidateScanTest, OnAFilesLinesARunPassedOverCountsAgainstALaterWordAsItsWordsDo) {
+  const tgrid rows = {"AAAAA", "ABDAB", "ABABA", "ABABA", "ABABA"};
+  // A word of six letters that keeps `kept` at position 1, then a run of
+  // words of six letters that keep it, one of five letters among them when
+  // `withFive`: each run spans several blocks of 64 bytes.
+  const auto run = [](char kept, bool withFive) {
+    std::vector<std::string> entries = {std::string("\x80") + "a" + kept + "aaaa"};
+    for (int n = 0; n < 40; ++n) {
+      std::string own = {static_cast<char>('a' + n / 16 % 4), static_cast<char>('a' + n / 4 % 4),
+                         static_cast<char>('a' + n % 4), 'b'};
+      if (withFive && n == 20) own.pop_back();
+      entries.push_back("\x82" + own);
+    }
+    return entries;
+  };
+  struct Case {
+    const char* name;
+    std::vector<std::vector<std::string>> parts;
+    std::vector<std::string> candidates;
+  };
+  const std::vector<std::string> abbbb = {
+      "\x80"
+      "abbbb"};
+  const std::vector<std::string> adbbb = {
+      "\x80"
+      "adbbb"};
+  const std::vector<Case> cases = {
+      {"no word of five letters in the run", {run('c', false), abbbb}, {"ABBBB"}},
+      {"a word of five letters in the run", {run('c', true), abbbb}, {}},
+      {"the higher run holds none, the lower one",
+       {run('c', true), run('e', false), adbbb, abbbb},
+       {"ADBBB"}},
+      {"the higher run holds one", {run('c', false), run('e', true), adbbb, abbbb}, {}},
+      {"both hold one, the word between them", {run('c', true), run('e', true), adbbb}, {}},
+      {"neither holds one", {run('c', false), run('e', false), abbbb, adbbb}, {"ABBBB", "ADBBB"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> entries;
+    for (const auto& part : c.parts) entries.insert(entries.end(), part.begin(), part.end());
+    entries.push_back(
+        "\x80"
+        "b");
+    std::string text;
+    for (const std::string& e : entries) text += e + "\r\n";
+    TDic byLines(false, kNoProgramDir);
+    byLines.Entries = ReadPackedText(text);
+    byLines.RebuildLetterIndex();
+    SortedStringList candidates;
+    ASSERT_TRUE(ScanForCandidates(byLines, rows, 'A', candidates));
+    std::vector<std::string> found;
+    for (int32_t k = 0; k < candidates.Count(); ++k) found.push_back(candidates[k]);
+    EXPECT_EQ(found, c.candidates);
+    auto byEntries = DicOfEntries(entries);
+    EXPECT_EQ(CandidatesByLookups(*byEntries, rows), c.candidates);
+  }
+}
+
+// What ends a run passed over by bytes is a line's start, whatever bytes the
+// lines hold, and a word too long to scan inside a run is still met.
+TEST(CandidateScanTest, OnAFilesLinesARunEndsAtTheLinesThatTheLookupsDecode) {
+  const tgrid rows = {"AAAAA", "ABDBA", "ABABA", "ABABA", "ABABA"};
+  struct Case {
+    const char* name;
+    std::vector<std::string> inside;  // lines amid the run
+    bool scanned;
+  };
+  const std::vector<Case> cases = {
+      {"an empty line", {""}, true},
+      {"a line whose first byte is a letter of a small count", {"abbbb"}, true},
+      {"a line whose first byte is a letter of a large count", {"obbbb"}, true},
+      {"a byte of a small count inside a word",
+       {"\x82"
+        "b\x81"
+        "bb"},
+       true},
+      {"a line of 470 bytes, its word of 471 letters", {"\x82" + std::string(469, 'b')}, true},
+      {"a word too long to scan", {"\x82" + std::string(479, 'b')}, false},
+  };
+  for (const char* lineBreak : {"\n", "\r\n", "\r"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + ", break " + std::to_string(lineBreak[0]) +
+                   (lineBreak[1] != 0 ? " LF" : ""));
+      // "acaaaa" keeps the C its row lacks, and so do the lines after it, up
+      // to the case's and past it.
+      std::vector<std::string> entries = {
+          "\x80"
+          "acaaaa"};
+      entries.insert(entries.end(), 30,
+                     "\x82"
+                     "aabb");
+      entries.insert(entries.end(), c.inside.begin(), c.inside.end());
+      // "acaaa" is of the puzzle's size: the lookups stop at it, and not
+      // at "abbbb", which they do not find.
+      for (const char* tail : {"\x82"
+                               "aaa",
+                               "\x80"
+                               "abbbb",
+                               "\x80"
+                               "adaaa",
+                               "\x84"
+                               "b",
+                               "\x80"
+                               "b"}) {
+        entries.push_back(tail);
+      }
+      std::string text;
+      for (const std::string& e : entries) text += e + lineBreak;
+      TDic byLines(false, kNoProgramDir);
+      byLines.Entries = ReadPackedText(text);
+      byLines.RebuildLetterIndex();
+      SortedStringList candidates;
+      ASSERT_EQ(ScanForCandidates(byLines, rows, 'A', candidates), c.scanned);
+      std::vector<std::string> found;
+      for (int32_t k = 0; k < candidates.Count(); ++k) found.push_back(candidates[k]);
+      auto byEntries = DicOfEntries(entries);
+      const std::vector<std::string> expected =
+          c.scanned ? CandidatesByLookups(*byEntries, rows) : std::vector<std::string>{};
+      EXPECT_EQ(found, expected);
+      if (c.scanned) {
+        EXPECT_FALSE(expected.empty());
+      }
+    }
+  }
+}
+
+// After a word whose first letters all fit, the lines that keep all of them
+// are passed over only where their one word of the puzzle's size, those
+// letters alone, is one the lookups do not find.
+TEST(CandidateScanTest, OnAFilesLinesTheLinesAfterAWordThatFitsAreReadWhereTheyHoldACandidate) {
+  const tgrid rows = {"AAAAA", "ABABA", "ABABA", "ABABA", "ABABA"};
+  struct Case {
+    const char* name;
+    std::vector<std::string> entries;
+    std::vector<std::string> candidates;
+  };
+  const std::vector<Case> cases = {
+      {"its letters alone after a longer word",
+       {"\x80"
+        "abbbba",
+        "\x85"},
+       {"ABBBB"}},
+      {"its letters alone again after the word",
+       {"\x80"
+        "abbbb",
+        "\x85"
+        "a",
+        "\x85",
+        "\x85"
+        "ab"},
+       {"ABBBB"}},
+      {"a longer word, then one that keeps fewer letters",
+       {"\x80"
+        "abbba",
+        "\x85"
+        "bb",
+        "\x84"
+        "b"},
+       {"ABBBA", "ABBBB"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> entries = c.entries;
+    entries.push_back(
+        "\x80"
+        "b");
+    std::string text;
+    for (const std::string& e : entries) text += e + "\r\n";
+    TDic byLines(false, kNoProgramDir);
+    byLines.Entries = ReadPackedText(text);
+    byLines.RebuildLetterIndex();
+    SortedStringList candidates;
+    ASSERT_TRUE(ScanForCandidates(byLines, rows, 'A', candidates));
+    std::vector<std::string> found;
+    for (int32_t k = 0; k < candidates.Count(); ++k) found.push_back(candidates[k]);
+    EXPECT_EQ(found, c.candidates);
+    auto byEntries = DicOfEntries(entries);
+    EXPECT_EQ(CandidatesByLookups(*byEntries, rows), c.candidates);
   }
 }
 

@@ -9,8 +9,13 @@
 #include <string_view>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "ascii.h"
 #include "compiler.h"
+#include "greatest_word_key.h"
 #include "line_breaks.h"
 #include "packed_entry.h"
 #include "shared_run_skip.h"
@@ -72,19 +77,22 @@ uint64_t KeyBound(const char* word, size_t kept, size_t size) {
 // lookups do, into `found` the words of `size` letters spelled by the rows,
 // and where a lookup of `stop`'s word (lower-cased, `size` bytes) stops into
 // `stop` when it is given. False when a word is too long for the scan's
-// buffer.
-bool ScanEntries(const EntryList& entries, int32_t begin, int32_t end, char letter, size_t size,
-                 const RowLetterSets& letters, Found& found, const std::string& stopWord,
-                 LookupStop* stop) {
+// buffer. `endStartsInitial`: entry `end`, when there is one, starts an
+// initial after `letter` (see InitialStarts), and so ends every lookup that
+// reaches it.
+bool ScanEntries(const EntryList& entries, int32_t begin, int32_t end, bool endStartsInitial,
+                 char letter, size_t size, const RowLetterSets& letters, Found& found,
+                 const std::string& stopWord, LookupStop* stop) {
   // Longer words are left to the lookups.
   constexpr size_t kMaxLength = 480;
   char spelled[kMaxLength + 16] = {};  // the word of the entry last read is spelled[0, length)
   size_t length = 0;
   bool scanned = true;
-  // The greatest word of `size` letters decoded so far, as its OrderKey,
-  // once there is one.
-  uint64_t greatest = 0;
-  bool anyDecoded = false;
+  const LineText* const lines = entries.Lines();
+  const std::string_view text = lines != nullptr ? lines->Text() : std::string_view();
+  // The greatest word of `size` letters met so far; a lookup of a string
+  // finds it only above that.
+  GreatestWordKey greatest(text, size);
   // The lookup of stopWord has not stopped before the entry being read.
   bool stopAhead = stop != nullptr;
   char stopBytes[8] = {};
@@ -101,9 +109,8 @@ bool ScanEntries(const EntryList& entries, int32_t begin, int32_t end, char lett
   // it compares as against the greatest word passed over. The bound thus
   // stands for them in `greatest`.
   size_t lacking = kNoneLacking;
-  bool passedWord = false;  // a word of `size` letters passed over since the last decode
-  int32_t passedInRow = 0;  // entries passed over since the last decode
-  // Inlined into both of ForEach's loops, one for each form of the list.
+  bool passedWord = false;  // a word of `size` letters passed over one by one since the last decode
+  // Inlined into each loop that reads entries.
   const auto scanEntry = [&](int32_t i, std::string_view entry) VANTREL_INLINE {
     const size_t shared = std::min<size_t>(FlagByte(entry) & kPrefixMask, length);
     const size_t own = entry.empty() ? 0 : entry.size() - 1;
@@ -123,14 +130,10 @@ bool ScanEntries(const EntryList& entries, int32_t begin, int32_t end, char lett
     if (shared > lacking && !stopAhead) {
       length = shared + own;
       passedWord |= length == size;
-      ++passedInRow;
       return true;
     }
-    passedInRow = 0;
     if (passedWord) {
-      const uint64_t bound = KeyBound(spelled, lacking + 1, size);
-      if (bound > greatest || !anyDecoded) greatest = bound;
-      anyDecoded = true;
+      greatest.Raise(KeyBound(spelled, lacking + 1, size));
       passedWord = false;
     }
     // The bytes of the word before that this entry's may overwrite, for the
@@ -160,58 +163,130 @@ bool ScanEntries(const EntryList& entries, int32_t begin, int32_t end, char lett
       *stop = {stop->word, i, std::move(previous), std::string(spelled, size)};
       stopAhead = false;
     }
-    if (key > greatest || !anyDecoded) {
-      greatest = key;
-      anyDecoded = true;
-      if (spelled[0] == letter && lacking == kNoneLacking) {
-        std::copy_n(spelled, size, found.emplace_back().begin());
-      }
+    if (greatest.Above(key) && spelled[0] == letter && lacking == kNoneLacking) {
+      std::copy_n(spelled, size, found.emplace_back().begin());
     }
     return true;
   };
-  // Entry by entry, until a long run passed over shows that the list is
-  // one to read as lines, with runs passed over 64 bytes at a time. Entry
-  // by entry costs less where runs are short, as in lists of words of all
-  // lengths, whose runs reach thousands of entries.
-  const LineText* const lines = entries.Lines();
-  constexpr int32_t kLongRun = 1 << 16;
-  int32_t i = end;  // where the lines take over
-  size_t at = 0;    // and the byte where line i starts
-  entries.ForEach(begin, end, [&](int32_t index, std::string_view entry) VANTREL_INLINE {
-    if (!scanEntry(index, entry)) return false;
-    if (lines == nullptr || passedInRow < kLongRun) return true;
-    const std::string_view text = lines->Text();
-    const auto lineEnd = static_cast<size_t>(entry.data() + entry.size() - text.data());
-    at = lineEnd < text.size() ? StartAfterBreak(text.data(), text.size(), lineEnd) : lineEnd;
-    i = index + 1;
-    return false;
-  });
-  if (i < end) {
-    const std::string_view text = lines->Text();
-    // Whether the last run was long, as runs of one list tend to be.
-    bool longRuns = true;
-    while (i < end) {
-      if (lacking != kNoneLacking && !stopAhead) {
-        const SharedRunSkip skip =
-            SkipLinesSharingMore(text, at, end - i, lacking, size, length, longRuns);
-        longRuns = skip.lines >= 32;
-        if (skip.lines > 0) {
-          i += skip.lines;
-          at = skip.next;
-          length = skip.length;
-          continue;
-        }
+  if (lines == nullptr) {
+    entries.ForEach(begin, end, scanEntry);
+  } else {
+    // A file's lines, read one by one where a word is decoded, and passed
+    // over by bytes where a run keeps a letter its row lacks: such a run's
+    // words need no decoding, nor its lines counting, unless a lookup's stop
+    // is ahead. The range's end is then a byte: the text's end where the
+    // entry after the range ends every lookup anyway, which the lines of a
+    // run cannot pass (its count is 0).
+    const char* const data = text.data();
+    const size_t textSize = text.size();
+    // Where the line that starts at `start` ends: most lines end in their
+    // first 16 bytes.
+    const auto lineEndFrom = [&](size_t start) VANTREL_INLINE {
+      size_t lineEnd = start;
+#if defined(__SSE2__)
+      if (textSize - start >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + start));
+        const auto breaks = static_cast<uint32_t>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')),
+                                           _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')))));
+        if (breaks != 0) return start + static_cast<size_t>(std::countr_zero(breaks));
+        lineEnd += 16;
       }
-      size_t lineEnd = at;
-      if (text.size() - at >= 64) {
-        const BreakMasks m = MasksAt(text.data() + at, 64);
+#endif
+      if (textSize - lineEnd >= 64) {
+        const BreakMasks m = MasksAt(data + lineEnd, 64);
         lineEnd += m.lf | m.cr ? static_cast<size_t>(std::countr_zero(m.lf | m.cr)) : 64;
       }
-      while (lineEnd < text.size() && text[lineEnd] != '\n' && text[lineEnd] != '\r') ++lineEnd;
-      if (!scanEntry(i, text.substr(at, lineEnd - at))) break;
+      while (lineEnd < textSize && data[lineEnd] != '\n' && data[lineEnd] != '\r') ++lineEnd;
+      return lineEnd;
+    };
+    const auto nextStart = [&](size_t lineEnd) {
+      return lineEnd < textSize ? StartAfterBreak(data, textSize, lineEnd) : lineEnd;
+    };
+    // A run passed over while the lookup's stop is ahead, lines [from, to)
+    // after a word of `length` bytes, none of whose words is where the
+    // lookup stops; the stop may need its last word, the word before the
+    // entry it stops at. `to` is 0 for none.
+    struct Run {
+      size_t from = 0, to = 0, length = 0;
+    } unread;
+    // Decodes the unread run's words, leaving its last one spelled.
+    const auto readRun = [&] {
+      length = unread.length;
+      for (size_t start = unread.from; start < unread.to;) {
+        const size_t lineEnd = lineEndFrom(start);
+        const size_t shared =
+            std::min<size_t>(static_cast<uint8_t>(data[start]) & kPrefixMask, length);
+        const size_t own = lineEnd - start - 1;
+        CopySmall(spelled + shared, data + start + 1, own, bytesEnd);
+        length = shared + own;
+        start = nextStart(lineEnd);
+      }
+      unread.to = 0;
+    };
+    // Whether the lookup stops at `entry`, the first after an unread run: it
+    // is a word past the initial, or of `size` letters and not below the
+    // stop's word. Its count is at most the run's kept bytes, so it keeps
+    // only bytes that every word of the run has.
+    const auto stopsAt = [&](std::string_view entry) {
+      const size_t shared = FlagByte(entry) & kPrefixMask;
+      const size_t own = entry.empty() ? 0 : entry.size() - 1;
+      if (shared == 0 && own > 0 &&
+          static_cast<unsigned char>(entry[1]) > static_cast<unsigned char>(letter)) {
+        return true;
+      }
+      if (shared + own != size) return false;
+      char word[8] = {};
+      std::copy_n(spelled, shared, word);
+      std::copy_n(entry.data() + 1, own, word + shared);
+      return OrderKey(word, size) >= stopKey;
+    };
+    size_t at = lines->StartOf(begin);  // where line i starts
+    const size_t bound = endStartsInitial || end == lines->Count() ? textSize : lines->StartOf(end);
+    int32_t i = begin;
+    bool counted = true;   // i is the index of the line at `at`
+    size_t readUntil = 0;  // lines that start before this byte are read one by one
+    while (counted ? i < end : at < bound) {
+      // The lines that keep more than `kept` bytes hold no candidate: those
+      // that keep the letter a row lacks, or, after a word whose first
+      // `size` letters fit and order at or below a word of `size` letters
+      // already met, those that keep all of them, whose only word of that
+      // size would be those letters again. While the lookup's stop is ahead,
+      // only runs whose words all order below its word are passed over, and
+      // counted.
+      size_t kept = lacking;
+      if (kept == kNoneLacking && length >= size && greatest.Covers(OrderKey(spelled, size))) {
+        kept = size - 1;
+      }
+      if (kept != kNoneLacking && at >= readUntil &&
+          (!stopAhead || KeyBound(spelled, kept + 1, size) < stopKey)) {
+        const SharedRunEnd run = SkipSharedRun(text, at, bound, kept, stopAhead);
+        if (!run.whole) {
+          readUntil = run.next;
+        } else if (run.next != at) {
+          // A run to the range's end bounds no word after it.
+          if (run.next < bound) {
+            greatest.AddRun(KeyBound(spelled, kept + 1, size), at, run.next, length, kept);
+          }
+          if (stopAhead) {
+            i += run.lines;
+            unread = {at, run.next, length};
+          } else {
+            counted = false;
+          }
+          at = run.next;
+          if (counted ? i >= end : at >= bound) break;
+        }
+      }
+      const size_t lineEnd = lineEndFrom(at);
+      const std::string_view entry = text.substr(at, lineEnd - at);
+      if (unread.to != 0 && stopAhead && stopsAt(entry)) readRun();
+      unread.to = 0;
+      if (!scanEntry(i, entry)) break;
       ++i;
-      at = lineEnd < text.size() ? StartAfterBreak(text.data(), text.size(), lineEnd) : lineEnd;
+      at = nextStart(lineEnd);
     }
+    if (unread.to != 0 && stopAhead) readRun();
   }
   // A lookup that meets no word to stop at ends at the range's end.
   if (stopAhead) *stop = {stop->word, end, std::string(spelled, length), std::string()};
@@ -242,7 +317,11 @@ bool ScanInitial(const TDic& dic, size_t size, char initial, const RowLetterSets
     if (stop != nullptr) *stop = {stop->word, begin, std::string(), std::string()};
     return true;
   }
-  return ScanEntries(dic.Entries, begin, end, letter, size, letters, found, stopWord, stop);
+  const LineText* const lines = dic.Entries.Lines();
+  const bool endStartsInitial =
+      lines != nullptr && lines->Initials().LetterStarts() == dic.LetterStart;
+  return ScanEntries(dic.Entries, begin, end, endStartsInitial, letter, size, letters, found,
+                     stopWord, stop);
 }
 
 }  // namespace

@@ -2,171 +2,217 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
+#include <cstring>
+
+#include "compiler.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-
-#include "compiler.h"
-#include "line_breaks.h"
-#include "packed_entry.h"
+#if VANTREL_HAS_TARGETS && __has_include(<sys/platform/x86.h>)
+#include <immintrin.h>
+#include <sys/platform/x86.h>
+#define VANTREL_PICKS_TARGET 1
+#else
+#define VANTREL_PICKS_TARGET 0
+#endif
 
 namespace vantrel {
-
 namespace {
 
-// The low four bits of each of the 64 bytes at `block`, the count of a
-// flag byte, for comparing with counts.
-struct Counts {
-#if defined(__SSE2__)
-  __m128i part[4];
-#else
-  uint8_t byte[64];
-#endif
+// A line of 467 bytes or more, the only kind that may hold a word too long
+// for the scan's buffer, holds at least this many whole blocks in a row
+// that the loop reads without a break among their bytes and the byte
+// before: blocks start 64 bytes apart, and those that start after the
+// line's first byte and end before its last span 402 bytes or more.
+constexpr int kBreakFreeBlocks = 6;
+
+struct RunMasks {
+  uint64_t ends = 0;      // bit k: byte k starts a line that ends the run
+  uint64_t starts = 0;    // bit k: byte k starts a line, when asked for
+  bool anyBreak = false;  // bytes -1 to 62 hold a CR or an LF
 };
 
-VANTREL_INLINE inline Counts CountsAt(const char* block) {
-  Counts c;
+// The lines that end a run among the 64 bytes at `block`, by the byte before
+// each and the byte itself, so that no state carries from block to block: a
+// byte after an LF starts a line, and so does one after a CR unless it is
+// the LF of a CR LF. Such a line ends the run when its first byte is a CR or
+// an LF (the line is empty) or has a count of at most `kept`. An LF's count
+// is 10 and a CR's 13, above every `kept` there is, so the LF of a CR LF
+// passes neither test. block[-1] must be readable.
+//
+// For "\r\n\x82" with kept = 2, at bytes 1 and 2: byte 1, an LF after a CR,
+// starts no line; byte 2 follows an LF and its count is 2: it ends the run.
+// With kStarts, also every line start.
+struct Sse2Blocks {
+  template <bool kStarts>
+  VANTREL_INLINE static RunMasks At(const char* block, int kept) {
+    RunMasks m;
 #if defined(__SSE2__)
-  const __m128i low = _mm_set1_epi8(static_cast<char>(kPrefixMask));
+    const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
+    const __m128i countBits = _mm_set1_epi8(0x0F);
+    const __m128i above = _mm_set1_epi8(static_cast<char>(kept + 1));
+    __m128i breaks = _mm_setzero_si128();
 #pragma GCC unroll 4
-  for (int k = 0; k < 4; ++k) {
-    c.part[k] =
-        _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * k)), low);
-  }
-#else
-  for (int k = 0; k < 64; ++k) c.byte[k] = static_cast<uint8_t>(block[k]) & kPrefixMask;
-#endif
-  return c;
-}
-
-// Bit k: byte k's count is above `count`.
-VANTREL_INLINE inline uint64_t CountsAbove(const Counts& c, int count) {
-  uint64_t mask = 0;
-#if defined(__SSE2__)
-  const __m128i value = _mm_set1_epi8(static_cast<char>(count));
-#pragma GCC unroll 4
-  for (int k = 0; k < 4; ++k) {
-    const __m128i hit = _mm_cmpgt_epi8(c.part[k], value);
-    mask |= uint64_t{static_cast<uint32_t>(_mm_movemask_epi8(hit))} << (16 * k);
-  }
-#else
-  for (int k = 0; k < 64; ++k) {
-    mask |= uint64_t{c.byte[k] > count} << k;
-  }
-#endif
-  return mask;
-}
-
-// Passes over every line that ends in the 64 bytes at `block` (a line's
-// start) at once, by masks, when that is sure to be right: as the lines
-// one by one would, but only where none of them stops the run and none
-// keeps more bytes than the word before it has, so that each word's length
-// is its count plus its own bytes. False, passing over nothing, otherwise.
-bool PassBlock(const char* block, const BreakMasks& m, int32_t most, size_t lacking, size_t size,
-               SharedRunSkip& skip) {
-  const uint64_t ends = m.cr | (m.lf & ~(m.cr << 1));
-  // The last byte of each break; a CR in the last byte may pair with an LF
-  // past the block, so its line is left for later.
-  const uint64_t breakLast = (m.lf | (m.cr & ~(m.lf >> 1))) & ~(m.cr & (uint64_t{1} << 63));
-  if (breakLast == 0) return false;
-  const int lastBreak = 63 - std::countl_zero(breakLast);
-  const uint64_t whole = lastBreak == 63 ? ~uint64_t{0} : (uint64_t{2} << lastBreak) - 1;
-  const uint64_t starts = (1 | (breakLast << 1)) & whole;
-  if ((starts & (m.lf | m.cr)) != 0) return false;  // an empty line
-  const int lines = std::popcount(starts);
-  if (lines > most) return false;
-  // The first line keeps no more than the word before it has.
-  if ((static_cast<uint8_t>(block[0]) & kPrefixMask) > skip.length) return false;
-  const Counts counts = CountsAt(block);
-  const int kept = static_cast<int>(lacking);
-  // above[k]: the starts of lines whose count is above k, from `kept` on.
-  uint64_t above[16];
-  above[kept] = starts & CountsAbove(counts, kept);
-  if (above[kept] != starts) return false;
-  int mostKept = kept;  // the greatest count of a line
-  while (above[mostKept] != 0) {
-    ++mostKept;
-    above[mostKept] = mostKept == 15 ? 0 : starts & CountsAbove(counts, mostKept);
-  }
-  const int wordSize = static_cast<int>(size);
-  for (int count = kept + 1; count <= mostKept; ++count) {
-    const uint64_t with = above[count - 1] & ~above[count];
-    if (with == 0) continue;
-    // Each of these words is at least mostKept long, so no later line
-    // keeps more than the word before it has...
-    for (int own = 1; own <= mostKept - count; ++own) {
-      if (((with << own) & ends) != 0) return false;
+    for (int k = 0; k < 4; ++k) {
+      const __m128i cur = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * k));
+      const __m128i prev = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * k - 1));
+      const __m128i afterLf = _mm_cmpeq_epi8(prev, lf), afterCr = _mm_cmpeq_epi8(prev, cr);
+      const __m128i afterBreak = _mm_or_si128(afterLf, afterCr);
+      const __m128i curLf = _mm_cmpeq_epi8(cur, lf);
+      // Counts are 0 to 15, so the signed compare orders them.
+      const __m128i small = _mm_cmpgt_epi8(above, _mm_and_si128(cur, countBits));
+      const __m128i hit =
+          _mm_or_si128(_mm_and_si128(afterBreak, _mm_or_si128(small, _mm_cmpeq_epi8(cur, cr))),
+                       _mm_and_si128(afterLf, curLf));
+      m.ends |= uint64_t{static_cast<uint32_t>(_mm_movemask_epi8(hit))} << (16 * k);
+      if constexpr (kStarts) {
+        const __m128i start = _mm_andnot_si128(_mm_and_si128(afterCr, curLf), afterBreak);
+        m.starts |= uint64_t{static_cast<uint32_t>(_mm_movemask_epi8(start))} << (16 * k);
+      }
+      breaks = _mm_or_si128(breaks, afterBreak);
     }
-    // ... and none is `size` long: no line of `count` ends `size` + 1 -
-    // `count` bytes after its start.
-    if (count <= wordSize && ((with << (wordSize + 1 - count)) & ends) != 0) return false;
+    m.anyBreak = _mm_movemask_epi8(breaks) != 0;
+#else
+    for (int k = 0; k < 64; ++k) {
+      const char prev = block[k - 1], cur = block[k];
+      const bool afterLf = prev == '\n', afterBreak = afterLf || prev == '\r';
+      const bool small = (static_cast<unsigned char>(cur) & 0x0F) <= kept;
+      m.ends |= uint64_t{(afterBreak && (small || cur == '\r')) || (afterLf && cur == '\n')} << k;
+      m.starts |= uint64_t{kStarts && (afterLf || (afterBreak && cur != '\n'))} << k;
+      m.anyBreak |= afterBreak;
+    }
+#endif
+    return m;
   }
-  const int last = 63 - std::countl_zero(starts);
-  const int lastEnd = last + std::countr_zero(ends >> last);
-  skip.lines += lines;
-  skip.next += static_cast<size_t>(lastBreak) + 1;
-  skip.length =
-      (static_cast<uint8_t>(block[last]) & kPrefixMask) + static_cast<size_t>(lastEnd - last - 1);
-  return true;
+};
+
+#if VANTREL_PICKS_TARGET
+// The same, 32 bytes at a time, for x86-64-v3 processors; inlined into the
+// copy of the skip compiled for them.
+struct Avx2Blocks {
+  template <bool kStarts>
+  VANTREL_TARGET_V3 static RunMasks At(const char* block, int kept) {
+    RunMasks m;
+    const __m256i lf = _mm256_set1_epi8('\n'), cr = _mm256_set1_epi8('\r');
+    const __m256i countBits = _mm256_set1_epi8(0x0F);
+    const __m256i above = _mm256_set1_epi8(static_cast<char>(kept + 1));
+    __m256i breaks = _mm256_setzero_si256();
+#pragma GCC unroll 2
+    for (int k = 0; k < 2; ++k) {
+      const __m256i cur = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block + 32 * k));
+      const __m256i prev = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block + 32 * k - 1));
+      const __m256i afterLf = _mm256_cmpeq_epi8(prev, lf), afterCr = _mm256_cmpeq_epi8(prev, cr);
+      const __m256i afterBreak = _mm256_or_si256(afterLf, afterCr);
+      const __m256i curLf = _mm256_cmpeq_epi8(cur, lf);
+      const __m256i small = _mm256_cmpgt_epi8(above, _mm256_and_si256(cur, countBits));
+      const __m256i hit = _mm256_or_si256(
+          _mm256_and_si256(afterBreak, _mm256_or_si256(small, _mm256_cmpeq_epi8(cur, cr))),
+          _mm256_and_si256(afterLf, curLf));
+      m.ends |= uint64_t{static_cast<uint32_t>(_mm256_movemask_epi8(hit))} << (32 * k);
+      if constexpr (kStarts) {
+        const __m256i start = _mm256_andnot_si256(_mm256_and_si256(afterCr, curLf), afterBreak);
+        m.starts |= uint64_t{static_cast<uint32_t>(_mm256_movemask_epi8(start))} << (32 * k);
+      }
+      breaks = _mm256_or_si256(breaks, afterBreak);
+    }
+    m.anyBreak = !_mm256_testz_si256(breaks, breaks);
+    return m;
+  }
+};
+#endif
+
+// The lines that start below bit `below` (1 to 64) of `starts`.
+inline int32_t StartsBelow(uint64_t starts, size_t below) {
+  return std::popcount(below == 64 ? starts : starts & ((uint64_t{1} << below) - 1));
+}
+
+template <typename Blocks, bool kCount>
+VANTREL_INLINE inline SharedRunEnd Skip(std::string_view text, size_t from, size_t bound,
+                                        size_t kept) {
+  const char* const data = text.data();
+  const size_t size = text.size();
+  const int keptCount = static_cast<int>(kept);
+  int breakFree = 0;  // blocks in a row without a break
+  int32_t lines = 0;  // passed over, when counted
+  size_t at = from;
+  // Whole blocks below the bound, which is at most the text's size.
+  for (; bound - at >= 64; at += 64) {
+    const RunMasks m = Blocks::template At<kCount>(data + at, keptCount);
+    if (m.ends != 0) {
+      const auto bit = static_cast<size_t>(std::countr_zero(m.ends));
+      if constexpr (kCount) lines += StartsBelow(m.starts, bit);
+      return {at + bit, true, lines};
+    }
+    if constexpr (kCount) lines += std::popcount(m.starts);
+    breakFree = m.anyBreak ? 0 : breakFree + 1;
+    if (breakFree == kBreakFreeBlocks) return {at + 64, false};
+  }
+  if (at >= bound) return {bound, true, lines};
+  // The block the bound cuts, the text's last bytes padded, when they are
+  // short of a block, with bytes that break no line.
+  char padded[65];
+  const char* block = data + at;
+  if (size - at < 64) {
+    padded[0] = data[at - 1];
+    std::memcpy(padded + 1, block, size - at);
+    std::memset(padded + 1 + (size - at), 'a', 64 - (size - at));
+    block = padded + 1;
+  }
+  const RunMasks m = Blocks::template At<kCount>(block, keptCount);
+  const uint64_t ends = m.ends & ((uint64_t{1} << (bound - at)) - 1);
+  const size_t stop = ends != 0 ? static_cast<size_t>(std::countr_zero(ends)) : bound - at;
+  if constexpr (kCount) lines += StartsBelow(m.starts, stop);
+  // A long line that reaches this block holds the break-free blocks before
+  // it that the loop counted.
+  return {at + stop, true, lines};
+}
+
+template <typename Blocks>
+VANTREL_INLINE inline SharedRunEnd SkipCopy(std::string_view text, size_t from, size_t bound,
+                                            size_t kept, bool countLines) {
+  return countLines ? Skip<Blocks, true>(text, from, bound, kept)
+                    : Skip<Blocks, false>(text, from, bound, kept);
+}
+
+SharedRunEnd SkipSse2(std::string_view text, size_t from, size_t bound, size_t kept,
+                      bool countLines) {
+  return SkipCopy<Sse2Blocks>(text, from, bound, kept, countLines);
+}
+
+#if VANTREL_PICKS_TARGET
+VANTREL_TARGET_V3 SharedRunEnd SkipV3(std::string_view text, size_t from, size_t bound, size_t kept,
+                                      bool countLines) {
+  return SkipCopy<Avx2Blocks>(text, from, bound, kept, countLines);
+}
+#endif
+
+// The copy for this processor, from the features the C library found at
+// start (see line_scan.cc for why not GCC's own resolver).
+SharedRunSkipper PickSkip() {
+#if VANTREL_PICKS_TARGET
+  if (CPU_FEATURE_ACTIVE(AVX2) && CPU_FEATURE_ACTIVE(BMI1) && CPU_FEATURE_ACTIVE(BMI2) &&
+      CPU_FEATURE_ACTIVE(FMA) && CPU_FEATURE_ACTIVE(LZCNT) && CPU_FEATURE_ACTIVE(MOVBE) &&
+      CPU_FEATURE_ACTIVE(POPCNT) && CPU_FEATURE_ACTIVE(F16C) && CPU_FEATURE_ACTIVE(SSE4_2)) {
+    return &SkipV3;
+  }
+#endif
+  return &SkipSse2;
 }
 
 }  // namespace
 
-SharedRunSkip SkipLinesSharingMore(std::string_view text, size_t from, int32_t most, size_t lacking,
-                                   size_t size, size_t length, bool byBlocks) {
-  SharedRunSkip skip{0, from, length};
-  const char* const data = text.data();
-  // Each block starts at a line's start, so no break carries into it.
-  while (skip.lines < most && text.size() - skip.next >= 64) {
-    const char* const block = data + skip.next;
-    const BreakMasks m = MasksAt(block, 64);
-    if (byBlocks && PassBlock(block, m, most - skip.lines, lacking, size, skip)) continue;
-    byBlocks = false;
-    const uint64_t ends = m.cr | (m.lf & ~(m.cr << 1));
-    const uint64_t pairedLf = m.lf & (m.cr << 1);
-    size_t start = 0;  // of the line being read, in the block
-    size_t next = 0;   // where the line after the last one passed over starts
-    int32_t lines = skip.lines;
-    size_t wordLength = skip.length;
-    bool stop = false;
-    while (start < 64) {
-      const uint64_t later = ends >> start;
-      if (later == 0) break;  // the line ends past the block
-      const size_t end = start + static_cast<size_t>(std::countr_zero(later));
-      if (end == start) {
-        stop = true;  // an empty line
-        break;
-      }
-      const size_t shared =
-          std::min<size_t>(static_cast<uint8_t>(block[start]) & kPrefixMask, wordLength);
-      const size_t lineLength = shared + (end - start - 1);
-      if (shared <= lacking || lineLength == size) {
-        stop = true;
-        break;
-      }
-      wordLength = lineLength;
-      ++lines;
-      if (end == 63) {
-        // A CR in the last byte may pair with an LF past the block.
-        next = StartAfterBreak(data, text.size(), skip.next + 63) - skip.next;
-      } else {
-        next = end + 1 + ((pairedLf >> (end + 1)) & 1);
-      }
-      start = next;
-      if (lines == most) {
-        stop = true;
-        break;
-      }
-    }
-    if (lines == skip.lines) break;  // nothing passed over in this block
-    skip = {lines, skip.next + next, wordLength};
-    if (stop) break;
-    // A block passed over line by line: the run is long, and the next block
-    // may pass at once.
-    byBlocks = true;
-  }
-  return skip;
+SharedRunEnd SkipSharedRun(std::string_view text, size_t from, size_t bound, size_t kept,
+                           bool countLines) {
+  static const SharedRunSkipper skip = PickSkip();
+  return skip(text, from, bound, kept, countLines);
+}
+
+std::vector<SharedRunSkipper> SharedRunSkippers() {
+  std::vector<SharedRunSkipper> copies = {&SkipSse2};
+  if (PickSkip() != &SkipSse2) copies.push_back(PickSkip());
+  return copies;
 }
 
 }  // namespace vantrel
