@@ -48,6 +48,36 @@ TEST(SortedStringListTest, MatchesAReferenceSetForManyInsertions) {
   EXPECT_EQ(Items(list), std::vector<std::string>(reference.begin(), reference.end()));
 }
 
+TEST(SortedStringListTest, AddingAnAscendingRunGivesWhatAddingEachGives) {
+  const std::vector<std::string> held = {"BAPIE", "GRTIS", "TLAPS"};
+  const struct {
+    const char* name;
+    std::vector<std::string> run;
+  } cases[] = {
+      {"before every string", {"AUASP", "AUAST"}},
+      {"between two", {"CAPIE", "DAPIE", "GRTIR"}},
+      {"after every string", {"WPACN", "WPACO"}},
+      {"around a held string", {"BAPID", "CAPIE"}},
+      {"with a held string", {"BAPIE", "BAPIF"}},
+      {"with a held string in another case", {"gRTis", "GRTIT"}},
+      {"nothing", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SortedStringList oneByOne, atOnce;
+    for (const std::string& s : held) {
+      oneByOne.Add(s);
+      atOnce.Add(s);
+    }
+    for (const std::string& s : c.run) oneByOne.Add(s);
+    atOnce.AddAscending(c.run);
+    EXPECT_EQ(Items(atOnce), Items(oneByOne));
+  }
+  SortedStringList empty;
+  empty.AddAscending({"AUASP", "BAPIE"});
+  EXPECT_EQ(Items(empty), (std::vector<std::string>{"AUASP", "BAPIE"}));
+}
+
 TEST(SortedStringListTest, ReadingOutsideTheListThrows) {
   SortedStringList list;
   EXPECT_THROW((void)list[0], std::out_of_range);

@@ -331,11 +331,14 @@ bool ScanForCandidates(const TDic& dic, const tgrid& rows, char initial,
   const size_t size = rows.size();
   Found found;
   if (!ScanInitial(dic, size, initial, RowLetters(rows), found, lookup)) return false;
+  // The words ascend, each once, and all have the same initial.
+  std::vector<std::string> capitals;
+  capitals.reserve(found.size());
   for (const auto& word : found) {
-    std::string capitals(word.begin(), word.begin() + size);
-    for (char& c : capitals) c = static_cast<char>(c - ('a' - 'A'));
-    candidates.Add(capitals);
+    std::string& spelled = capitals.emplace_back(word.begin(), word.begin() + size);
+    for (char& c : spelled) c = static_cast<char>(c - ('a' - 'A'));
   }
+  candidates.AddAscending(std::move(capitals));
   return true;
 }
 

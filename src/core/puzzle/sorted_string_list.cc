@@ -1,9 +1,11 @@
 #include "sorted_string_list.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "ascii.h"
+#include "check.h"
 
 namespace vantrel {
 
@@ -31,6 +33,23 @@ int32_t SortedStringList::Add(std::string_view s) {
   int32_t index;
   if (!Find(s, index)) items_.insert(items_.begin() + index, std::string(s));
   return index;
+}
+
+void SortedStringList::AddAscending(std::vector<std::string> strings) {
+  if (strings.empty()) return;
+  int32_t at;
+  const bool between = !Find(strings.front(), at) &&
+                       (at == Count() || CompareTextAscii(strings.back(), items_[at]) < 0);
+  if (!between) {
+    for (const std::string& s : strings) Add(s);
+    return;
+  }
+  VANTREL_ASSERT(std::adjacent_find(strings.begin(), strings.end(),
+                                    [](const std::string& a, const std::string& b) {
+                                      return CompareTextAscii(a, b) >= 0;
+                                    }) == strings.end());
+  items_.insert(items_.begin() + at, std::make_move_iterator(strings.begin()),
+                std::make_move_iterator(strings.end()));
 }
 
 const std::string& SortedStringList::At(int32_t index) const {

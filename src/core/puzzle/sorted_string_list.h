@@ -22,6 +22,12 @@ class SortedStringList {
   // string is held, adds nothing and returns the index of that string.
   int32_t Add(std::string_view s);
 
+  // Adds each of `strings`, which ascend with no two equal, as Add one by one
+  // would. A run that falls between two strings held, as the words of one
+  // initial do, goes in at once, moving the strings after it once instead
+  // of once for each.
+  void AddAscending(std::vector<std::string> strings);
+
   // Throws std::out_of_range "List index out of bounds (index)" outside the list.
   const std::string& At(int32_t index) const;
   const std::string& operator[](int32_t index) const { return At(index); }
