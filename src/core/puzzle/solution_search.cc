@@ -8,7 +8,6 @@
 #include <cstring>
 #include <string>
 #include <type_traits>
-#include <utility>
 #include <vector>
 
 #include "compiler.h"
@@ -67,10 +66,10 @@ constexpr std::array<int, N + 1> FirstKeys() {
 }
 template <int N>
 constexpr std::array<int, N + 1> kFirstKey = FirstKeys<N>();
-// The dense table serves where a record number, and a mark above them all,
-// fit 16 bits.
+// The dense table serves where a state's value fit 16 bits: there are
+// fewer records than states, and the values of records start above N.
 template <int N>
-constexpr bool kDenseStates = kFirstKey<N>[N] < 65535;
+constexpr bool kDenseStates = kFirstKey<N>[N] + N < 65536;
 
 // The states solved, each with the place of its record, by the level and
 // the used cells. On entry to level n (0-based) every row has exactly n used
@@ -88,14 +87,9 @@ class SolvedStates {
   // The state's key: its dense key, or the mask itself.
   using Key = std::conditional_t<kDenseStates<N>, int, Mask>;
 
-  // What Find gives for a state that accepted no candidate at any level: it
-  // needs no record. No record's place plus one reaches it: there are fewer
-  // records than states.
-  static constexpr uint32_t kNothingAccepted = kDenseStates<N> ? 0xFFFF : 0xFFFFFFFF;
-
   SolvedStates() {
     if constexpr (kDenseStates<N>) {
-      recordOfState_.assign(kFirstKey<N>[N], 0);
+      valueOfState_.assign(kFirstKey<N>[N], 0);
     } else {
       Grow();
     }
@@ -110,25 +104,25 @@ class SolvedStates {
     }
   }
 
-  // The place plus one of the state's record, 0 while it is not solved.
+  // The state's value, 0 while it is not solved.
   uint32_t Find(Key key) const {
     if constexpr (kDenseStates<N>) {
-      return recordOfState_[key];
+      return valueOfState_[key];
     } else {
       for (size_t i = Slot(key);; i = (i + 1) & (keys_.size() - 1)) {
-        if (keys_[i] == key) return records_[i];
+        if (keys_[i] == key) return values_[i];
         if (keys_[i] == 0) return 0;
       }
     }
   }
 
-  // Remembers a state that Find does not know.
-  void Remember(Key key, uint32_t record) {
+  // Remembers the value, not 0, of a state that Find does not know.
+  void Remember(Key key, uint32_t value) {
     if constexpr (kDenseStates<N>) {
-      recordOfState_[key] = static_cast<uint16_t>(record);
+      valueOfState_[key] = static_cast<uint16_t>(value);
     } else {
       if (2 * (stored_ + 1) > keys_.size()) Grow();
-      Insert(key, record);
+      Insert(key, value);
       ++stored_;
     }
   }
@@ -184,32 +178,31 @@ class SolvedStates {
     return static_cast<size_t>((uint64_t{used} * 0x9E3779B97F4A7C15u) >> shift_);
   }
 
-  void Insert(Mask used, uint32_t record) {
+  void Insert(Mask used, uint32_t value) {
     size_t i = Slot(used);
     while (keys_[i] != 0) i = (i + 1) & (keys_.size() - 1);
     keys_[i] = used;
-    records_[i] = record;
+    values_[i] = value;
   }
 
   // Doubles the hash table, from 64 slots, and places the states again.
   void Grow() {
     std::vector<Mask> keys(keys_.empty() ? 64 : 2 * keys_.size(), 0);
-    std::vector<uint32_t> records(keys.size(), 0);
+    std::vector<uint32_t> values(keys.size(), 0);
     keys.swap(keys_);
-    records.swap(records_);
+    values.swap(values_);
     shift_ = 64 - std::countr_zero(keys_.size());
     for (size_t i = 0; i < keys.size(); ++i) {
-      if (keys[i] != 0) Insert(keys[i], records[i]);
+      if (keys[i] != 0) Insert(keys[i], values[i]);
     }
   }
 
-  // The records lie in the order found, so that a search touches memory for
-  // the states it meets.
-  std::vector<uint16_t> recordOfState_;
+  // The values of the states, by dense key.
+  std::vector<uint16_t> valueOfState_;
   // The hash table: for each slot the used cells of its state (0 for none)
-  // and the place plus one of its record.
+  // and its value.
   std::vector<Mask> keys_;
-  std::vector<uint32_t> records_;
+  std::vector<uint32_t> values_;
   size_t stored_ = 0;
   int shift_ = 64;
 };
@@ -300,30 +293,40 @@ class Search {
 
   void Start() {
     Visit<0>(0);
-    // Each entry of `words_` the candidate its level accepted last.
+    // Each entry of `words_` the candidate its level accepted last; after a
+    // stop, where the search was.
+    const LastAccepted last = stopped_ ? last_ : LastAcceptances();
     for (int n = 0; n < N; ++n) {
-      if (last_[n] >= 0) words_[n] = candidates_[last_[n]];
+      if (last[n] >= 0) words_[n] = candidates_[last[n]];
     }
   }
 
  private:
-  // For each level, the index of the candidate it accepted last, -1 for none.
+  // For each level, the index of a candidate, -1 for none.
   using LastAccepted = std::array<int32_t, N>;
   using Mask = CellMask<N>;
   using Key = typename SolvedStates<N>::Key;
   static constexpr int64_t kAcceptancesPerPoll = 4096;
   static constexpr Mask kFirstColumnOfEachRow = FirstColumnOfEachRow<N>();
 
-  // A candidate of a solved state that led to blocks, and the record of the
-  // state it led to (none below the last level).
+  // A state's value, as Visit gives it and the solved states keep it: below
+  // kBlock when no block lies below the state, 1 plus the deepest level at
+  // which its visit accepted a candidate (its own level less one when it
+  // accepted none); kBlock for a block; kBlock plus the place (1-based) of
+  // its record for a state with blocks below. 0 is a state not solved yet.
+  static constexpr uint32_t kBlock = N;
+  static int DeepestOf(uint32_t value) {
+    return value >= kBlock ? N - 1 : static_cast<int>(value) - 1;
+  }
+
+  // A candidate of a solved state that led to blocks, and the value of the
+  // state it led to.
   struct Branch {
     int32_t candidate;
-    uint32_t record;
+    uint32_t value;
   };
-  // What a solved state's visit did: the candidates its levels accepted
-  // last, and its branches that led to blocks, branches_[first, first + count).
+  // A solved state's branches that led to blocks, branches_[first, first + count).
   struct Record {
-    LastAccepted last;
     uint32_t first = 0;
     uint32_t count = 0;
   };
@@ -331,94 +334,68 @@ class Search {
   // Tries every acceptable candidate of level kLevel (0-based) with `used`
   // cells taken. What can follow depends only on the level and the used
   // cells, so each state is searched once: a later visit replays the
-  // branches that led to blocks, and then the candidates the levels accepted
-  // last. Returns 0 when no block lies below, else the place (1-based) of the
-  // state's record (any non-zero value for a block and for the first level,
-  // which have none). The level is a template argument, so that each level's
-  // tables and masks are constants of its own code.
+  // branches that led to blocks. Returns the state's value (any value for
+  // the first level, and after a stop). The level is a template argument,
+  // so that each level's tables and masks are constants of its own code.
   template <int kLevel>
   uint32_t Visit(Mask used) {
-    if (stopped_) return 1;
+    if (stopped_) return kBlock;
     if constexpr (kLevel == N) {
       stopped_ = !sink_.template Block<N>(last_.data());
-      return 1;
+      return kBlock;
     } else {
       Key key{};
       if constexpr (kLevel > 0) {
         key = states_.KeyOf(kLevel, used);
-        if (const uint32_t place = states_.Find(key); place != 0) {
-          // Most states met again led to no block: those replay here.
-          if (place == SolvedStates<N>::kNothingAccepted) return 0;
-          const Record& record = records_[place - 1];
-          if (record.count != 0) return Replay<kLevel>(place);
-          AcceptLast<kLevel>(record);
-          return 0;
+        if (const uint32_t value = states_.Find(key); value != 0) {
+          // Most states met again led to no block.
+          if (value > kBlock) ReplayBlocks<kLevel>(value - kBlock);
+          return value;
         }
       }
-      // What the levels from here on accepted last before this visit, put
-      // back where the visit accepts nothing: meanwhile they start unset, so
-      // that at its end they tell what the visit accepted.
-      LastAccepted before;
-      if constexpr (kLevel > 0) {
-        for (int n = kLevel; n < N; ++n) before[n] = std::exchange(last_[n], -1);
-      }
-
       Run<N>& run = runs_[kLevel];
       FindAccepted(run, used);
       std::vector<Branch>& live = live_[kLevel];
       live.clear();
+      int deepest = kLevel - 1;
       for (int32_t w = 0; w < run.words; ++w) {
         for (Bits bits = run.accepted[w]; bits != 0; bits &= bits - 1) {
           const int32_t k = w * kBitsPerWord + std::countr_zero(bits);
-          // Each row's group of `free` is non-zero, so subtracting 1 from
-          // every group borrows within the group only: this keeps its lowest
-          // column.
-          const Mask free = run.columns[k] & ~used;
-          const Mask taken = free & ~(free - kFirstColumnOfEachRow);
           Accept(kLevel, run.first + k);
-          if (const uint32_t below = Visit<kLevel + 1>(used | taken); below != 0) {
-            live.push_back({run.first + k, below});
-          }
-          if (stopped_) {
-            KeepUnsetFrom<kLevel>(before);
-            return 1;
-          }
+          const uint32_t below = Visit<kLevel + 1>(used | Taken(run, k, used));
+          if (stopped_) return kBlock;
+          // A state below has a level of its own, so this level counts too.
+          deepest = std::max(deepest, DeepestOf(below));
+          if (below >= kBlock) live.push_back({run.first + k, below});
         }
       }
       if constexpr (kLevel == 0) {
-        return live.empty() ? 0 : 1;
+        return 0;
       } else {
-        // A visit that accepted nothing at its own level accepted nothing below.
-        if (last_[kLevel] < 0) {
-          KeepUnsetFrom<kLevel>(before);
-          states_.Remember(key, SolvedStates<N>::kNothingAccepted);
-          return 0;
+        uint32_t value = static_cast<uint32_t>(deepest + 1);
+        if (!live.empty()) {
+          records_.push_back(
+              {static_cast<uint32_t>(branches_.size()), static_cast<uint32_t>(live.size())});
+          branches_.insert(branches_.end(), live.begin(), live.end());
+          value = kBlock + static_cast<uint32_t>(records_.size());
         }
-        Record& record = records_.emplace_back();
-        for (int n = 0; n < N; ++n) record.last[n] = n >= kLevel ? last_[n] : -1;
-        KeepUnsetFrom<kLevel>(before);
-        record.first = static_cast<uint32_t>(branches_.size());
-        record.count = static_cast<uint32_t>(live.size());
-        branches_.insert(branches_.end(), live.begin(), live.end());
-        const auto place = static_cast<uint32_t>(records_.size());
-        states_.Remember(key, place);
-        return live.empty() ? 0 : place;
+        states_.Remember(key, value);
+        return value;
       }
     }
   }
 
-  // A solved state's visit again, from its record `place` (1-based), which
-  // led to blocks.
-  template <int kLevel>
-  uint32_t Replay(uint32_t place) {
-    ReplayBlocks<kLevel>(place);
-    if (!stopped_) AcceptLast<kLevel>(records_[place - 1]);
-    return place;
+  // The cells that candidate k of `run` takes with `used` taken: in each row,
+  // the lowest free column holding its letter. Each row's group of `free`
+  // is non-zero, so subtracting 1 from every group borrows within the group
+  // only.
+  VANTREL_INLINE static Mask Taken(const Run<N>& run, int32_t k, Mask used) {
+    const Mask free = run.columns[k] & ~used;
+    return free & ~(free - kFirstColumnOfEachRow);
   }
 
-  // The blocks below a solved state again. Only the path of each block is
-  // set in last_: what the levels accepted last is set after, from the
-  // record, and covers every level that the blocks pass through.
+  // The blocks below a solved state again, from its record `place`. Only the
+  // path of each block is set in last_.
   template <int kLevel>
   void ReplayBlocks(uint32_t place) {
     const Record& record = records_[place - 1];
@@ -429,36 +406,50 @@ class Search {
         // A replayed block follows no acceptance, so it polls the stop itself.
         stopped_ = StopRequested() || !sink_.template Block<N>(last_.data());
       } else {
-        ReplayBlocks<kLevel + 1>(branch.record);
+        ReplayBlocks<kLevel + 1>(branch.value - kBlock);
       }
       if (stopped_) return;
     }
   }
 
-  // The candidates that the levels from kLevel on accepted last in the
-  // visit of `record`'s state.
-  template <int kLevel>
-  VANTREL_INLINE void AcceptLast(const Record& record) {
-    for (int n = kLevel; n < N; ++n) {
-      if (record.last[n] >= 0) last_[n] = record.last[n];
+  // What each level accepted last in the whole search, read from the solved
+  // states after it: the search takes a state's candidates in order and
+  // searches below each before the next, so the last candidate that level d
+  // accepted lies below the last candidate of each level above whose state
+  // reaches level d.
+  LastAccepted LastAcceptances() {
+    LastAccepted last = Unset();
+    for (int d = 0; d < N; ++d) {
+      Mask used = 0;
+      for (int level = 0; level <= d; ++level) {
+        Run<N>& run = runs_[level];
+        FindAccepted(run, used);
+        int32_t chosen = -1;
+        for (int32_t w = run.words - 1; w >= 0 && chosen < 0; --w) {
+          for (Bits bits = run.accepted[w]; bits != 0;) {
+            const int bit = kBitsPerWord - 1 - std::countl_zero(bits);
+            bits &= ~(Bits{1} << bit);
+            const int32_t k = w * kBitsPerWord + bit;
+            if (level == d || DeepestOf(states_.Find(
+                                  states_.KeyOf(level + 1, used | Taken(run, k, used)))) >= d) {
+              chosen = k;
+              break;
+            }
+          }
+        }
+        // No level from d on accepted a candidate.
+        if (chosen < 0) return last;
+        if (level == d) last[d] = run.first + chosen;
+        used |= Taken(run, chosen, used);
+      }
     }
+    return last;
   }
 
   static LastAccepted Unset() {
     LastAccepted none;
     none.fill(-1);
     return none;
-  }
-
-  // Sets what the levels from kLevel on accepted last to `before` where the
-  // visit that saved it accepted nothing.
-  template <int kLevel>
-  VANTREL_INLINE void KeepUnsetFrom(const LastAccepted& before) {
-    if constexpr (kLevel > 0) {
-      for (int n = kLevel; n < N; ++n) {
-        if (last_[n] < 0) last_[n] = before[n];
-      }
-    }
   }
 
   // Every visit below the first level follows an acceptance, so polling the
@@ -512,9 +503,8 @@ class Search {
   Sink& sink_;
   const SearchStop* stop_;
   std::array<Run<N>, N> runs_;
-  // For each level, the candidate it accepted last, -1 for none: at a block,
-  // the block's. Within a visit, the levels from the visit's own on hold
-  // only what the visit accepted.
+  // The candidates of the levels on the way to the state being searched: at
+  // a block, the block's.
   LastAccepted last_ = Unset();
   // Acceptances left until the next poll of the stop request.
   int64_t untilPoll_ = kAcceptancesPerPoll;
