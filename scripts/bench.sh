@@ -298,6 +298,10 @@ row large "peak memory: info beyond one word's / file size" \
 # once was, would take hundreds of times as long.
 "$bin/make_one_initial" a 6 >"$work/ordered.dic"
 "$bin/make_one_initial" --bad a 6 >"$work/bad.dic"
+# A dictionary written less than a second ago may still be being written, so
+# a solve reads it instead of mapping it. A user's list was written before:
+# both sides read settled files, as they do the large list.
+sleep 1
 for list in ordered bad; do
   pair "$runs" 120 "$work/$list.out" "$work/limit.out" \
     "$cli" solve --dict "$work/$list.dic" -- \
