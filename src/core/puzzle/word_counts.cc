@@ -2,17 +2,21 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 
+#include "compiler.h"
 #include "file_error.h"
 #include "input_file.h"
+#include "line_breaks.h"
 
 namespace vantrel {
 
-template <typename Keep>
-WordCounts WordCounts::ReadKept(const std::string& path, const Keep& keep) {
+template <typename KeepFirst, typename Keep>
+WordCounts WordCounts::ReadKept(const std::string& path, const KeepFirst& keepFirst,
+                                const Keep& keep) {
   WordCounts counts;
   std::string& text = counts.text_;
   InputFile file(path, false);
@@ -25,14 +29,13 @@ WordCounts WordCounts::ReadKept(const std::string& path, const Keep& keep) {
     }
     text.append(piece, got);
   }
-  for (size_t start = 0; start < text.size();) {
-    const char* lf =
-        static_cast<const char*>(std::memchr(text.data() + start, '\n', text.size() - start));
-    const size_t next = lf ? static_cast<size_t>(lf - text.data()) + 1 : text.size();
-    size_t end = lf ? next - 1 : next;
-    if (end > start && text[end - 1] == '\r') --end;
-    // `keep` sees the whole line first, so that a line it refuses costs no
-    // search for its tab.
+  // The lines end at the LFs, found 64 bytes at a time; a CR before an LF
+  // belongs to the break. `keep` sees the whole line first, so that a line
+  // it refuses costs no search for its tab, and before that `keepFirst` its
+  // first byte, so that a line it refuses costs nothing more.
+  const auto takeLine = [&](size_t start, size_t next) VANTREL_INLINE {
+    if (next == start || !keepFirst(static_cast<unsigned char>(text[start]))) return;
+    const size_t end = text[next - 1] == '\r' ? next - 1 : next;
     if (end > start && keep(std::string_view(text).substr(start, end - start))) {
       const size_t tab = text.find('\t', start);
       if (tab > start && tab < end) {
@@ -40,8 +43,18 @@ WordCounts WordCounts::ReadKept(const std::string& path, const Keep& keep) {
             {static_cast<uint32_t>(start), static_cast<uint32_t>(tab), static_cast<uint32_t>(end)});
       }
     }
-    start = next;
+  };
+  const size_t size = text.size();
+  size_t start = 0;  // of the line being read
+  for (size_t block = 0; block < size; block += 64) {
+    for (uint64_t lfs = MasksAt(text.data() + block, std::min<size_t>(64, size - block)).lf;
+         lfs != 0; lfs &= lfs - 1) {
+      const size_t lf = block + static_cast<size_t>(std::countr_zero(lfs));
+      takeLine(start, lf);
+      start = lf + 1;
+    }
   }
+  takeLine(start, size);
   // The bundled file is in byte order already; another may not be.
   auto byWord = [&counts](const Entry& a, const Entry& b) {
     return counts.WordOf(a) < counts.WordOf(b);
@@ -53,7 +66,9 @@ WordCounts WordCounts::ReadKept(const std::string& path, const Keep& keep) {
 }
 
 WordCounts WordCounts::Read(const std::string& path) {
-  return ReadKept(path, [](std::string_view /*line*/) { return true; });
+  return ReadKept(
+      path, [](unsigned char /*first*/) { return true; },
+      [](std::string_view /*line*/) { return true; });
 }
 
 WordCounts WordCounts::Read(const std::string& path, const std::vector<std::string>& wanted) {
@@ -67,12 +82,13 @@ WordCounts WordCounts::Read(const std::string& path, const std::vector<std::stri
     initials[static_cast<unsigned char>(word[0])] = true;
   }
   // Most lines begin with a letter that begins no wanted word.
-  return ReadKept(path, [&sought, &initials](std::string_view line) {
-    if (!initials[static_cast<unsigned char>(line[0])]) return false;
-    return std::any_of(sought.begin(), sought.end(), [line](std::string_view word) {
-      return line.size() > word.size() && line[word.size()] == '\t' && line.starts_with(word);
-    });
-  });
+  return ReadKept(
+      path, [&initials](unsigned char first) { return initials[first]; },
+      [&sought](std::string_view line) {
+        return std::any_of(sought.begin(), sought.end(), [line](std::string_view word) {
+          return line.size() > word.size() && line[word.size()] == '\t' && line.starts_with(word);
+        });
+      });
 }
 
 int64_t WordCounts::CountOf(std::string_view word) const {

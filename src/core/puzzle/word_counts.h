@@ -37,10 +37,10 @@ class WordCounts {
   double Zipf(std::string_view word) const;
 
  private:
-  // Reads the lines of `path` that `keep` accepts, each given to it without
-  // its line break.
-  template <typename Keep>
-  static WordCounts ReadKept(const std::string& path, const Keep& keep);
+  // Reads the lines of `path` whose first byte `keepFirst` accepts and that
+  // `keep` accepts, each given to it without its line break.
+  template <typename KeepFirst, typename Keep>
+  static WordCounts ReadKept(const std::string& path, const KeepFirst& keepFirst, const Keep& keep);
 
   // A line of text_ that holds a tab: its word runs from `start` to the
   // tab, its count from the tab to `end`.
