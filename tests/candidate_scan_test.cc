@@ -474,6 +474,28 @@ TEST(CandidateScanTest, ARunPassedOverKeepsTheLengthsOfItsWords) {
   }
 }
 
+// The scan of `entries` (initial A), followed by one entry of initial B, as
+// the CR LF lines of a packed file, finds `expected` for `rows`, and so do
+// the lookups over the same entries.
+void ExpectTheLinesScanAsTheLookupsFind(std::vector<std::string> entries, const tgrid& rows,
+                                        const std::vector<std::string>& expected) {
+  entries.push_back(
+      "\x80"
+      "b");
+  std::string text;
+  for (const std::string& e : entries) text += e + "\r\n";
+  TDic byLines(false, kNoProgramDir);
+  byLines.Entries = ReadPackedText(text);
+  byLines.RebuildLetterIndex();
+  SortedStringList candidates;
+  ASSERT_TRUE(ScanForCandidates(byLines, rows, 'A', candidates));
+  std::vector<std::string> found;
+  for (int32_t k = 0; k < candidates.Count(); ++k) found.push_back(candidates[k]);
+  EXPECT_EQ(found, expected);
+  auto byEntries = DicOfEntries(entries);
+  EXPECT_EQ(CandidatesByLookups(*byEntries, rows), expected);
+}
+
 // A run passed over by bytes counts against a word out of order after it
 // only when it holds a word of the puzzle's size: the lookups, which decode
 // every entry, then stop at that word and do not find the later one. Each
@@ -519,21 +541,7 @@ TEST(CandidateScanTest, OnAFilesLinesARunPassedOverCountsAgainstALaterWordAsItsW
     SCOPED_TRACE(c.name);
     std::vector<std::string> entries;
     for (const auto& part : c.parts) entries.insert(entries.end(), part.begin(), part.end());
-    entries.push_back(
-        "\x80"
-        "b");
-    std::string text;
-    for (const std::string& e : entries) text += e + "\r\n";
-    TDic byLines(false, kNoProgramDir);
-    byLines.Entries = ReadPackedText(text);
-    byLines.RebuildLetterIndex();
-    SortedStringList candidates;
-    ASSERT_TRUE(ScanForCandidates(byLines, rows, 'A', candidates));
-    std::vector<std::string> found;
-    for (int32_t k = 0; k < candidates.Count(); ++k) found.push_back(candidates[k]);
-    EXPECT_EQ(found, c.candidates);
-    auto byEntries = DicOfEntries(entries);
-    EXPECT_EQ(CandidatesByLookups(*byEntries, rows), c.candidates);
+    ExpectTheLinesScanAsTheLookupsFind(entries, rows, c.candidates);
   }
 }
 
@@ -641,22 +649,7 @@ TEST(CandidateScanTest, OnAFilesLinesTheLinesAfterAWordThatFitsAreReadWhereTheyH
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::vector<std::string> entries = c.entries;
-    entries.push_back(
-        "\x80"
-        "b");
-    std::string text;
-    for (const std::string& e : entries) text += e + "\r\n";
-    TDic byLines(false, kNoProgramDir);
-    byLines.Entries = ReadPackedText(text);
-    byLines.RebuildLetterIndex();
-    SortedStringList candidates;
-    ASSERT_TRUE(ScanForCandidates(byLines, rows, 'A', candidates));
-    std::vector<std::string> found;
-    for (int32_t k = 0; k < candidates.Count(); ++k) found.push_back(candidates[k]);
-    EXPECT_EQ(found, c.candidates);
-    auto byEntries = DicOfEntries(entries);
-    EXPECT_EQ(CandidatesByLookups(*byEntries, rows), c.candidates);
+    ExpectTheLinesScanAsTheLookupsFind(c.entries, rows, c.candidates);
   }
 }
 
