@@ -73,6 +73,59 @@ TEST(PuzzleSetterTest, SaysWhatIsWrongWithTheWords) {
       << "the same seed, the same rows";
 }
 
+// A word the setter gives is known exactly when IsWord knows it, also on a
+// list whose entries break the order, and the check leaves the dictionary's
+// cursor and range where IsWord leaves them.
+TEST(PuzzleSetterTest, KnowsTheWordsThatIsWordKnowsAndLeavesTheCursorAsItDoes) {
+  // "abbey" and "apple" out of order after "azure"; a count above the
+  // length of the word before ("breadl"); a longer word after "tulip".
+  const std::vector<std::string> entries = {
+      "\x80"
+      "azure",
+      "\x80"
+      "abbey",
+      "\x81"
+      "pple",
+      "\x80"
+      "bread",
+      "\x87"
+      "l",
+      "\x80"
+      "glass",
+      "\x80"
+      "tulip",
+      "\x83"
+      "ips",
+      "\x80"
+      "watch",
+      "\x80"
+      "wheat"};
+  const Words words = {"azure", "abbey", "apple", "aaaaa", "bread", "brawl", "glass",
+                       "gloss", "tulip", "tulis", "watch", "wheat", "whelp", "zebra"};
+  for (const bool anyForm : {false, true}) {
+    for (const std::string& word : words) {
+      SCOPED_TRACE(word + (anyForm ? ", any form" : ""));
+      auto checked = DicOfEntries(entries, anyForm);
+      auto looked = DicOfEntries(entries, anyForm);
+      WordCounts counts;
+      PuzzleSetter setter(*checked, counts);
+      // A known word is followed by one that no list here holds, so that
+      // the check ends there, after the same two lookups.
+      const SetterVerdict verdict = setter.Check({word, "yyyyy", "xxxxx", "vvvvv", "uuuuu"}, 1);
+      const bool known = looked->IsWord(word);
+      if (known) looked->IsWord("yyyyy");
+      EXPECT_EQ(verdict.kind, SetterVerdict::Kind::kUnknownWord);
+      EXPECT_EQ(verdict.word, known ? "yyyyy" : word);
+      EXPECT_EQ(checked->Position(), looked->Position());
+      EXPECT_EQ(checked->CurrentWord(), looked->CurrentWord());
+      EXPECT_EQ(checked->PreviousWord(), looked->PreviousWord());
+      EXPECT_EQ(checked->FromLetter, looked->FromLetter);
+      EXPECT_EQ(checked->MinLength, looked->MinLength);
+      EXPECT_EQ(checked->SavedRange, looked->SavedRange);
+    }
+  }
+}
+
 TEST(PuzzleSetterTest, SuggestsTheSwapsThatAPlainSearchOfEveryAnswerFinds) {
   auto dic = DicOfWords(kDictionary);
   WordCounts counts;

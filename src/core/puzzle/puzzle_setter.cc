@@ -4,6 +4,8 @@
 #include <array>
 
 #include "ascii.h"
+#include "candidate_scan.h"
+#include "check.h"
 #include "puzzle.h"
 #include "seeded_random.h"
 #include "solver.h"
@@ -55,6 +57,20 @@ std::vector<std::string> PuzzleSetter::UsableAnswers(const std::vector<std::stri
   return usable;
 }
 
+bool PuzzleSetter::IsWord(const std::string& lower) {
+  VANTREL_ASSERT(IsPuzzleSize(static_cast<int>(lower.size())));
+  // Rows of one letter each, the word's, spell the word alone.
+  const std::string upper = Upper(lower);
+  tgrid rows(static_cast<int>(upper.size()));
+  for (size_t row = 0; row < upper.size(); ++row) rows[row] = std::string(1, upper[row]);
+  LookupStop stop;
+  stop.word = lower;
+  SortedStringList found;
+  if (!ScanForCandidates(dic_, rows, upper[0], found, &stop)) return dic_.IsWord(lower);
+  dic_.PlaceCursorAsLookup(lower, stop.position, std::move(stop.previous), std::move(stop.current));
+  return found.Count() == 1;
+}
+
 int32_t PuzzleSetter::CountSolutions(
     const std::vector<std::string>& rows, int32_t limit, int32_t& candidates,
     const std::function<bool(const std::vector<std::string>&)>& found) {
@@ -91,7 +107,7 @@ SetterVerdict PuzzleSetter::Check(const std::vector<std::string>& words, uint64_
       verdict.kind = SetterVerdict::Kind::kWrongLength;
       return verdict;
     }
-    if (!AllLetters(word) || !dic_.IsWord(Lower(word))) {
+    if (!AllLetters(word) || !IsWord(Lower(word))) {
       verdict.kind = SetterVerdict::Kind::kUnknownWord;
       return verdict;
     }

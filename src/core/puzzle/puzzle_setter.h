@@ -80,6 +80,12 @@ class PuzzleSetter {
   int32_t CountSolutions(const std::vector<std::string>& rows, int32_t limit, int32_t& candidates,
                          const std::function<bool(const std::vector<std::string>&)>& found);
 
+  // dic_.IsWord(lower) for a word of a puzzle's size, leaving the dictionary
+  // as it leaves it: from a scan of the word's initial that passes over what
+  // cannot be the word, which costs less than the lookup index that IsWord
+  // builds for the initial.
+  bool IsWord(const std::string& lower);
+
   // The words of `answers` of `length` letters that dic_ holds, in lower
   // case, each once, the commonest first.
   std::vector<std::string> UsableAnswers(const std::vector<std::string>& answers, size_t length);
