@@ -36,7 +36,9 @@ TEST(PuzzleTextTest, ReadsRowsFromTheFormsAUserPastes) {
     SCOPED_TRACE(c.text);
     const PuzzleText read = ReadPuzzleText(QString::fromUtf8(c.text), c.size);
     EXPECT_EQ(read.kind, c.kind);
-    if (c.kind == PuzzleText::kPuzzle) EXPECT_EQ(read.rows, kBuiltIn);
+    if (c.kind == PuzzleText::kPuzzle) {
+      EXPECT_EQ(read.rows, kBuiltIn);
+    }
   }
   const PuzzleText small = ReadPuzzleText("cat ode wig", 3);
   EXPECT_EQ(small.kind, PuzzleText::kPuzzle);

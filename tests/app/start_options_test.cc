@@ -9,6 +9,13 @@
 namespace vantrel {
 namespace {
 
+// Options with --rows alone.
+StartOptions WithRows(std::optional<std::string> rows) {
+  StartOptions options;
+  options.rows = std::move(rows);
+  return options;
+}
+
 TEST(StartOptionsTest, ReadsVersionAndRowsAndLeavesTheRestToQt) {
   const struct {
     std::vector<std::string> arguments;
@@ -71,7 +78,7 @@ TEST(StartOptionsTest, BadRowsAreReportedAndGiveTheBuiltInPuzzle) {
     SCOPED_TRACE(c.rows.value_or("(none)"));
     ModalScript script;
     if (c.reported) script.Then(Click(QMessageBox::Ok));
-    EXPECT_EQ(StartPuzzle(StartOptions{false, c.rows}), c.puzzle);
+    EXPECT_EQ(StartPuzzle(WithRows(c.rows)), c.puzzle);
     ASSERT_EQ(script.shown.size(), c.reported ? 1u : 0u);
     if (c.reported) {
       EXPECT_EQ(script.shown[0].kind, "message box");
@@ -89,11 +96,11 @@ TEST(StartOptionsTest, RowsOfAnySizeStartThatPuzzleAndBadOnesSayWhy) {
   Prompts* previous = InstallPrompts(&prompts);
   const tgrid eight = {"ABCEFGIM", "AISSHOHN", "NDCACLCE", "RRDUEATL",
                        "SPGOIXTI", "AILBOSIO", "ENENNDEI", "SSSSGGNE"};
-  EXPECT_EQ(StartPuzzle(StartOptions{false, "CAT,ORE,WEN"}), (tgrid{"CAT", "ORE", "WEN"}));
-  EXPECT_EQ(StartPuzzle(StartOptions{false, JoinRows(eight)}), eight);
+  EXPECT_EQ(StartPuzzle(WithRows("CAT,ORE,WEN")), (tgrid{"CAT", "ORE", "WEN"}));
+  EXPECT_EQ(StartPuzzle(WithRows(JoinRows(eight))), eight);
 
   ModalScript script({Click(QMessageBox::Ok)});
-  EXPECT_EQ(StartPuzzle(StartOptions{false, "CAT,ORE,WE"}), PuzzleRows);
+  EXPECT_EQ(StartPuzzle(WithRows("CAT,ORE,WE")), PuzzleRows);
   ASSERT_EQ(script.shown.size(), 1u);
   EXPECT_EQ(script.shown[0].text,
             "The rows \"CAT,ORE,WE\" are not a puzzle: row 3 has 2 characters, row 1 has 3. "
