@@ -13,6 +13,7 @@
 #include "random_entries.h"
 #include "read_packed_text.h"
 #include "solver.h"
+#include "string_list_items.h"
 
 namespace vantrel {
 namespace {
@@ -43,8 +44,7 @@ std::vector<std::string> CandidatesByLookups(TDic& dic, const tgrid& rows) {
     int32_t index;
     if (dic.IsWord(word) && !candidates.Find(word, index)) candidates.Add(word);
   }
-  std::vector<std::string> list;
-  for (int32_t i = 0; i < candidates.Count(); ++i) list.push_back(candidates[i]);
+  std::vector<std::string> list = ItemsOf(candidates);
   return list;
 }
 
@@ -93,8 +93,7 @@ TEST(CandidateScanTest, CandidatesMatchALookupOfEveryString) {
       scanned += ScanForCandidates(*tested, rows, initial, ignored);
     }
     solver.FindPossibleWords(*tested, view);
-    std::vector<std::string> actual;
-    for (int32_t i = 0; i < solver.Candidates.Count(); ++i) actual.push_back(solver.Candidates[i]);
+    std::vector<std::string> actual = ItemsOf(solver.Candidates);
     const std::vector<std::string> expected = CandidatesByLookups(*reference, rows);
     ASSERT_EQ(actual, expected) << "variant " << variant;
     ASSERT_EQ(StateOf(*tested), StateOf(*reference)) << "variant " << variant;
@@ -133,8 +132,7 @@ std::vector<std::string> CandidatesByLookupsOfAnySize(TDic& dic, const tgrid& ro
   std::string last;
   for (const std::string& row : rows) last += row.back();
   dic.IsWord(last);
-  std::vector<std::string> list;
-  for (int32_t i = 0; i < candidates.Count(); ++i) list.push_back(candidates[i]);
+  std::vector<std::string> list = ItemsOf(candidates);
   return list;
 }
 
@@ -158,8 +156,7 @@ TEST(CandidateScanTest, AtEverySizeTheCandidatesAndTheCursorAreThoseOfTheLookups
     TPuzzleSolver solver(rows);
     SilentSolverView view;
     solver.FindPossibleWords(*tested, view);
-    std::vector<std::string> actual;
-    for (int32_t i = 0; i < solver.Candidates.Count(); ++i) actual.push_back(solver.Candidates[i]);
+    std::vector<std::string> actual = ItemsOf(solver.Candidates);
     const std::vector<std::string> expected = CandidatesByLookupsOfAnySize(*reference, rows);
     ASSERT_EQ(actual, expected) << "variant " << variant << ", size " << size;
     ASSERT_EQ(StateOf(*tested), StateOf(*reference)) << "variant " << variant << ", size " << size;
@@ -246,8 +243,7 @@ TEST(CandidateScanTest, OnAListOutOfOrderTheCandidatesAreWhatTheLookupsFind) {
     auto dic = DicOfEntries(c.entries);
     SortedStringList candidates;
     EXPECT_TRUE(ScanForCandidates(*dic, rows, 'A', candidates));
-    std::vector<std::string> list;
-    for (int32_t i = 0; i < candidates.Count(); ++i) list.push_back(candidates[i]);
+    std::vector<std::string> list = ItemsOf(candidates);
     EXPECT_EQ(list, c.candidates);
   }
 }
@@ -372,9 +368,7 @@ TEST(CandidateScanTest, OverAFilesLinesTheScanFindsWhatItFindsEntryByEntry) {
     const bool scanned = ScanForCandidates(*byEntries, rows, 'A', fromEntries, &entryStop);
     ASSERT_EQ(ScanForCandidates(*byLines, rows, 'A', fromLines, &lineStop), scanned)
         << "variant " << variant;
-    std::vector<std::string> a, b;
-    for (int32_t i = 0; i < fromLines.Count(); ++i) a.push_back(fromLines[i]);
-    for (int32_t i = 0; i < fromEntries.Count(); ++i) b.push_back(fromEntries[i]);
+    const std::vector<std::string> a = ItemsOf(fromLines), b = ItemsOf(fromEntries);
     ASSERT_EQ(a, b) << "variant " << variant;
     if (scanned) {
       EXPECT_EQ(lineStop.position, entryStop.position) << "variant " << variant;
@@ -384,8 +378,7 @@ TEST(CandidateScanTest, OverAFilesLinesTheScanFindsWhatItFindsEntryByEntry) {
     // Without a stop to find, runs are passed over.
     SortedStringList plain;
     ASSERT_EQ(ScanForCandidates(*byLines, rows, 'A', plain), scanned) << "variant " << variant;
-    std::vector<std::string> c;
-    for (int32_t i = 0; i < plain.Count(); ++i) c.push_back(plain[i]);
+    std::vector<std::string> c = ItemsOf(plain);
     ASSERT_EQ(c, b) << "variant " << variant;
     found += static_cast<int>(b.size());
     unscanned += !scanned;
@@ -464,8 +457,7 @@ TEST(CandidateScanTest, ARunPassedOverKeepsTheLengthsOfItsWords) {
       byLines.RebuildLetterIndex();
       SortedStringList candidates;
       ASSERT_TRUE(ScanForCandidates(byLines, rows, 'A', candidates));
-      std::vector<std::string> found;
-      for (int32_t k = 0; k < candidates.Count(); ++k) found.push_back(candidates[k]);
+      std::vector<std::string> found = ItemsOf(candidates);
       const std::vector<std::string> expected = {"AAAAA", "ABBBB"};
       EXPECT_EQ(found, expected);
       auto byEntries = DicOfEntries(entries);
@@ -489,8 +481,7 @@ void ExpectTheLinesScanAsTheLookupsFind(std::vector<std::string> entries, const 
   byLines.RebuildLetterIndex();
   SortedStringList candidates;
   ASSERT_TRUE(ScanForCandidates(byLines, rows, 'A', candidates));
-  std::vector<std::string> found;
-  for (int32_t k = 0; k < candidates.Count(); ++k) found.push_back(candidates[k]);
+  std::vector<std::string> found = ItemsOf(candidates);
   EXPECT_EQ(found, expected);
   auto byEntries = DicOfEntries(entries);
   EXPECT_EQ(CandidatesByLookups(*byEntries, rows), expected);
@@ -600,8 +591,7 @@ TEST(CandidateScanTest, OnAFilesLinesARunEndsAtTheLinesThatTheLookupsDecode) {
       byLines.RebuildLetterIndex();
       SortedStringList candidates;
       ASSERT_EQ(ScanForCandidates(byLines, rows, 'A', candidates), c.scanned);
-      std::vector<std::string> found;
-      for (int32_t k = 0; k < candidates.Count(); ++k) found.push_back(candidates[k]);
+      std::vector<std::string> found = ItemsOf(candidates);
       auto byEntries = DicOfEntries(entries);
       const std::vector<std::string> expected =
           c.scanned ? CandidatesByLookups(*byEntries, rows) : std::vector<std::string>{};

@@ -6,14 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "string_list_items.h"
+
 namespace vantrel {
 namespace {
-
-std::vector<std::string> Items(const SortedStringList& list) {
-  std::vector<std::string> out;
-  for (int32_t i = 0; i < list.Count(); ++i) out.push_back(list[i]);
-  return out;
-}
 
 TEST(SortedStringListTest, KeepsOneOfEachStringInCaseInsensitiveOrder) {
   SortedStringList list;
@@ -22,7 +18,7 @@ TEST(SortedStringListTest, KeepsOneOfEachStringInCaseInsensitiveOrder) {
   }
   // Letters fold to lower case, so '[' and '_' (between the capitals and the
   // lower-case letters in ASCII) sort before every letter.
-  EXPECT_EQ(Items(list),
+  EXPECT_EQ(ItemsOf(list),
             (std::vector<std::string>{"[", "_", "AUAS", "AUASP", "BAPIE", "grtis", "WPACN"}));
 
   int32_t index = -1;
@@ -45,7 +41,7 @@ TEST(SortedStringListTest, MatchesAReferenceSetForManyInsertions) {
     list.Add(s);
     reference.insert(s);
   }
-  EXPECT_EQ(Items(list), std::vector<std::string>(reference.begin(), reference.end()));
+  EXPECT_EQ(ItemsOf(list), std::vector<std::string>(reference.begin(), reference.end()));
 }
 
 TEST(SortedStringListTest, AddingAnAscendingRunGivesWhatAddingEachGives) {
@@ -71,11 +67,11 @@ TEST(SortedStringListTest, AddingAnAscendingRunGivesWhatAddingEachGives) {
     }
     for (const std::string& s : c.run) oneByOne.Add(s);
     atOnce.AddAscending(c.run);
-    EXPECT_EQ(Items(atOnce), Items(oneByOne));
+    EXPECT_EQ(ItemsOf(atOnce), ItemsOf(oneByOne));
   }
   SortedStringList empty;
   empty.AddAscending({"AUASP", "BAPIE"});
-  EXPECT_EQ(Items(empty), (std::vector<std::string>{"AUASP", "BAPIE"}));
+  EXPECT_EQ(ItemsOf(empty), (std::vector<std::string>{"AUASP", "BAPIE"}));
 }
 
 TEST(SortedStringListTest, ReadingOutsideTheListThrows) {

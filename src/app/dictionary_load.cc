@@ -1,13 +1,12 @@
 #include "dictionary_load.h"
 
 #include <QEvent>
-#include <QEventLoop>
 #include <QFile>
-#include <QTimer>
 #include <QWidget>
 #include <exception>
 
 #include "prompts.h"
+#include "ticking_loop.h"
 #include "ui_thread_prompts.h"
 
 namespace vantrel {
@@ -60,15 +59,7 @@ DictionaryLoad::Outcome DictionaryLoad::Run(const std::function<void()>& load) {
         Qt::QueuedConnection);
   });
 
-  QTimer ticks;
-  ticks.setInterval(UiThreadPrompts::kProgressMilliseconds);
-  connect(&ticks, &QTimer::timeout, this, &DictionaryLoad::showProgress);
-  ticks.start();
-  QEventLoop loop;
-  loop_ = &loop;
-  loop.exec();
-  loop_ = nullptr;
-  ticks.stop();
+  RunTickingLoop(loop_, UiThreadPrompts::kProgressMilliseconds, [this] { showProgress(); });
   // An application that quits ends every event loop, this one too.
   if (!workerDone_) abandoned_ = true;
   if (abandoned_) prompts.Abandon();

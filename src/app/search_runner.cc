@@ -3,13 +3,13 @@
 #include <QAction>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QEventLoop>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <exception>
 
 #include "memo.h"
+#include "ticking_loop.h"
 
 namespace vantrel {
 namespace {
@@ -98,18 +98,10 @@ SearchRunner::Outcome SearchRunner::Run(TPuzzleSolver& solver) {
     QMetaObject::invokeMethod(this, &SearchRunner::appendBatch, Qt::QueuedConnection);
   });
 
-  QTimer ticks;
-  ticks.setInterval(kGatherMilliseconds);
   // A tick while a drain is due would append a second batch in the same turn.
-  connect(&ticks, &QTimer::timeout, this, [this] {
+  RunTickingLoop(loop_, kGatherMilliseconds, [this] {
     if (!drainScheduled_) appendBatch();
   });
-  ticks.start();
-  QEventLoop loop;
-  loop_ = &loop;
-  loop.exec();
-  loop_ = nullptr;
-  ticks.stop();
   // An application that quits ends every event loop, this one too.
   if (outcome_ == Outcome::Finished && !completed_) outcome_ = Outcome::Abandoned;
   cancel_.Request();
