@@ -7,10 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -81,7 +79,7 @@ class RecordingPrompts : public QtPrompts {
   std::function<void()> atFirstReport;
 };
 
-class DictionaryLoadTest : public testing::Test {
+class DictionaryLoadTest : public ProgramFolderTest {
  protected:
   void TearDown() override {
     window.reset();
@@ -89,15 +87,8 @@ class DictionaryLoadTest : public testing::Test {
     SetAppCursor(crDefault);
   }
 
-  QString Path(const QString& name) const { return QDir(dir.path()).filePath(name); }
-  void Write(const QString& name, const QByteArray& content) {
-    QFile file(Path(name));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-  }
-
   void Create() {
-    dic = std::make_unique<TDic>(false, (dir.path() + "/").toStdString());
+    dic = std::make_unique<TDic>(false, ProgramDir());
     window = std::make_unique<MainWindow>(*dic);
     prompts = std::make_unique<RecordingPrompts>(window->Form1);
     previous_ = InstallPrompts(prompts.get());
@@ -111,7 +102,6 @@ class DictionaryLoadTest : public testing::Test {
     QCoreApplication::processEvents();
   }
 
-  QTemporaryDir dir;
   std::unique_ptr<TDic> dic;
   std::unique_ptr<MainWindow> window;
   std::unique_ptr<RecordingPrompts> prompts;

@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -16,6 +15,7 @@
 #include "modal_script.h"
 #include "qt_prompts.h"
 #include "start_options.h"
+#include "window_fixture.h"
 
 namespace vantrel {
 namespace {
@@ -26,7 +26,7 @@ QStringList Texts(const QMenu* menu) {
   return texts;
 }
 
-class MainWindowTest : public testing::Test {
+class MainWindowTest : public ProgramFolderTest {
  protected:
   void TearDown() override {
     window.reset();
@@ -35,11 +35,8 @@ class MainWindowTest : public testing::Test {
   }
 
   void Create(const QByteArray& words) {
-    QFile file(QDir(dir.path()).filePath("Full.Dic"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(words);
-    file.close();
-    dic = std::make_unique<TDic>(false, (dir.path() + "/").toStdString());
+    Write("Full.Dic", words);
+    dic = std::make_unique<TDic>(false, ProgramDir());
     window = std::make_unique<MainWindow>(*dic);
     prompts = std::make_unique<QtPrompts>(window->Form1);
     previous_ = InstallPrompts(prompts.get());
@@ -59,7 +56,6 @@ class MainWindowTest : public testing::Test {
     QTest::mouseClick(window->Form1->SearchBtn, Qt::LeftButton);
   }
 
-  QTemporaryDir dir;
   std::unique_ptr<TDic> dic;
   std::unique_ptr<MainWindow> window;
   std::unique_ptr<QtPrompts> prompts;

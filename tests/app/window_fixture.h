@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <memory>
+#include <string>
 
 #include "app_cursor.h"
 #include "qt_prompts.h"
@@ -19,7 +20,22 @@ namespace vantrel {
 
 inline QStringList Lines(const TMemo* memo) { return memo->toPlainText().split('\n'); }
 
-class WindowFixture : public testing::Test {
+// A test whose program folder is a temporary one, and the files in it.
+class ProgramFolderTest : public testing::Test {
+ protected:
+  QString Path(const QString& name) const { return QDir(dir.path()).filePath(name); }
+  void Write(const QString& name, const QByteArray& content) {
+    QFile file(Path(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+  }
+  // The folder as a TDic takes it, with its last slash.
+  std::string ProgramDir() const { return (dir.path() + "/").toStdString(); }
+
+  QTemporaryDir dir;
+};
+
+class WindowFixture : public ProgramFolderTest {
  protected:
   void TearDown() override {
     form.reset();
@@ -27,16 +43,9 @@ class WindowFixture : public testing::Test {
     SetAppCursor(crDefault);
   }
 
-  QString Path(const QString& name) const { return QDir(dir.path()).filePath(name); }
-  void Write(const QString& name, const QByteArray& content) {
-    QFile file(Path(name));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-  }
-
   // Makes the window with the program folder as it stands now.
   void Create() {
-    dic = std::make_unique<TDic>(false, (dir.path() + "/").toStdString());
+    dic = std::make_unique<TDic>(false, ProgramDir());
     form = std::make_unique<TForm1>(*dic);
     prompts = std::make_unique<QtPrompts>(form.get());
     previous_ = InstallPrompts(prompts.get());
@@ -51,7 +60,6 @@ class WindowFixture : public testing::Test {
     QCoreApplication::processEvents();
   }
 
-  QTemporaryDir dir;
   std::unique_ptr<TDic> dic;
   std::unique_ptr<TForm1> form;
   std::unique_ptr<QtPrompts> prompts;
