@@ -61,10 +61,10 @@ int main(int argc, char* argv[]) {
   std::fprintf(stderr,
                "window_load: %d words, %lld progress texts, at most %.1f ms apart, the last "
                "%.1f ms before the end\n",
-               dic.WordCount, static_cast<long long>(progressTexts.size()),
+               dic.WordCount(), static_cast<long long>(progressTexts.size()),
                static_cast<double>(longestStep) / 1e6,
                static_cast<double>(total - lastChange) / 1e6);
-  if (dic.WordCount == 0) return 1;
+  if (dic.WordCount() == 0) return 1;
   std::printf("%.3f %.1f\n", static_cast<double>(total) / 1e9,
               static_cast<double>(gaps.LongestNanoseconds()) / 1e6);
   return 0;

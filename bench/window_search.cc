@@ -49,7 +49,7 @@ int main(int argc, char* argv[]) {
     if (waited.elapsed() > 60000) break;
     QCoreApplication::processEvents();
   }
-  if (dic.WordCount == 0) {
+  if (dic.WordCount() == 0) {
     std::fprintf(stderr, "window_search: the window did not load %s\n", qPrintable(args[1]));
     return 1;
   }

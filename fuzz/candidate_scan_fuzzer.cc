@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TDic byEntries(false, ScratchDir());
   for (int32_t i = 0; i < byLines.Entries.Count(); ++i) byEntries.Entries.Add(byLines.Entries[i]);
   byEntries.RebuildLetterIndex();
-  FUZZ_CHECK(byEntries.LetterStart == byLines.LetterStart);
+  FUZZ_CHECK(byEntries.LetterStart() == byLines.LetterStart());
 
   for (const char initial : rows[0]) {
     LookupStop lineStop, entryStop;

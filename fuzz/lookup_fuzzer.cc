@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TDic dic(input.ConsumeBool(), ScratchDir());
   dic.Entries = PackWithFlags(words);
   dic.RebuildLetterIndex();
-  FUZZ_CHECK(dic.WordCount == static_cast<int32_t>(words.size()));
+  FUZZ_CHECK(dic.WordCount() == static_cast<int32_t>(words.size()));
 
   for (const auto& [word, flags] : words) {
     Flags found;

@@ -166,8 +166,9 @@ void CheckLetterIndexOfTheLoad(const TDic& dic) {
   TDic rebuilt(dic.AllowAnyForm, ScratchDir());
   rebuilt.Entries = dic.Entries;
   rebuilt.RebuildLetterIndex();
-  FUZZ_CHECK(rebuilt.LetterStart == dic.LetterStart);
-  FUZZ_CHECK(rebuilt.WordCount == dic.WordCount && rebuilt.MaxWordLength() == dic.MaxWordLength());
+  FUZZ_CHECK(rebuilt.LetterStart() == dic.LetterStart());
+  FUZZ_CHECK(rebuilt.WordCount() == dic.WordCount() &&
+             rebuilt.MaxWordLength() == dic.MaxWordLength());
   FUZZ_CHECK(rebuilt.Flag6Count() == dic.Flag6Count() && rebuilt.Flag5Count() == dic.Flag5Count() &&
              rebuilt.Flag4Count() == dic.Flag4Count());
 }

@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<std::string> words = ExportedWords(imported, "first.txt");
   FUZZ_CHECK(std::all_of(words.begin(), words.end(), IsWordOfLetters));
   FUZZ_CHECK(std::adjacent_find(words.begin(), words.end(), std::greater_equal<>()) == words.end());
-  FUZZ_CHECK(static_cast<int32_t>(words.size()) == imported.WordCount);
+  FUZZ_CHECK(static_cast<int32_t>(words.size()) == imported.WordCount());
 
   const std::string packed = ScratchPath("words.dic");
   Remove(packed);

@@ -344,11 +344,21 @@ TEST(CandidateScanTest, OverAFilesLinesTheScanFindsWhatItFindsEntryByEntry) {
     byLines->RebuildLetterIndex();
     auto byEntries = DicOfEntries(entries);
     ASSERT_EQ(byLines->Entries, byEntries->Entries) << "variant " << variant;
-    if (variant % 7 == 3) {
+    const int32_t aStart = byEntries->LetterStart()[0], bStart = byEntries->LetterStart()[1];
+    if (variant % 7 == 3 && bStart - aStart >= 2) {
       // A range that ends inside the initial, as an index that the entries
-      // outdate may have it.
+      // outdate may have it: the index of entries where 'b' starts halfway.
+      std::vector<std::string> outdated = entries;
+      const int32_t halfway = aStart + (bStart - aStart) / 2;
+      outdated[static_cast<size_t>(halfway)] =
+          "\x80"
+          "b";
       for (TDic* dic : {byLines.get(), byEntries.get()}) {
-        dic->LetterStart[1] = dic->LetterStart[0] + (dic->LetterStart[1] - dic->LetterStart[0]) / 2;
+        EntryList current = dic->Entries;
+        dic->Entries = DicOfEntries(outdated)->Entries;
+        dic->RebuildLetterIndex();
+        dic->Entries = std::move(current);
+        ASSERT_EQ(dic->LetterStart()[1], halfway);
       }
     }
     const size_t size = 3 + static_cast<size_t>(variant % 4);

@@ -254,7 +254,7 @@ TEST(DicOpenTest, PlainTextGivesEveryRunOfLetters) {
     std::string name = temp.Write("source", c.text);
     dic.OpenDictionary(name);
     EXPECT_EQ(WordsOf(dic), c.words);
-    EXPECT_EQ(dic.WordCount, static_cast<int32_t>(c.words.size()));
+    EXPECT_EQ(dic.WordCount(), static_cast<int32_t>(c.words.size()));
     EXPECT_TRUE(dic.Loaded);
     EXPECT_FALSE(dic.Modified);
     EXPECT_EQ(dic.FileName, name);
@@ -334,7 +334,7 @@ TEST(DicOpenTest, PackedFilesAreTakenLineByLine) {
     std::string name = temp.Write("packed.dic", c.bytes);
     dic.OpenDictionary(name);
     EXPECT_EQ(EntriesOf(dic), c.entries);
-    EXPECT_EQ(dic.WordCount, static_cast<int32_t>(c.entries.size()));
+    EXPECT_EQ(dic.WordCount(), static_cast<int32_t>(c.entries.size()));
     EXPECT_TRUE(dic.Loaded);
     EXPECT_EQ(dic.FileName, name);
   }

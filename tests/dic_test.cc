@@ -35,9 +35,9 @@ TEST(DicTest, ANewDictionaryDeliversNothing) {
 
 TEST(DicTest, EmptyListIndexesToZeroAndFindsNothing) {
   auto dic = DicOfWords({});
-  EXPECT_EQ(dic->LetterStart, (std::array<int32_t, 27>{}));
+  EXPECT_EQ(dic->LetterStart(), (std::array<int32_t, 27>{}));
   EXPECT_EQ(dic->MaxWordLength(), 0);
-  EXPECT_EQ(dic->WordCount, 0);
+  EXPECT_EQ(dic->WordCount(), 0);
   EXPECT_FALSE(dic->IndexStale);
   dic->SelectRange('a', 1, 'z', 255);
   EXPECT_TRUE(Drain(*dic).empty());
@@ -47,9 +47,10 @@ TEST(DicTest, EmptyListIndexesToZeroAndFindsNothing) {
 TEST(DicTest, LetterIndexMatchesReference) {
   auto dic = DicOfWords(kWords);
   for (char letter = 'a'; letter <= '{'; ++letter) {
-    EXPECT_EQ(dic->LetterStart[TDic::LetterSlot(letter)], ReferenceStart(kWords, letter)) << letter;
+    EXPECT_EQ(dic->LetterStart()[TDic::LetterSlot(letter)], ReferenceStart(kWords, letter))
+        << letter;
   }
-  EXPECT_EQ(dic->WordCount, static_cast<int32_t>(kWords.size()));
+  EXPECT_EQ(dic->WordCount(), static_cast<int32_t>(kWords.size()));
   EXPECT_EQ(dic->MaxWordLength(), 7);
 }
 
@@ -299,9 +300,9 @@ TEST(DicTest, MalformedEntriesStayInsideTheListAndTheIndex) {
     SCOPED_TRACE(c.name);
     auto dic = DicOfEntries(c.entries);
     for (int slot = 1; slot < 27; ++slot) {
-      EXPECT_LE(dic->LetterStart[slot - 1], dic->LetterStart[slot]);
+      EXPECT_LE(dic->LetterStart()[slot - 1], dic->LetterStart()[slot]);
     }
-    EXPECT_EQ(dic->LetterStart[TDic::LetterSlot('{')], dic->Entries.Count());
+    EXPECT_EQ(dic->LetterStart()[TDic::LetterSlot('{')], dic->Entries.Count());
     dic->SelectRange('a', 0, 'z', 255);
     EXPECT_EQ(Drain(*dic), c.delivered);
     for (const std::string& w : c.found) EXPECT_TRUE(dic->IsWord(w)) << w;
@@ -359,7 +360,7 @@ TEST(DicTest, LetterStartsOfMalformedEntries) {
        Starts({{'a', 0}, {'b', 0}, {'c', 2}}, 3)},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(DicOfEntries(c.entries)->LetterStart, c.starts) << c.name;
+    EXPECT_EQ(DicOfEntries(c.entries)->LetterStart(), c.starts) << c.name;
   }
 }
 

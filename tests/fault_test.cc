@@ -212,7 +212,7 @@ TEST(FaultTest, AFailedSaveLeavesEveryFileWholeAndTheWordsInMemory) {
       EXPECT_TRUE(dic.Loaded);
       EXPECT_TRUE(dic.Modified);
       EXPECT_EQ(dic.FileName, folder.Path("Full.Dic"));
-      EXPECT_EQ(dic.WordCount, static_cast<int32_t>(ManyWords().size()));
+      EXPECT_EQ(dic.WordCount(), static_cast<int32_t>(ManyWords().size()));
       EXPECT_TRUE(dic.IsWord("zable"));
 
       // Once the fault is gone the same save goes through.
@@ -220,7 +220,7 @@ TEST(FaultTest, AFailedSaveLeavesEveryFileWholeAndTheWordsInMemory) {
       EXPECT_EQ(ErrorShownBy([&] { save.save(dic, folder); }), "");
       TDic saved(false, folder.temp.Dir());
       saved.OpenDictionary(folder.Path(save.failingFile));
-      EXPECT_EQ(saved.WordCount, static_cast<int32_t>(ManyWords().size()));
+      EXPECT_EQ(saved.WordCount(), static_cast<int32_t>(ManyWords().size()));
     }
   }
 }

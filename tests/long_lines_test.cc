@@ -56,7 +56,7 @@ TEST(LongLineTest, EveryWordOfManyVeryLongLinesIsImportedWhole) {
   TDic dic(false, temp.Dir());
   dic.OpenDictionary(temp.Write("long.txt", text));
   ASSERT_TRUE(dic.Loaded);
-  EXPECT_EQ(dic.WordCount, static_cast<int32_t>(expected.size()));
+  EXPECT_EQ(dic.WordCount(), static_cast<int32_t>(expected.size()));
   EXPECT_EQ(dic.MaxWordLength(), static_cast<int32_t>(kMiB + 7));
   for (size_t i = 0; i < 8; ++i) {
     EXPECT_TRUE(dic.IsWord(std::string(kMiB + i, static_cast<char>('a' + i)))) << i;

@@ -88,8 +88,8 @@ TEST(LookupIndexTest, LookupsMatchTheForwardDecode) {
     auto tested = fromFile ? DicLoadedFrom(dir, entries, anyForm) : DicOfEntries(entries, anyForm);
     auto reference = DicOfEntries(entries, anyForm);
     ASSERT_TRUE(tested->Entries == reference->Entries) << "variant " << variant;
-    ASSERT_EQ(tested->WordCount, reference->WordCount) << "variant " << variant;
-    ASSERT_EQ(tested->LetterStart, reference->LetterStart) << "variant " << variant;
+    ASSERT_EQ(tested->WordCount(), reference->WordCount()) << "variant " << variant;
+    ASSERT_EQ(tested->LetterStart(), reference->LetterStart()) << "variant " << variant;
     ASSERT_EQ(tested->MaxWordLength(), reference->MaxWordLength()) << "variant " << variant;
     ASSERT_EQ(tested->Flag6Count(), reference->Flag6Count()) << "variant " << variant;
     const int alphabet = AlphabetOf(variant);
@@ -281,7 +281,7 @@ TEST(LookupIndexTest, AnEntryOutOfOrderStartsARunOfItsOwn) {
     SCOPED_TRACE(c.name);
     auto dic = DicOfEntries(c.entries);
     LookupIndex index;
-    index.Reset(dic->LetterStart);
+    index.Reset(dic->LetterStart());
     EXPECT_EQ(index.RunStarts(dic->Entries, c.initial), c.runStarts);
     EXPECT_TRUE(index.BuildInitial(dic->Entries, c.initial));
     index.Invalidate();
@@ -300,7 +300,7 @@ TEST(LookupIndexTest, AnInitialOfTooManyRunsIsLeftToTheForwardDecode) {
     dic->Entries = PackedDescending(descending);
     dic->RebuildLetterIndex();
     LookupIndex index;
-    index.Reset(dic->LetterStart);
+    index.Reset(dic->LetterStart());
     const bool covered = words <= LookupIndex::kMinRunLimit;
     EXPECT_EQ(index.BuildInitial(dic->Entries, 'a'), covered) << words << " runs";
     EXPECT_EQ(index.RunStarts(dic->Entries, 'a').size(), covered ? static_cast<size_t>(words) : 0)

@@ -113,8 +113,8 @@ TEST(MappedLoadTest, GivesWhatAReadAndTheLinesOneByOneGive) {
       mapped.OpenDictionary(name);
       ASSERT_TRUE(mapped.Loaded) << f.what;
       EXPECT_EQ(EntriesOf(mapped), EntriesOf(read)) << f.what;
-      EXPECT_EQ(mapped.WordCount, read.WordCount) << f.what;
-      EXPECT_EQ(mapped.LetterStart, read.LetterStart) << f.what;
+      EXPECT_EQ(mapped.WordCount(), read.WordCount()) << f.what;
+      EXPECT_EQ(mapped.LetterStart(), read.LetterStart()) << f.what;
       if (lengthFirst) {
         // Asked before the figures, in growing lengths, as a solve asks: from
         // the first entries on, up to the longest and past it.
@@ -132,8 +132,8 @@ TEST(MappedLoadTest, GivesWhatAReadAndTheLinesOneByOneGive) {
       EXPECT_TRUE(mapped.EntriesMatchFile()) << f.what;
     }
     if (packed) {
-      EXPECT_EQ(read.WordCount, oneByOne.Count()) << f.what;
-      EXPECT_EQ(read.LetterStart, oneByOne.LetterStarts()) << f.what;
+      EXPECT_EQ(read.WordCount(), oneByOne.Count()) << f.what;
+      EXPECT_EQ(read.LetterStart(), oneByOne.LetterStarts()) << f.what;
       EXPECT_EQ(read.MaxWordLength(), oneByOne.MaxWordLength()) << f.what;
       EXPECT_EQ(read.Flag6Count(), oneByOne.Flag6Count()) << f.what;
       EXPECT_EQ(read.Flag4Count(), oneByOne.Flag4Count()) << f.what;

@@ -69,11 +69,11 @@ QString StatusLine::Loading(const QString& name, quint64 bytesRead, quint64 size
 
 void StatusLine::showPuzzle() {
   Dictionary->setText(
-      dic_.WordCount == 0 && dic_.FileName.empty()
+      dic_.WordCount() == 0 && dic_.FileName.empty()
           ? QStringLiteral("No dictionary")
           : QFileInfo(QString::fromStdString(dic_.FileName)).fileName() + QStringLiteral(": ") +
-                Count(dic_.WordCount) +
-                (dic_.WordCount == 1 ? QStringLiteral(" word") : QStringLiteral(" words")));
+                Count(dic_.WordCount()) +
+                (dic_.WordCount() == 1 ? QStringLiteral(" word") : QStringLiteral(" words")));
   const tgrid& puzzle = form_.Solver.Puzzle();
   PuzzleSize->setText(QStringLiteral("%1 x %2").arg(puzzle[0].size()).arg(std::size(puzzle)));
 }

@@ -157,14 +157,14 @@ int Info(const std::vector<std::string>& args) {
   TDic dic(false);
   OpenCommandDictionary(dic, args[0]);
 
-  std::cout << "words: " << dic.WordCount << "\n"
+  std::cout << "words: " << dic.WordCount() << "\n"
             << "longest: " << dic.MaxWordLength() << "\n"
             << "flag6: " << dic.Flag6Count() << "\n"
             << "flag5: " << dic.Flag5Count() << "\n"
             << "flag4: " << dic.Flag4Count() << "\n"
             << "letters:";
-  for (size_t slot = 0; slot < dic.LetterStart.size(); ++slot) {
-    std::cout << ' ' << static_cast<char>('a' + slot) << '=' << dic.LetterStart[slot];
+  for (size_t slot = 0; slot < dic.LetterStart().size(); ++slot) {
+    std::cout << ' ' << static_cast<char>('a' + slot) << '=' << dic.LetterStart()[slot];
   }
   std::cout << '\n';
   return 0;

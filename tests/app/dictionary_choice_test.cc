@@ -20,7 +20,7 @@ class DictionaryChoiceTest : public WindowFixture {
   }
 
   void ExpectUnchanged() {
-    EXPECT_EQ(dic->WordCount, 5);
+    EXPECT_EQ(dic->WordCount(), 5);
     EXPECT_EQ(dic->FileName, Path("Full.Dic").toStdString());
     EXPECT_TRUE(dic->IsWord("AUASP"));
     EXPECT_FALSE(QFile::exists(Path("Dic.ini")));
@@ -41,7 +41,7 @@ TEST_F(DictionaryChoiceTest, AFileThatLoadsReplacesTheWordsAndIsStored) {
   EXPECT_EQ(script.shown[0].fileMode, QFileDialog::ExistingFile);
   EXPECT_EQ(script.shown[0].defaultSuffix, "");
   EXPECT_EQ(dic->FileName, Path("american-english").toStdString());
-  EXPECT_EQ(dic->WordCount, 2);
+  EXPECT_EQ(dic->WordCount(), 2);
   EXPECT_TRUE(dic->IsWord("ZEBRA"));
   QFile ini(Path("Dic.ini"));
   ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
@@ -101,7 +101,7 @@ TEST_F(DictionaryChoiceTest, APackedDictionaryLoadsWithoutAQuestion) {
   form->PuzzleMenu1->ChooseDictionary->trigger();
   EXPECT_EQ(script.shown.size(), 1u);
   EXPECT_EQ(dic->FileName, Path("copy.dic").toStdString());
-  EXPECT_EQ(dic->WordCount, 5);
+  EXPECT_EQ(dic->WordCount(), 5);
 }
 
 }  // namespace

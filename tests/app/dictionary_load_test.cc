@@ -162,7 +162,7 @@ TEST_F(DictionaryLoadTest, TheEventLoopTurnsAndTheStatusLineShowsProgress) {
   EXPECT_EQ(statusTexts.back(), QStringLiteral("Loading Full.Dic\u2026 100 %"));
   EXPECT_FALSE(memo2Before.isEmpty());
 
-  EXPECT_EQ(dic->WordCount, 100000);
+  EXPECT_EQ(dic->WordCount(), 100000);
   EXPECT_TRUE(dic->IsWord("WBCD"));
   EXPECT_EQ(form.StringGrid1->Cell(0, 0), QStringLiteral("A"));
   EXPECT_EQ(window->Status->Search->text(), QString());
@@ -266,14 +266,14 @@ TEST_F(DictionaryLoadTest, ThePromptsOfALoadAreShownOnTheUiThread) {
     EXPECT_EQ(script.shown[1].text, "Dictionary file " + Path("gone.dic") + " not found");
   }
   EXPECT_EQ(answeredOnUiThread, std::vector<bool>(2, true));
-  EXPECT_EQ(dic->WordCount, 0);
+  EXPECT_EQ(dic->WordCount(), 0);
 
   // Choose dictionary… loads through the same path.
   ModalScript script({onUi(Choose(Path("words.txt")))});
   window->Form1->PuzzleMenu1->ChooseDictionary->trigger();
   EXPECT_EQ(answeredOnUiThread, std::vector<bool>(3, true));
   EXPECT_EQ(statusWhileAsked, QStringList(3, QString()));
-  EXPECT_EQ(dic->WordCount, 2);
+  EXPECT_EQ(dic->WordCount(), 2);
   EXPECT_EQ(window->Status->Dictionary->text(), QStringLiteral("words.txt: 2 words"));
 }
 
@@ -303,7 +303,7 @@ TEST_F(DictionaryLoadTest, ClosingTheWindowMidLoadEndsTheLoadCleanly) {
     EXPECT_FALSE(window->Form1->Load1->Running());
     EXPECT_FALSE(QFile::exists(Path("Dic.ini")));
     EXPECT_EQ(AppCursor(), crDefault);
-    EXPECT_EQ(dic->WordCount, atStartUp ? 0 : 5);
+    EXPECT_EQ(dic->WordCount(), atStartUp ? 0 : 5);
     EXPECT_EQ(dic->FileName, atStartUp ? "" : Path("Full.Dic").toStdString());
     EXPECT_EQ(window->Form1->StringGrid1->Cell(0, 0), QStringLiteral("A"));
   }

@@ -5,6 +5,7 @@
 
 #include "ascii.h"
 #include "entry_summary.h"
+#include "line_breaks.h"
 #include "line_scan.h"
 #include "packed_entry.h"
 
@@ -22,46 +23,79 @@ void TDic::RebuildLetterIndex() {
   figures_.reset();
   figureLines_.reset();
   longestSeen_ = 0;
+  bytesSeen_ = 0;
   linesSeen_ = 0;
+  indexPending_ = false;
   InitialStarts initials;
   if (const LineText* lines = Entries.Lines()) {
-    initials = lines->Initials();
     figureLines_.emplace(*lines);
+    if (!lines->Scanned()) {
+      lookupIndex_.Invalidate();
+      indexPending_ = true;
+      IndexStale = false;
+      return;
+    }
+    initials = lines->Initials();
   } else {
     EntrySummary summary;
     for (int32_t i = 0; i < Entries.Count(); ++i) summary.Add(Entries[i]);
     initials = summary.Initials();
     figures_ = summary;
   }
-  WordCount = initials.Count();
+  wordCount_ = initials.Count();
   // Such entries as InitialStarts describes belong to the initial before
   // them; they are still decoded like any other, and one that decodes to the
   // empty word is never delivered as a word.
-  LetterStart = initials.LetterStarts();
-  lookupIndex_.Reset(LetterStart);
+  letterStart_ = initials.LetterStarts();
+  lookupIndex_.Reset(letterStart_);
   IndexStale = false;
+}
+
+void TDic::TakeLinesIndex() const {
+  // The entries are still the lines the rebuild saw: a change settles the
+  // index first (see BeforeEntriesChange).
+  const InitialStarts& initials = Entries.Lines()->Initials();
+  indexPending_ = false;
+  wordCount_ = initials.Count();
+  letterStart_ = initials.LetterStarts();
+  lookupIndex_.Reset(letterStart_);
 }
 
 const EntrySummary& TDic::Figures() const {
   if (!figures_) {
-    figures_ = figureLines_ ? SummarizeLines(figureLines_->Text()) : EntrySummary();
+    figures_ = figureLines_ ? SummarizeLines(figureLines_->Bytes()) : EntrySummary();
     figureLines_.reset();
   }
   return *figures_;
 }
 
 bool TDic::WordsReach(size_t length) const {
-  if (!figureLines_) return static_cast<size_t>(MaxWordLength()) >= length;
+  // Past this many first lines, the summary of them all tells.
+  constexpr int32_t kFirstLines = 4096;
+  if (!figureLines_ || linesSeen_ == kFirstLines) {
+    return static_cast<size_t>(MaxWordLength()) >= length;
+  }
   if (longestSeen_ >= length) return true;
-  // A word's length is its entry's bytes less the flag byte, plus the
-  // shared count, as the summary takes it.
-  figureLines_->ForEach(linesSeen_, figureLines_->Count(), [&](int32_t i, std::string_view line) {
-    if (!line.empty()) {
-      longestSeen_ = std::max(longestSeen_, line.size() - 1 + (FlagByte(line) & kPrefixMask));
+  // The first lines from the bytes, which need no scan of the text: each
+  // ends at a break or at the text's end, its first byte 0. A word's length
+  // is its entry's bytes less the flag byte, plus the shared count, as the
+  // summary takes it.
+  const std::string_view bytes = figureLines_->Bytes();
+  while (longestSeen_ < length && bytesSeen_ < bytes.size()) {
+    if (++linesSeen_ == kFirstLines) return static_cast<size_t>(MaxWordLength()) >= length;
+    const size_t start = bytesSeen_;
+    size_t end = start;
+    while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r' && bytes[end] != '\0') {
+      ++end;
     }
-    linesSeen_ = i + 1;
-    return longestSeen_ < length;
-  });
+    if (end > start) {
+      longestSeen_ = std::max(longestSeen_,
+                              end - start - 1 + (static_cast<uint8_t>(bytes[start]) & kPrefixMask));
+    }
+    bytesSeen_ = end == bytes.size() || bytes[end] == '\0'
+                     ? bytes.size()
+                     : StartAfterBreak(bytes.data(), bytes.size(), end);
+  }
   return longestSeen_ >= length;
 }
 
@@ -82,7 +116,8 @@ void TDic::SelectRange(char firstLetter, uint8_t minLength, char lastLetter, uin
   MaxLength = maxLength;
   if (IndexStale) RebuildLetterIndex();
   pending_.active = false;
-  position_ = LetterStart[LetterSlot(FromLetter)] - 1;
+  pendingPosition_ = {true, LetterSlot(FromLetter), -1};
+  if (!indexPending_) SettleCursor();
   previousWord_.clear();
   currentWord_.clear();
 }
@@ -102,7 +137,7 @@ bool TDic::NextWithin(int32_t minLength, int32_t maxLength, std::string& word, b
     if (ToLetter < 'a' || ToLetter > 'z') return false;  // no range accepted yet
     const int32_t limit = ToLetter == 'z'
                               ? Entries.Count()
-                              : LetterStart[LetterSlot(static_cast<char>(ToLetter + 1))];
+                              : LetterStart()[LetterSlot(static_cast<char>(ToLetter + 1))];
     if (position_ >= limit || position_ > Entries.Count() - 1) return false;
 
     const std::string_view entry = Entries[position_];
@@ -140,11 +175,12 @@ bool TDic::LookupWord(std::string_view word, bool& flag6, bool& flag5, bool& fla
 
 bool TDic::IsWord(std::string_view word) { return Lookup(word, nullptr); }
 
-void TDic::PlaceCursorAsLookup(std::string_view word, int32_t position, std::string previous,
+void TDic::PlaceCursorAsLookup(std::string_view word, int32_t pastInitial, std::string previous,
                                std::string current) {
   std::string w;
   if (!BeginLookup(word, w)) return;
-  position_ = position;
+  pendingPosition_ = {true, LetterSlot(FromLetter), pastInitial};
+  if (!indexPending_) SettleCursor();
   previousWord_ = std::move(previous);
   currentWord_ = std::move(current);
   RestoreRange();
@@ -165,6 +201,8 @@ bool TDic::BeginLookup(std::string_view word, std::string& w) {
 }
 
 bool TDic::Lookup(std::string_view word, Flags* flags) {
+  // A lookup reads the index, and a cursor placed from it.
+  SettleIndex();
   // The word is lowered straight into the pending cursor's, which the range
   // just selected has dropped: most lookups leave their cursor pending.
   std::string& w = pending_.word;
@@ -204,6 +242,10 @@ bool TDic::LookupByForwardDecode(const std::string& word, bool& flag6, bool& fla
 }
 
 void TDic::SettleCursor() const {
+  if (pendingPosition_.active) {
+    pendingPosition_.active = false;
+    position_ = LetterStart()[static_cast<size_t>(pendingPosition_.slot)] + pendingPosition_.offset;
+  }
   if (!pending_.active) return;
   pending_.active = false;
   position_ =
@@ -212,6 +254,8 @@ void TDic::SettleCursor() const {
 }
 
 void TDic::BeforeEntriesChange() {
+  // The index and the cursor are those of the entries before the change.
+  SettleIndex();
   SettleCursor();
   lookupIndex_.Invalidate();
 }

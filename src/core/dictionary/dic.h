@@ -49,8 +49,27 @@ class TDic {
   // Recomputes LetterStart, MaxWordLength, the flag counts and WordCount from
   // Entries, and clears IndexStale. For entries kept in the lines of a file
   // it takes what their load gathered, and the longest length and the flag
-  // counts, which need a pass over every line, wait until they are read.
+  // counts, which need a pass over every line, wait until they are read; so
+  // do LetterStart and WordCount for lines not scanned yet, which a solve
+  // never needs.
   void RebuildLetterIndex();
+
+  // For the slots of 'a' to 'z': the first entry of that initial, or of the
+  // next initial present, or the count of entries; the slot of '{' holds
+  // the count. As they were at the last RebuildLetterIndex; 0 before it.
+  const std::array<int32_t, 27>& LetterStart() const {
+    SettleIndex();
+    return letterStart_;
+  }
+  // The count of Entries at the last RebuildLetterIndex; 0 before it.
+  int32_t WordCount() const {
+    SettleIndex();
+    return wordCount_;
+  }
+  // Whether LetterStart waits for the lines of Entries to be scanned: they
+  // are then the lines the last rebuild saw, and the places of their
+  // initials can be found by bytes instead (see LineText::PlaceOfInitial).
+  bool LetterStartWaits() const { return indexPending_; }
 
   // The longest word's length and the flag counts of Entries as they were
   // at the last RebuildLetterIndex; 0 before it.
@@ -101,10 +120,12 @@ class TDic {
   bool EntriesMatchFile() const;
 
   // Leaves the cursor and the range bytes as IsWord(word) leaves them when
-  // its iteration stops at entry `position` (or the range's end), holding
-  // `current` there and `previous` before it: for a caller that has decoded
-  // the entries itself and found where that is, without indexing them.
-  void PlaceCursorAsLookup(std::string_view word, int32_t position, std::string previous,
+  // its iteration stops at the entry `pastInitial` entries after the first
+  // of the word's initial (LetterStart of its slot), or at the range's end,
+  // holding `current` there and `previous` before it: for a caller that has
+  // decoded the entries itself and found where that is, without indexing or
+  // counting them.
+  void PlaceCursorAsLookup(std::string_view word, int32_t pastInitial, std::string previous,
                            std::string current);
 
   // Loads `fileName` (the file dialog's choice when empty), after asking to
@@ -138,8 +159,6 @@ class TDic {
   uint8_t MinLength = 0;
   uint8_t MaxLength = 0;
   std::array<uint8_t, 4> SavedRange{};
-  std::array<int32_t, 27> LetterStart{};
-  int32_t WordCount = 0;
   bool Modified = false;
   bool AllowAnyForm;
   bool IndexStale = true;
@@ -188,7 +207,19 @@ class TDic {
   bool LookupByForwardDecode(const std::string& word, bool& flag6, bool& flag5, bool& flag4);
   // Works out the cursor that a lookup by IsWord left pending.
   void SettleCursor() const;
+  // Works out the letter index that the last rebuild left pending.
+  void SettleIndex() const {
+    if (indexPending_) [[unlikely]]
+      TakeLinesIndex();
+  }
+  void TakeLinesIndex() const;
   void BeforeEntriesChange();
+
+  // The letter index, which waits, for lines not scanned yet, until it is
+  // read (indexPending_).
+  mutable std::array<int32_t, 27> letterStart_{};
+  mutable int32_t wordCount_ = 0;
+  mutable bool indexPending_ = false;
 
   // The summary of Entries at the last rebuild: worked out then for entries
   // of their own; for lines of a file on first read, which figureLines_
@@ -196,12 +227,14 @@ class TDic {
   const EntrySummary& Figures() const;
   mutable std::optional<EntrySummary> figures_;
   mutable std::optional<LineText> figureLines_;
-  // For WordsReach: the longest word of figureLines_'s first lines so far.
+  // For WordsReach: the longest word of figureLines_'s first lines so far,
+  // and where the next of them starts.
   mutable size_t longestSeen_ = 0;
+  mutable size_t bytesSeen_ = 0;
   mutable int32_t linesSeen_ = 0;
 
   // Rebuilt with the letter index; lets lookups skip most of an initial.
-  LookupIndex lookupIndex_;
+  mutable LookupIndex lookupIndex_;
 
   // The cursor. After a lookup through the index that wants no flags, it is
   // worked out only when it is next read: in the candidate generation every
@@ -212,6 +245,15 @@ class TDic {
     std::string word;
   };
   mutable PendingCursor pending_;
+  // A cursor placed while the letter index waits: the entry `offset` after
+  // LetterStart()[slot], worked out when next read. A lookup's pending
+  // cursor, set after it, replaces it.
+  struct PendingPosition {
+    bool active = false;
+    int slot = 0;
+    int32_t offset = 0;
+  };
+  mutable PendingPosition pendingPosition_;
   mutable int32_t position_ = -1;
   mutable std::string currentWord_;
   mutable std::string previousWord_;

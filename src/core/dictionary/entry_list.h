@@ -96,8 +96,7 @@ class EntryList {
 
   // The end of the bytes that follow any entry's and may be read past it.
   const char* ReadableEnd() const {
-    return text_.has_value() ? text_->Text().data() + text_->Text().size()
-                             : bytes_.Data() + bytes_.Size();
+    return text_.has_value() ? text_->ReadableEnd() : bytes_.Data() + bytes_.Size();
   }
 
   // The lines the entries are kept in, or null for entries of their own.

@@ -400,7 +400,7 @@ void LineScan::TakeLength(const char* text, size_t start, size_t next) {
 
 EntrySummary SummarizeLines(std::string_view text) {
   EntrySummary summary;
-  LineScan(&summary, std::numeric_limits<int64_t>::max()).Finish(text.data(), text.size());
+  LineScan(&summary, std::numeric_limits<int64_t>::max()).FinishAtZero(text.data(), text.size());
   return summary;
 }
 

@@ -110,8 +110,8 @@ class LineScan {
   std::vector<uint32_t> chunkStarts_;
 };
 
-// The summary of the lines of a whole text, as a load that asks for one
-// gathers it.
+// The summary of the lines of a whole text, which ends at its first byte 0,
+// as a load that asks for one gathers it.
 EntrySummary SummarizeLines(std::string_view text);
 
 }  // namespace vantrel

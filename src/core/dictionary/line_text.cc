@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 #include <utility>
+
+#include "line_scan.h"
 
 namespace vantrel {
 
@@ -23,14 +26,54 @@ LineText::LineText(std::shared_ptr<const MappedFile> file, std::string_view text
       count_(initials.Count()),
       chunks_(chunkStarts_.size()) {}
 
+LineText::LineText(std::shared_ptr<const MappedFile> file, std::string_view bytes)
+    : file_(std::move(file)), bytes_(bytes), scanned_(false) {
+  VANTREL_ASSERT(bytes.size() < std::numeric_limits<int32_t>::max());
+}
+
+LineText::LineText(PodBuffer<char> bytes)
+    : buffer_(std::make_shared<const PodBuffer<char>>(std::move(bytes))),
+      bytes_(buffer_->Data(), buffer_->Size()),
+      scanned_(false) {
+  VANTREL_ASSERT(bytes_.size() < std::numeric_limits<int32_t>::max());
+}
+
 LineText::LineText(const LineText& other)
     : buffer_(other.buffer_),
       file_(other.file_),
+      bytes_(other.bytes_),
+      scanned_(other.scanned_),
       text_(other.text_),
       chunkStarts_(other.chunkStarts_),
       initials_(other.initials_),
       count_(other.count_),
       chunks_(chunkStarts_.size()) {}
+
+void LineText::ScanLines() const {
+  // Fewer bytes than an entry list's most lines: the count cannot pass it.
+  InitialStarts initials;
+  LineScan scan(&initials, std::numeric_limits<int32_t>::max());
+  const bool taken = scan.FinishAtZero(bytes_.data(), bytes_.size());
+  VANTREL_ASSERT(taken);
+  text_ = bytes_.substr(0, scan.Scanned());
+  chunkStarts_ = scan.TakeChunkStarts();
+  initials_ = initials;
+  count_ = initials.Count();
+  chunks_ = std::vector<ChunkStarts>(chunkStarts_.size());
+  walk_.reset();
+  scanned_ = true;
+}
+
+InitialWalk::Place LineText::PlaceOfInitial(char letter) const {
+  VANTREL_ASSERT(!scanned_);
+  if (walk_ == nullptr) walk_ = std::make_unique<InitialWalk>(bytes_);
+  return walk_->Find(letter);
+}
+
+void LineText::PassInitialTo(char letter, size_t byte, bool textEnds) const {
+  VANTREL_ASSERT(!scanned_ && walk_ != nullptr);
+  walk_->PassTo(letter, byte, textEnds);
+}
 
 const LineText::ChunkStarts& LineText::BuildChunk(size_t c) const {
   const size_t lines = std::min(kChunk, static_cast<size_t>(count_) - c * kChunk);
@@ -64,6 +107,7 @@ const LineText::ChunkStarts& LineText::BuildChunk(size_t c) const {
 }
 
 size_t LineText::StartOf(int32_t index) const {
+  Settle();
   const size_t c = static_cast<size_t>(index) / kChunk;
   const size_t k = static_cast<size_t>(index) % kChunk;
   if (k == 0) return chunkStarts_[c];

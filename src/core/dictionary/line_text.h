@@ -10,6 +10,7 @@
 
 #include "check.h"
 #include "entry_summary.h"
+#include "initial_walk.h"
 #include "line_breaks.h"
 #include "mapped_file.h"
 #include "pod_buffer.h"
@@ -28,6 +29,10 @@ namespace vantrel {
 // chunk (see ForEach), and a reader of single lines, as a lookup is, pays
 // for the chunks it reads.
 //
+// A text may also wait to be scanned until something needs its lines (see
+// Scanned): until then a solve finds the initials it needs by bytes (see
+// PlaceOfInitial), and nothing counts the lines.
+//
 // The bytes never change once given, so copies share them: a buffer of
 // their own, or a mapped file.
 class LineText {
@@ -44,16 +49,33 @@ class LineText {
   // The same over the bytes of a mapped file, `text` a part of them.
   LineText(std::shared_ptr<const MappedFile> file, std::string_view text,
            std::vector<uint32_t> chunkStarts, InitialStarts initials);
-  // A copy shares the bytes and works out its chunks anew as they are read.
+  // The lines of `bytes`, a part of a mapped file's, up to their first byte
+  // 0, not scanned yet. `bytes` hold fewer than 2^31 - 1 bytes, so that the
+  // lines fit an entry list whatever they are.
+  LineText(std::shared_ptr<const MappedFile> file, std::string_view bytes);
+  // The same over a buffer of their own.
+  explicit LineText(PodBuffer<char> bytes);
+  // A copy shares the bytes and works out its chunks anew as they are read;
+  // a copy of a text not scanned yet is not scanned either.
   LineText(const LineText& other);
   LineText(LineText&&) = default;
   LineText& operator=(LineText&&) = default;
 
-  int32_t Count() const { return count_; }
+  // Whether the lines are found. Everything that reads lines, counts or
+  // where they start finds them first, in one pass over the text; only
+  // Bytes, ReadableEnd, SourceUnchanged and the places of the initials do
+  // not.
+  bool Scanned() const { return scanned_; }
+
+  int32_t Count() const {
+    Settle();
+    return count_;
+  }
 
   // Line `index`, without its break; requires 0 <= index < Count(). The view
   // stays valid as long as the text.
   std::string_view operator[](int32_t index) const {
+    Settle();
     VANTREL_ASSERT(index >= 0 && index < count_);
     const auto i = static_cast<size_t>(index);
     const ChunkStarts& chunk = Chunk(i / kChunk);
@@ -72,6 +94,7 @@ class LineText {
   // is read, a run from `begin` writes nothing.
   template <typename F>
   void ForEach(int32_t begin, int32_t end, F&& f) const {
+    Settle();
     VANTREL_ASSERT(0 <= begin && begin <= end && end <= count_);
     if (begin >= end) return;
     const char* const text = text_.data();
@@ -120,13 +143,38 @@ class LineText {
   }
 
   // The text's bytes, breaks and all.
-  std::string_view Text() const { return text_; }
+  std::string_view Text() const {
+    Settle();
+    return text_;
+  }
+
+  // The bytes the text is: Text() once scanned, else the bytes given, of
+  // which the text is those before the first byte 0.
+  std::string_view Bytes() const { return scanned_ ? text_ : bytes_; }
+
+  // The end of the bytes that may be read past any line's.
+  const char* ReadableEnd() const {
+    const std::string_view bytes = scanned_ ? text_ : bytes_;
+    return bytes.data() + bytes.size();
+  }
 
   // Where line `index` starts in Text(), for 0 <= index < Count().
   size_t StartOf(int32_t index) const;
 
   // Where the initials of the lines start.
-  const InitialStarts& Initials() const { return initials_; }
+  const InitialStarts& Initials() const {
+    Settle();
+    return initials_;
+  }
+
+  // For a text not scanned yet: where in Bytes() the lines of `letter`
+  // ('a' to 'z') start, as Initials() tells, found by bytes.
+  InitialWalk::Place PlaceOfInitial(char letter) const;
+  // For a text not scanned yet: the lines of `letter`, which
+  // PlaceOfInitial found present, run on to `byte`, where a line starts that
+  // starts no initial up to `letter`, or where the text ends when
+  // `textEnds`. Later places are looked for from there.
+  void PassInitialTo(char letter, size_t byte, bool textEnds) const;
 
   // Whether the bytes are still those of the file they came from: always
   // for bytes read into a buffer, see MappedFile::Unchanged for a mapped
@@ -152,15 +200,27 @@ class LineText {
 
   const ChunkStarts& BuildChunk(size_t c) const;
 
+  void Settle() const {
+    if (!scanned_) [[unlikely]]
+      ScanLines();
+  }
+  // Finds the lines of a text not scanned yet.
+  void ScanLines() const;
+
   // What keeps the bytes: a buffer, or a mapped file.
   std::shared_ptr<const PodBuffer<char>> buffer_;
   std::shared_ptr<const MappedFile> file_;
-  std::string_view text_;
-  std::vector<uint32_t> chunkStarts_;
-  InitialStarts initials_;
-  int32_t count_;
-  // Null for a chunk not read yet. Reading fills them, so a LineText is for
-  // one thread at a time, as the rest of a dictionary is.
+  // A text not scanned yet leaves the lines' members empty until it is, and
+  // walks its initials meanwhile. Scanning, and reading, fill them, so a
+  // LineText is for one thread at a time, as the rest of a dictionary is.
+  std::string_view bytes_;
+  mutable bool scanned_ = true;
+  mutable std::unique_ptr<InitialWalk> walk_;
+  mutable std::string_view text_;
+  mutable std::vector<uint32_t> chunkStarts_;
+  mutable InitialStarts initials_;
+  mutable int32_t count_ = 0;
+  // Null for a chunk not read yet.
   mutable std::vector<ChunkStarts> chunks_;
 };
 

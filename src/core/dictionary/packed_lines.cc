@@ -105,11 +105,16 @@ std::optional<EntryList> MapPackedLines(InputFile& file, int32_t maxEntries) {
   std::shared_ptr<const MappedFile> mapped = MappedFile::Map(file);
   if (mapped == nullptr) return std::nullopt;
   const std::string_view bytes = mapped->Bytes();
+  EntryList entries;
+  // Too few bytes for too many lines: the lines wait until they are needed.
+  if (bytes.size() < static_cast<size_t>(maxEntries)) {
+    entries.Assign(LineText(std::move(mapped), bytes));
+    return entries;
+  }
   // The text ends at its first byte 0, as a read one does.
   InitialStarts initials;
   LineScan scan(&initials, maxEntries);
   if (!scan.FinishAtZero(bytes.data(), bytes.size())) FailTooMany(file, maxEntries);
-  EntryList entries;
   entries.Assign(LineText(std::move(mapped), bytes.substr(0, scan.Scanned()),
                           scan.TakeChunkStarts(), initials));
   return entries;

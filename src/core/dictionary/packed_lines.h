@@ -25,7 +25,9 @@ EntryList ReadPackedLines(InputFile& file, EntrySummary* summary = nullptr,
                           int32_t maxEntries = std::numeric_limits<int32_t>::max());
 
 // The same entries from a mapping of the file (see MappedFile), whose lines
-// then stay in the file's pages: nothing is copied. Nullopt, having read
+// then stay in the file's pages: nothing is copied, and where the lines
+// cannot be too many, they are found only when needed (see
+// LineText::Scanned). Nullopt, having read
 // nothing, when the file is not one to map; the caller then reads it with
 // ReadPackedLines. A caller checks LineText::SourceUnchanged after the
 // reads it makes.

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,23 +74,45 @@ uint64_t KeyBound(const char* word, size_t kept, size_t size) {
   return OrderKey(word, size) | ((uint64_t{1} << rest) - 1);
 }
 
-// Decodes the entries [begin, end) forward from the empty word, as the
+// The entries of an initial that a scan reads: [begin, end) of the list;
+// or, for the lines of a text not scanned yet (`byBytes`), those from byte
+// `from` of its bytes on, numbered from `begin`, up to the first that ends
+// every lookup or to the text's end, its first byte 0.
+struct ScanRange {
+  int32_t begin = 0, end = 0;
+  // Entry `end`, when there is one, starts an initial after the scan's (see
+  // InitialStarts), and so ends every lookup that reaches it.
+  bool endStartsInitial = false;
+  bool byBytes = false;
+  size_t from = 0;
+};
+
+// Whether a scan answered, and for a scan of lines, where it stopped: at
+// the start of the line that ended it, or at the text's end.
+struct ScanEnd {
+  bool scanned = true;
+  size_t byte = 0;
+  bool textEnds = false;
+};
+
+// Decodes the entries of `range` forward from the empty word, as the
 // lookups do, into `found` the words of `size` letters spelled by the rows,
 // and where a lookup of `stop`'s word (lower-cased, `size` bytes) stops into
-// `stop` when it is given. False when a word is too long for the scan's
-// buffer. `endStartsInitial`: entry `end`, when there is one, starts an
-// initial after `letter` (see InitialStarts), and so ends every lookup that
-// reaches it.
-bool ScanEntries(const EntryList& entries, int32_t begin, int32_t end, bool endStartsInitial,
-                 char letter, size_t size, const RowLetterSets& letters, Found& found,
-                 const std::string& stopWord, LookupStop* stop) {
+// `stop` when it is given, numbered as the range's entries are. Not scanned
+// when a word is too long for the scan's buffer.
+ScanEnd ScanEntries(const EntryList& entries, const ScanRange& range, char letter, size_t size,
+                    const RowLetterSets& letters, Found& found, const std::string& stopWord,
+                    LookupStop* stop) {
+  const int32_t begin = range.begin, end = range.end;
   // Longer words are left to the lookups.
   constexpr size_t kMaxLength = 480;
   char spelled[kMaxLength + 16] = {};  // the word of the entry last read is spelled[0, length)
   size_t length = 0;
-  bool scanned = true;
+  ScanEnd result;
+  bool& scanned = result.scanned;
+  int32_t reached = end;  // where a lookup that meets no word to stop at stops
   const LineText* const lines = entries.Lines();
-  const std::string_view text = lines != nullptr ? lines->Text() : std::string_view();
+  const std::string_view text = lines != nullptr ? lines->Bytes() : std::string_view();
   // The greatest word of `size` letters met so far; a lookup of a string
   // finds it only above that.
   GreatestWordKey greatest(text, size);
@@ -177,27 +200,30 @@ bool ScanEntries(const EntryList& entries, int32_t begin, int32_t end, bool endS
     // is ahead. The range's end is then a byte: the text's end where the
     // entry after the range ends every lookup anyway, which the lines of a
     // run cannot pass (its count is 0).
+    //
+    // The bytes of a text not scanned yet end at their first 0, which the
+    // scan meets as it reads them: textSize is cut there then. A scanned
+    // text holds no 0.
     const char* const data = text.data();
-    const size_t textSize = text.size();
-    // Where the line that starts at `start` ends: most lines end in their
-    // first 16 bytes.
+    size_t textSize = text.size();
+    // Where the line that starts at `start` ends, at a break or a 0: most
+    // lines end in their first 16 bytes.
     const auto lineEndFrom = [&](size_t start) VANTREL_INLINE {
       size_t lineEnd = start;
 #if defined(__SSE2__)
-      if (textSize - start >= 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + start));
-        const auto breaks = static_cast<uint32_t>(
-            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')),
-                                           _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')))));
-        if (breaks != 0) return start + static_cast<size_t>(std::countr_zero(breaks));
-        lineEnd += 16;
+      for (; textSize - lineEnd >= 16; lineEnd += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + lineEnd));
+        const __m128i breaks = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')),
+                                            _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')));
+        const auto ends = static_cast<uint32_t>(
+            _mm_movemask_epi8(_mm_or_si128(breaks, _mm_cmpeq_epi8(bytes, _mm_setzero_si128()))));
+        if (ends != 0) return lineEnd + static_cast<size_t>(std::countr_zero(ends));
       }
 #endif
-      if (textSize - lineEnd >= 64) {
-        const BreakMasks m = MasksAt(data + lineEnd, 64);
-        lineEnd += m.lf | m.cr ? static_cast<size_t>(std::countr_zero(m.lf | m.cr)) : 64;
+      while (lineEnd < textSize && data[lineEnd] != '\n' && data[lineEnd] != '\r' &&
+             data[lineEnd] != '\0') {
+        ++lineEnd;
       }
-      while (lineEnd < textSize && data[lineEnd] != '\n' && data[lineEnd] != '\r') ++lineEnd;
       return lineEnd;
     };
     const auto nextStart = [&](size_t lineEnd) {
@@ -241,12 +267,14 @@ bool ScanEntries(const EntryList& entries, int32_t begin, int32_t end, bool endS
       std::copy_n(entry.data() + 1, own, word + shared);
       return OrderKey(word, size) >= stopKey;
     };
-    size_t at = lines->StartOf(begin);  // where line i starts
-    const size_t bound = endStartsInitial || end == lines->Count() ? textSize : lines->StartOf(end);
+    size_t at = range.byBytes ? range.from : lines->StartOf(begin);  // where line i starts
+    size_t bound = range.byBytes || range.endStartsInitial || end == lines->Count()
+                       ? textSize
+                       : lines->StartOf(end);
     int32_t i = begin;
     bool counted = true;   // i is the index of the line at `at`
     size_t readUntil = 0;  // lines that start before this byte are read one by one
-    while (counted ? i < end : at < bound) {
+    while (at < bound && (!counted || i < end)) {
       // The lines that keep more than `kept` bytes hold no candidate: those
       // that keep the letter a row lacks, or, after a word whose first
       // `size` letters fit and order at or below a word of `size` letters
@@ -264,8 +292,9 @@ bool ScanEntries(const EntryList& entries, int32_t begin, int32_t end, bool endS
         if (!run.whole) {
           readUntil = run.next;
         } else if (run.next != at) {
-          // A run to the range's end bounds no word after it.
-          if (run.next < bound) {
+          // A run to the range's end, or to the text's, bounds no word
+          // after it.
+          if (run.next < bound && data[run.next] != '\0') {
             greatest.AddRun(KeyBound(spelled, kept + 1, size), at, run.next, length, kept);
           }
           if (stopAhead) {
@@ -275,10 +304,16 @@ bool ScanEntries(const EntryList& entries, int32_t begin, int32_t end, bool endS
             counted = false;
           }
           at = run.next;
-          if (counted ? i >= end : at >= bound) break;
+          if (at >= bound || (counted && i >= end)) break;
         }
       }
       const size_t lineEnd = lineEndFrom(at);
+      if (lineEnd < textSize && data[lineEnd] == '\0') {
+        // The text ends here: no line starts at the 0, and the one before it
+        // ends there.
+        bound = textSize = lineEnd;
+        if (lineEnd == at) break;
+      }
       const std::string_view entry = text.substr(at, lineEnd - at);
       if (unread.to != 0 && stopAhead && stopsAt(entry)) readRun();
       unread.to = 0;
@@ -287,10 +322,13 @@ bool ScanEntries(const EntryList& entries, int32_t begin, int32_t end, bool endS
       at = nextStart(lineEnd);
     }
     if (unread.to != 0 && stopAhead) readRun();
+    reached = i;
+    result.byte = at;
+    result.textEnds = at >= textSize;
   }
   // A lookup that meets no word to stop at ends at the range's end.
-  if (stopAhead) *stop = {stop->word, end, std::string(spelled, length), std::string()};
-  return scanned;
+  if (stopAhead) *stop = {stop->word, reached, std::string(spelled, length), std::string()};
+  return result;
 }
 
 // The scan of `initial`'s entries for the words of `size` letters that
@@ -304,24 +342,40 @@ bool ScanInitial(const TDic& dic, size_t size, char initial, const RowLetterSets
   if (!dic.AllowAnyForm && !dic.WordsReach(size)) return true;
   if (dic.IndexStale) return false;
   const char letter = AsciiLower(initial);
-  const int slot = TDic::LetterSlot(letter);
-  // The initial's range as the lookups bound it, also when the entries have
-  // changed since the letter index was built.
-  const int32_t count = dic.Entries.Count();
-  const int32_t begin = dic.LetterStart[slot];
-  const int32_t end = std::min(letter == 'z' ? count : dic.LetterStart[slot + 1], count);
   std::string stopWord(lookup != nullptr ? lookup->word : std::string_view());
   for (char& c : stopWord) c = AsciiLower(c);
   LookupStop* const stop = stopWord.size() == size && stopWord[0] == letter ? lookup : nullptr;
-  if (begin >= end) {
-    if (stop != nullptr) *stop = {stop->word, begin, std::string(), std::string()};
+  const LineText* const lines = dic.Entries.Lines();
+  ScanRange range;
+  bool present;
+  if (dic.LetterStartWaits() && !lines->Scanned()) {
+    // Lines not scanned yet, whose letter index is the load's: the initial's
+    // entries from its first line on, found by bytes and numbered from it.
+    const InitialWalk::Place place = lines->PlaceOfInitial(letter);
+    present = place.present;
+    range = {0, std::numeric_limits<int32_t>::max(), true, true, place.byte};
+  } else {
+    // The initial's range as the lookups bound it, also when the entries
+    // have changed since the letter index was built.
+    const int slot = TDic::LetterSlot(letter);
+    const int32_t count = dic.Entries.Count();
+    range.begin = dic.LetterStart()[slot];
+    range.end = std::min(letter == 'z' ? count : dic.LetterStart()[slot + 1], count);
+    range.endStartsInitial =
+        lines != nullptr && lines->Initials().LetterStarts() == dic.LetterStart();
+    present = range.begin < range.end;
+  }
+  if (!present) {
+    if (stop != nullptr) *stop = {stop->word, 0, std::string(), std::string()};
     return true;
   }
-  const LineText* const lines = dic.Entries.Lines();
-  const bool endStartsInitial =
-      lines != nullptr && lines->Initials().LetterStarts() == dic.LetterStart;
-  return ScanEntries(dic.Entries, begin, end, endStartsInitial, letter, size, letters, found,
-                     stopWord, stop);
+  const ScanEnd scan =
+      ScanEntries(dic.Entries, range, letter, size, letters, found, stopWord, stop);
+  if (!scan.scanned) return false;
+  // The stop counts from the initial's first entry.
+  if (stop != nullptr) stop->position -= range.begin;
+  if (range.byBytes) lines->PassInitialTo(letter, scan.byte, scan.textEnds);
+  return true;
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace vantrel {
 // the cursor then holds, for TDic::PlaceCursorAsLookup.
 struct LookupStop {
   std::string_view word;  // the string looked up
-  int32_t position = 0;
+  int32_t position = 0;   // entries after the first of the word's initial
   std::string previous, current;
 };
 

@@ -29,7 +29,7 @@ namespace {
 constexpr int kBreakFreeBlocks = 6;
 
 struct RunMasks {
-  uint64_t ends = 0;      // bit k: byte k starts a line that ends the run
+  uint64_t ends = 0;      // bit k: byte k starts a line that ends the run, or is a 0
   uint64_t starts = 0;    // bit k: byte k starts a line, when asked for
   bool anyBreak = false;  // bytes -1 to 62 hold a CR or an LF
 };
@@ -40,7 +40,8 @@ struct RunMasks {
 // the LF of a CR LF. Such a line ends the run when its first byte is a CR or
 // an LF (the line is empty) or has a count of at most `kept`. An LF's count
 // is 10 and a CR's 13, above every `kept` there is, so the LF of a CR LF
-// passes neither test. block[-1] must be readable.
+// passes neither test. A byte 0, where the text ends, ends the run wherever
+// it is. block[-1] must be readable.
 //
 // For "\r\n\x82" with kept = 2, at bytes 1 and 2: byte 1, an LF after a CR,
 // starts no line; byte 2 follows an LF and its count is 2: it ends the run.
@@ -63,9 +64,10 @@ struct Sse2Blocks {
       const __m128i curLf = _mm_cmpeq_epi8(cur, lf);
       // Counts are 0 to 15, so the signed compare orders them.
       const __m128i small = _mm_cmpgt_epi8(above, _mm_and_si128(cur, countBits));
-      const __m128i hit =
+      const __m128i hit = _mm_or_si128(
           _mm_or_si128(_mm_and_si128(afterBreak, _mm_or_si128(small, _mm_cmpeq_epi8(cur, cr))),
-                       _mm_and_si128(afterLf, curLf));
+                       _mm_and_si128(afterLf, curLf)),
+          _mm_cmpeq_epi8(cur, _mm_setzero_si128()));
       m.ends |= uint64_t{static_cast<uint32_t>(_mm_movemask_epi8(hit))} << (16 * k);
       if constexpr (kStarts) {
         const __m128i start = _mm_andnot_si128(_mm_and_si128(afterCr, curLf), afterBreak);
@@ -79,7 +81,9 @@ struct Sse2Blocks {
       const char prev = block[k - 1], cur = block[k];
       const bool afterLf = prev == '\n', afterBreak = afterLf || prev == '\r';
       const bool small = (static_cast<unsigned char>(cur) & 0x0F) <= kept;
-      m.ends |= uint64_t{(afterBreak && (small || cur == '\r')) || (afterLf && cur == '\n')} << k;
+      m.ends |= uint64_t{(afterBreak && (small || cur == '\r')) || (afterLf && cur == '\n') ||
+                         cur == '\0'}
+                << k;
       m.starts |= uint64_t{kStarts && (afterLf || (afterBreak && cur != '\n'))} << k;
       m.anyBreak |= afterBreak;
     }
@@ -108,8 +112,10 @@ struct Avx2Blocks {
       const __m256i curLf = _mm256_cmpeq_epi8(cur, lf);
       const __m256i small = _mm256_cmpgt_epi8(above, _mm256_and_si256(cur, countBits));
       const __m256i hit = _mm256_or_si256(
-          _mm256_and_si256(afterBreak, _mm256_or_si256(small, _mm256_cmpeq_epi8(cur, cr))),
-          _mm256_and_si256(afterLf, curLf));
+          _mm256_or_si256(
+              _mm256_and_si256(afterBreak, _mm256_or_si256(small, _mm256_cmpeq_epi8(cur, cr))),
+              _mm256_and_si256(afterLf, curLf)),
+          _mm256_cmpeq_epi8(cur, _mm256_setzero_si256()));
       m.ends |= uint64_t{static_cast<uint32_t>(_mm256_movemask_epi8(hit))} << (32 * k);
       if constexpr (kStarts) {
         const __m256i start = _mm256_andnot_si256(_mm256_and_si256(afterCr, curLf), afterBreak);

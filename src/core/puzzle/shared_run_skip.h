@@ -11,20 +11,23 @@ namespace vantrel {
 struct SharedRunEnd {
   // The first line start from the run's on, below the bound, whose line is
   // empty or whose first byte's low four bits (its count) are at most the
-  // kept length; or the bound when there is none. When `whole` is false, the
-  // lines before `next` may hold one too long to pass over unread: they are
-  // to be read one by one, up to `next` at least.
+  // kept length, or the first byte 0 if that comes sooner, where a text that
+  // ends at its first 0 ends; or the bound when there is neither. When
+  // `whole` is false, the lines before `next` may hold one too long to pass
+  // over unread: they are to be read one by one, up to `next` at least.
   size_t next = 0;
   bool whole = true;
-  // The lines from the run's first to `next`, when counted and whole.
+  // The lines that start from the run's first on, below `next`, when
+  // counted and whole.
   int32_t lines = 0;
 };
 
 // Passes over the packed lines of `text` from the line that starts at `from`
 // (which follows a break: 0 < from) while each keeps more than `kept` bytes
 // (below 10) of the word before it, up to `bound` (a line start, or the
-// text's size). Whatever the lines hold, only their breaks and first bytes
-// count: a line starts after an LF, or after a CR that no LF follows.
+// text's size). Whatever the lines hold, only their breaks, first bytes and
+// bytes 0 count: a line starts after an LF, or after a CR that no LF
+// follows.
 //
 // These are the lines that a scan for candidates passes over once the word
 // it read last keeps a letter its row lacks at position `kept`: every word

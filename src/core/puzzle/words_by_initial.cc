@@ -46,9 +46,9 @@ std::vector<std::string> WordsByLookups(TDic& dic, int size, char initial) {
 std::pair<int32_t, int32_t> RangeOf(const TDic& dic, char initial) {
   const int slot = TDic::LetterSlot(initial);
   const int32_t count = dic.Entries.Count();
-  const int32_t begin = std::min(dic.LetterStart[static_cast<size_t>(slot)], count);
+  const int32_t begin = std::min(dic.LetterStart()[static_cast<size_t>(slot)], count);
   const int32_t end =
-      std::min(initial == 'z' ? count : dic.LetterStart[static_cast<size_t>(slot) + 1], count);
+      std::min(initial == 'z' ? count : dic.LetterStart()[static_cast<size_t>(slot) + 1], count);
   return {begin, std::max(begin, end)};
 }
 
