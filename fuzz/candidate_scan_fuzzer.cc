@@ -1,7 +1,8 @@
 // The candidate scan over a packed file's lines, any bytes in them, against
 // the same scan over the same entries held one by one, which reads every
-// entry: the candidates, the lookup's stop and whether the scan answers must
-// be the same. The input holds the puzzle's size, its rows, the word whose
+// entry, and over the same bytes not scanned into lines yet, which it reads
+// by bytes: the candidates, the lookup's stop and whether the scan answers
+// must be the same. The input holds the puzzle's size, its rows, the word whose
 // lookup's stop is asked for, and the file: its own bytes, with a chunk of
 // them repeated in its middle, so that runs of lines span many blocks.
 
@@ -14,6 +15,8 @@
 #include "candidate_scan.h"
 #include "dic.h"
 #include "fuzz_support.h"
+#include "line_text.h"
+#include "pod_buffer.h"
 
 namespace vantrel::fuzz {
 namespace {
@@ -60,6 +63,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int32_t i = 0; i < byLines.Entries.Count(); ++i) byEntries.Entries.Add(byLines.Entries[i]);
   byEntries.RebuildLetterIndex();
   FUZZ_CHECK(byEntries.LetterStart() == byLines.LetterStart());
+  TDic byBytes(false, ScratchDir());
+  PodBuffer<char> bytes;
+  bytes.Append(file.data(), file.size());
+  byBytes.Entries.Assign(LineText(std::move(bytes)));
+  byBytes.RebuildLetterIndex();
 
   for (const char initial : rows[0]) {
     LookupStop lineStop, entryStop;
@@ -75,6 +83,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       FUZZ_CHECK(lineStop.previous == entryStop.previous);
       FUZZ_CHECK(lineStop.current == entryStop.current);
     }
+    LookupStop byteStop;
+    byteStop.word = word;
+    SortedStringList fromBytes;
+    FUZZ_CHECK(ScanForCandidates(byBytes, rows, initial, fromBytes, &byteStop) == scanned);
+    FUZZ_CHECK(List(fromBytes) == List(fromEntries));
+    if (scanned) {
+      FUZZ_CHECK(byteStop.position == entryStop.position);
+      FUZZ_CHECK(byteStop.previous == entryStop.previous);
+      FUZZ_CHECK(byteStop.current == entryStop.current);
+    }
   }
+  FUZZ_CHECK(byBytes.LetterStart() == byLines.LetterStart());
   return 0;
 }

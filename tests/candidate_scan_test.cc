@@ -345,17 +345,27 @@ TEST(CandidateScanTest, OverAFilesLinesTheScanFindsWhatItFindsEntryByEntry) {
     auto byEntries = DicOfEntries(entries);
     ASSERT_EQ(byLines->Entries, byEntries->Entries) << "variant " << variant;
     const int32_t aStart = byEntries->LetterStart()[0], bStart = byEntries->LetterStart()[1];
-    if (variant % 7 == 3 && bStart - aStart >= 2) {
+    // The same lines not scanned yet, as a mapped load leaves them, with
+    // bytes after a 0 that the text does not hold.
+    std::string bytes = text;
+    if (variant % 3 == 2)
+      bytes += std::string(1, '\0') +
+               "\x80"
+               "abbb\n\x81"
+               "aa";
+    auto byBytes = DicOfUnscannedText(bytes);
+    const bool outdated = variant % 7 == 3 && bStart - aStart >= 2;
+    if (outdated) {
       // A range that ends inside the initial, as an index that the entries
       // outdate may have it: the index of entries where 'b' starts halfway.
-      std::vector<std::string> outdated = entries;
+      std::vector<std::string> outdatedEntries = entries;
       const int32_t halfway = aStart + (bStart - aStart) / 2;
-      outdated[static_cast<size_t>(halfway)] =
+      outdatedEntries[static_cast<size_t>(halfway)] =
           "\x80"
           "b";
       for (TDic* dic : {byLines.get(), byEntries.get()}) {
         EntryList current = dic->Entries;
-        dic->Entries = DicOfEntries(outdated)->Entries;
+        dic->Entries = DicOfEntries(outdatedEntries)->Entries;
         dic->RebuildLetterIndex();
         dic->Entries = std::move(current);
         ASSERT_EQ(dic->LetterStart()[1], halfway);
@@ -390,11 +400,77 @@ TEST(CandidateScanTest, OverAFilesLinesTheScanFindsWhatItFindsEntryByEntry) {
     ASSERT_EQ(ScanForCandidates(*byLines, rows, 'A', plain), scanned) << "variant " << variant;
     std::vector<std::string> c = ItemsOf(plain);
     ASSERT_EQ(c, b) << "variant " << variant;
+    // Lines not scanned yet, whose index is their own, read by bytes.
+    if (!outdated) {
+      SortedStringList fromBytes, plainFromBytes;
+      LookupStop byteStop;
+      byteStop.word = stopWord;
+      ASSERT_EQ(ScanForCandidates(*byBytes, rows, 'A', fromBytes, &byteStop), scanned)
+          << "variant " << variant;
+      ASSERT_EQ(ScanForCandidates(*byBytes, rows, 'A', plainFromBytes), scanned)
+          << "variant " << variant;
+      ASSERT_EQ(ItemsOf(fromBytes), b) << "variant " << variant;
+      ASSERT_EQ(ItemsOf(plainFromBytes), b) << "variant " << variant;
+      ASSERT_FALSE(byBytes->Entries.Lines()->Scanned()) << "variant " << variant;
+      if (scanned) {
+        EXPECT_EQ(byteStop.position, entryStop.position) << "variant " << variant;
+        EXPECT_EQ(byteStop.previous, entryStop.previous) << "variant " << variant;
+        EXPECT_EQ(byteStop.current, entryStop.current) << "variant " << variant;
+      }
+    }
     found += static_cast<int>(b.size());
     unscanned += !scanned;
   }
   EXPECT_GT(found, 50) << "the rows should spell words often";
   EXPECT_GT(unscanned, 0) << "some lists should hold a word too long to scan";
+}
+
+// A dictionary whose lines are not scanned yet, as a mapped load leaves
+// it, gives at every size the candidates and the cursor that the lookups
+// give on the same lines scanned, and reads only what the scans of its top
+// row's initials read to do so; asked afterwards, its letter index and
+// figures are those of the lines. The text ends at its first byte 0,
+// wherever that is.
+TEST(CandidateScanTest, LinesNotScannedYetGiveWhatTheLinesScannedGive) {
+  std::mt19937 rng(20261226);
+  int found = 0, leftUnscanned = 0;
+  for (int variant = 0; variant < 360; ++variant) {
+    const int size = kMinPuzzleSize + variant % 6;
+    const std::vector<std::string> entries = RandomEntries(rng, variant);
+    std::string text = TextOf(entries, variant % 4, variant % 64);
+    if (variant % 3 == 1) text.insert(rng() % (text.size() + 1), 1, '\0');
+    if (variant % 3 == 2) text += std::string(1, '\0') + "\x80zzzzz\n\x80yyy";
+    const bool anyForm = variant % 5 == 4;
+    auto tested = DicOfUnscannedText(text, anyForm);
+    auto reference = std::make_unique<TDic>(anyForm, kNoProgramDir);
+    reference->Entries = ReadPackedText(text);
+    reference->RebuildLetterIndex();
+    std::uniform_int_distribution<int> letter(0,
+                                              std::min(AlphabetOf(variant), size <= 5 ? 3 : 2) - 1);
+    tgrid rows(size);
+    for (std::string& row : rows) {
+      for (int column = 0; column < size; ++column) row += static_cast<char>('A' + letter(rng));
+    }
+    SCOPED_TRACE("variant " + std::to_string(variant) + ", size " + std::to_string(size));
+    // As the command line's solve does.
+    SelectPuzzleWords(*tested, size);
+    SelectPuzzleWords(*reference, size);
+    TPuzzleSolver solver(rows);
+    SilentSolverView view;
+    solver.FindPossibleWords(*tested, view);
+    leftUnscanned += !tested->Entries.Lines()->Scanned();
+    const std::vector<std::string> expected = CandidatesByLookupsOfAnySize(*reference, rows);
+    ASSERT_EQ(ItemsOf(solver.Candidates), expected);
+    ASSERT_EQ(StateOf(*tested), StateOf(*reference));
+    EXPECT_EQ(tested->LetterStart(), reference->LetterStart());
+    EXPECT_EQ(tested->WordCount(), reference->WordCount());
+    EXPECT_EQ(tested->MaxWordLength(), reference->MaxWordLength());
+    EXPECT_EQ(tested->Flag6Count(), reference->Flag6Count());
+    EXPECT_EQ(tested->Entries, reference->Entries);
+    found += static_cast<int>(expected.size());
+  }
+  EXPECT_GT(found, 300) << "the grids should spell words often";
+  EXPECT_GT(leftUnscanned, 200) << "most solves should read the lines by bytes alone";
 }
 
 // Runs that a block passes over whole only when every word in it is as long

@@ -4,9 +4,11 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dic.h"
+#include "line_text.h"
 #include "pack_word_list.h"
 #include "packed_entry.h"
 
@@ -28,6 +30,17 @@ inline std::unique_ptr<TDic> DicOfEntries(const std::vector<std::string>& entrie
                                           bool allowAnyForm = false) {
   auto dic = std::make_unique<TDic>(allowAnyForm, kNoProgramDir);
   for (const std::string& e : entries) dic->Entries.Add(e);
+  dic->RebuildLetterIndex();
+  return dic;
+}
+
+// A dictionary of the lines of `bytes` up to their first byte 0, not scanned
+// yet, indexed: as a load that maps a packed file leaves it.
+inline std::unique_ptr<TDic> DicOfUnscannedText(std::string_view bytes, bool allowAnyForm = false) {
+  auto dic = std::make_unique<TDic>(allowAnyForm, kNoProgramDir);
+  PodBuffer<char> buffer;
+  buffer.Append(bytes.data(), bytes.size());
+  dic->Entries.Assign(LineText(std::move(buffer)));
   dic->RebuildLetterIndex();
   return dic;
 }

@@ -22,18 +22,20 @@ std::vector<size_t> LineStarts(const std::string& text) {
   return starts;
 }
 
+// To its break, or to a 0, where the text ends.
 size_t LineLength(const std::string& text, size_t start) {
   size_t end = start;
-  while (end < text.size() && !IsBreak(text[end])) ++end;
+  while (end < text.size() && !IsBreak(text[end]) && text[end] != '\0') ++end;
   return end - start;
 }
 
 // Texts of packed-looking lines with every kind of break, empty lines, first
 // bytes of every count whether flag bytes or not, flag-like bytes inside
-// lines, and now and then a line of hundreds of bytes.
+// lines, now and then a line of hundreds of bytes, and in some a byte 0.
 std::string RandomText(std::mt19937& rng, int variant) {
   std::uniform_int_distribution<int> percent(0, 99);
   static const char* const kBreaks[] = {"\n", "\r\n", "\r"};
+  std::minstd_rand zeros(static_cast<unsigned>(variant));  // apart, to leave the rest as it was
   std::string text;
   const int lines = 1 + percent(rng) * (variant % 3 + 1);
   for (int n = 0; n < lines; ++n) {
@@ -49,6 +51,7 @@ std::string RandomText(std::mt19937& rng, int variant) {
                                  : static_cast<char>('a' + percent(rng) % 26);
       }
     }
+    if (variant % 5 == 4 && zeros() % 100 < 8) line.insert(zeros() % (line.size() + 1), 1, '\0');
     text += line;
     if (n + 1 < lines || variant % 2 == 0) {
       size_t kind = variant % 4 == 3 ? static_cast<size_t>(percent(rng) % 3)
@@ -63,13 +66,13 @@ std::string RandomText(std::mt19937& rng, int variant) {
 
 // Each copy passes over the lines that a walk of them one by one passes
 // over, to the first line that is empty or keeps at most `kept` bytes, or to
-// the bound, and counts them when asked; it stops early only at a run that
-// holds a long line, and never passes one that may hold a word longer than
-// the scan reads.
+// a 0, where the text ends, or to the bound, and counts them when asked; it
+// stops early only at a run that holds a long line, and never passes one
+// that may hold a word longer than the scan reads.
 TEST(SharedRunSkipTest, EachCopyEndsTheRunWhereTheLinesOneByOneEndIt) {
   const std::vector<SharedRunSkipper> copies = SharedRunSkippers();
   std::mt19937 rng(20261225);
-  int early = 0, ended = 0;
+  int early = 0, ended = 0, zeros = 0;
   for (int variant = 0; variant < 3000; ++variant) {
     const std::string text = RandomText(rng, variant);
     const std::vector<size_t> starts = LineStarts(text);
@@ -88,6 +91,15 @@ TEST(SharedRunSkipTest, EachCopyEndsTheRunWhereTheLinesOneByOneEndIt) {
         break;
       }
       longest = std::max(longest, LineLength(text, starts[k]));
+    }
+    const size_t zero = text.find('\0', from);
+    if (zero < expected) {
+      expected = zero;
+      longest = 0;
+      for (size_t k = first; k < starts.size() && starts[k] < zero; ++k) {
+        longest = std::max(longest, LineLength(text, starts[k]));
+      }
+      ++zeros;
     }
     SharedRunEnd before;
     for (size_t c = 0; c < copies.size(); ++c) {
@@ -122,6 +134,7 @@ TEST(SharedRunSkipTest, EachCopyEndsTheRunWhereTheLinesOneByOneEndIt) {
   }
   EXPECT_GT(early, 10) << "some runs should hold long lines";
   EXPECT_GT(ended, 1000) << "most runs should end before the bound";
+  EXPECT_GT(zeros, 50) << "some runs should meet a 0";
 }
 
 }  // namespace

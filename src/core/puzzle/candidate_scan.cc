@@ -138,11 +138,17 @@ ScanEnd ScanEntries(const EntryList& entries, const ScanRange& range, char lette
     const size_t shared = std::min<size_t>(FlagByte(entry) & kPrefixMask, length);
     const size_t own = entry.empty() ? 0 : entry.size() - 1;
     const char* const ownBytes = entry.data() + 1;
-    // A word past the initial ends every lookup that reaches it.
+    // A word past the initial ends every lookup that reaches it. A range
+    // read by bytes runs on to where the next initial starts (see
+    // InitialStarts), which ends a lookup before it decodes that entry.
     if (shared == 0 && own > 0 &&
         static_cast<unsigned char>(ownBytes[0]) > static_cast<unsigned char>(letter)) {
-      if (stopAhead)
-        *stop = {stop->word, i, std::string(spelled, length), std::string(entry.substr(1))};
+      if (stopAhead) {
+        const bool rangeEnds = range.byBytes && (FlagByte(entry) & kPrefixMask) == 0 &&
+                               static_cast<unsigned char>(ownBytes[0]) <= 'z';
+        *stop = {stop->word, i, std::string(spelled, length),
+                 rangeEnds ? std::string() : std::string(entry.substr(1))};
+      }
       stopAhead = false;
       return false;
     }
