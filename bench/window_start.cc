@@ -67,7 +67,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication::processEvents();
   }
   const double shownToPainted = static_cast<double>(waited.nsecsElapsed()) / 1e6;
-  if (vantrel::MainDic.WordCount() == 0) {
+  if (vantrel::MainDic.Entries.Count() == 0) {
     std::fprintf(stderr, "window_start: no dictionary was loaded\n");
     return 1;
   }
