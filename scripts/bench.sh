@@ -526,8 +526,9 @@ for size in 3 4 5 6 7 8; do
   made=$("$bin/vantrel-cli" generate --dict "$bin/Full.Dic" --size "$size" --seed 7)
   for kind in made dense; do
     rows=$made
-    [ "$kind" = dense ] && rows=${dense_grids[size - 3]}
-    pair "$runs" 120 "$work/solve.out" "$work/limit.out" \
+    rounds=$((6 * runs))  # a made puzzle solves in milliseconds, as the named grids do
+    [ "$kind" = dense ] && rows=${dense_grids[size - 3]} rounds=$runs
+    pair "$rounds" 120 "$work/solve.out" "$work/limit.out" \
       "$cli" solve --dict "$work/large.dic" --rows "$rows" -- \
       "$bin/limit_solve" --dict "$work/large.dic" --rows "$rows"
     pair_row large "solve ${size}x$size $kind / limit_solve" 1.5 s

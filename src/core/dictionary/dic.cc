@@ -116,8 +116,7 @@ void TDic::SelectRange(char firstLetter, uint8_t minLength, char lastLetter, uin
   MaxLength = maxLength;
   if (IndexStale) RebuildLetterIndex();
   pending_.active = false;
-  pendingPosition_ = {true, LetterSlot(FromLetter), -1};
-  if (!indexPending_) SettleCursor();
+  PlaceCursor(LetterSlot(FromLetter), -1);
   previousWord_.clear();
   currentWord_.clear();
 }
@@ -179,8 +178,7 @@ void TDic::PlaceCursorAsLookup(std::string_view word, int32_t pastInitial, std::
                                std::string current) {
   std::string w;
   if (!BeginLookup(word, w)) return;
-  pendingPosition_ = {true, LetterSlot(FromLetter), pastInitial};
-  if (!indexPending_) SettleCursor();
+  PlaceCursor(LetterSlot(FromLetter), pastInitial);
   previousWord_ = std::move(previous);
   currentWord_ = std::move(current);
   RestoreRange();
@@ -239,6 +237,15 @@ bool TDic::LookupByForwardDecode(const std::string& word, bool& flag6, bool& fla
   while (NextWithin(length, length, found, flag6, flag5, flag4) && found < word) {
   }
   return found == word;
+}
+
+void TDic::PlaceCursor(int slot, int32_t offset) {
+  if (indexPending_) {
+    pendingPosition_ = {true, slot, offset};
+  } else {
+    pendingPosition_.active = false;
+    position_ = letterStart_[static_cast<size_t>(slot)] + offset;
+  }
 }
 
 void TDic::SettleCursor() const {

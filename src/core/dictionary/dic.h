@@ -205,7 +205,11 @@ class TDic {
   bool BeginLookup(std::string_view word, std::string& w);
   // The straightforward lookup: decodes forward from the initial's first entry.
   bool LookupByForwardDecode(const std::string& word, bool& flag6, bool& flag5, bool& flag4);
-  // Works out the cursor that a lookup by IsWord left pending.
+  // Places the cursor at the entry `offset` after LetterStart()[slot], or
+  // leaves it pending while the letter index waits.
+  void PlaceCursor(int slot, int32_t offset);
+  // Works out the cursor that a lookup by IsWord, or a placing while the
+  // letter index waited, left pending.
   void SettleCursor() const;
   // Works out the letter index that the last rebuild left pending.
   void SettleIndex() const {

@@ -75,8 +75,7 @@ class LineText {
   // Line `index`, without its break; requires 0 <= index < Count(). The view
   // stays valid as long as the text.
   std::string_view operator[](int32_t index) const {
-    Settle();
-    VANTREL_ASSERT(index >= 0 && index < count_);
+    VANTREL_ASSERT(scanned_ && index >= 0 && index < count_);
     const auto i = static_cast<size_t>(index);
     const ChunkStarts& chunk = Chunk(i / kChunk);
     const size_t k = i % kChunk;
