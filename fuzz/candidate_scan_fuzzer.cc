@@ -70,28 +70,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   byBytes.RebuildLetterIndex();
 
   for (const char initial : rows[0]) {
-    LookupStop lineStop, entryStop;
     std::string word = stopWord;
     word[0] = static_cast<char>(initial - 'A' + 'a');
-    lineStop.word = entryStop.word = word;
-    SortedStringList fromLines, fromEntries;
+    LookupStop entryStop;
+    entryStop.word = word;
+    SortedStringList fromEntries;
     const bool scanned = ScanForCandidates(byEntries, rows, initial, fromEntries, &entryStop);
-    FUZZ_CHECK(ScanForCandidates(byLines, rows, initial, fromLines, &lineStop) == scanned);
-    FUZZ_CHECK(List(fromLines) == List(fromEntries));
-    if (scanned) {
-      FUZZ_CHECK(lineStop.position == entryStop.position);
-      FUZZ_CHECK(lineStop.previous == entryStop.previous);
-      FUZZ_CHECK(lineStop.current == entryStop.current);
-    }
-    LookupStop byteStop;
-    byteStop.word = word;
-    SortedStringList fromBytes;
-    FUZZ_CHECK(ScanForCandidates(byBytes, rows, initial, fromBytes, &byteStop) == scanned);
-    FUZZ_CHECK(List(fromBytes) == List(fromEntries));
-    if (scanned) {
-      FUZZ_CHECK(byteStop.position == entryStop.position);
-      FUZZ_CHECK(byteStop.previous == entryStop.previous);
-      FUZZ_CHECK(byteStop.current == entryStop.current);
+    for (const TDic* dic : {&byLines, &byBytes}) {
+      LookupStop stop;
+      stop.word = word;
+      SortedStringList found;
+      FUZZ_CHECK(ScanForCandidates(*dic, rows, initial, found, &stop) == scanned);
+      FUZZ_CHECK(List(found) == List(fromEntries));
+      if (scanned) {
+        FUZZ_CHECK(stop.position == entryStop.position);
+        FUZZ_CHECK(stop.previous == entryStop.previous);
+        FUZZ_CHECK(stop.current == entryStop.current);
+      }
     }
   }
   FUZZ_CHECK(byBytes.LetterStart() == byLines.LetterStart());

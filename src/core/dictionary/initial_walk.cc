@@ -4,13 +4,7 @@
 
 #include "compiler.h"
 #include "packed_entry.h"
-
-#if VANTREL_HAS_TARGETS && __has_include(<sys/platform/x86.h>)
-#include <sys/platform/x86.h>
-#define VANTREL_PICKS_TARGET 1
-#else
-#define VANTREL_PICKS_TARGET 0
-#endif
+#include "processor_level.h"
 
 namespace vantrel {
 namespace {
@@ -63,21 +57,16 @@ size_t NextHitSse2(const char* data, size_t from, size_t size) {
   return NextHitWith<16>(data, from, size);
 }
 
-#if VANTREL_PICKS_TARGET
+#if VANTREL_PICKS_COPIES
 VANTREL_TARGET_V3 size_t NextHitV3(const char* data, size_t from, size_t size) {
   return NextHitWith<32>(data, from, size);
 }
 #endif
 
-// The copy for this processor, from the features the C library found at
-// start (see line_scan.cc for why not GCC's own resolver).
+// The copy for this processor.
 NextHitCopy PickNextHit() {
-#if VANTREL_PICKS_TARGET
-  if (CPU_FEATURE_ACTIVE(AVX2) && CPU_FEATURE_ACTIVE(BMI1) && CPU_FEATURE_ACTIVE(BMI2) &&
-      CPU_FEATURE_ACTIVE(FMA) && CPU_FEATURE_ACTIVE(LZCNT) && CPU_FEATURE_ACTIVE(MOVBE) &&
-      CPU_FEATURE_ACTIVE(POPCNT) && CPU_FEATURE_ACTIVE(F16C) && CPU_FEATURE_ACTIVE(SSE4_2)) {
-    return &NextHitV3;
-  }
+#if VANTREL_PICKS_COPIES
+  if (RunnableLevel() == ProcessorLevel::kV3) return &NextHitV3;
 #endif
   return &NextHitSse2;
 }

@@ -12,22 +12,15 @@
 #include "line_breaks.h"
 #include "line_text.h"
 #include "packed_entry.h"
+#include "processor_level.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
-#if VANTREL_HAS_TARGETS && __has_include(<sys/platform/x86.h>)
-#include <sys/platform/x86.h>
-#define VANTREL_PICKS_TARGET 1
-#endif
-
 // Feed and Finish count the bits of several masks in every block, so they
-// come in a population-count copy and an x86-64-v3 copy too. The copy is
-// picked from the features the C library found at start, rather than by
-// GCC's target_clones, whose resolver asks the processor itself at start of
-// every run: in a virtual machine each such question is a trip to the host,
-// some 50 microseconds in all here.
+// come in a population-count copy and an x86-64-v3 copy too (see
+// RunnableLevel).
 
 namespace vantrel {
 namespace {
@@ -365,14 +358,14 @@ VANTREL_TARGET_V3 bool LineScan::ScanForV3(bool finish, const char* text, size_t
 }
 
 LineScan::ScanCopy LineScan::PickScan() {
-#if defined(VANTREL_PICKS_TARGET)
-  if (CPU_FEATURE_ACTIVE(AVX2) && CPU_FEATURE_ACTIVE(BMI1) && CPU_FEATURE_ACTIVE(BMI2) &&
-      CPU_FEATURE_ACTIVE(FMA) && CPU_FEATURE_ACTIVE(LZCNT) && CPU_FEATURE_ACTIVE(MOVBE) &&
-      CPU_FEATURE_ACTIVE(POPCNT) && CPU_FEATURE_ACTIVE(F16C) && CPU_FEATURE_ACTIVE(SSE4_2)) {
-    return &LineScan::ScanForV3;
+  switch (RunnableLevel()) {
+    case ProcessorLevel::kV3:
+      return &LineScan::ScanForV3;
+    case ProcessorLevel::kPopcnt:
+      return &LineScan::ScanWithPopcnt;
+    case ProcessorLevel::kBaseline:
+      break;
   }
-  if (CPU_FEATURE_ACTIVE(POPCNT)) return &LineScan::ScanWithPopcnt;
-#endif
   return &LineScan::Scan;
 }
 

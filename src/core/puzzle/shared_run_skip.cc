@@ -6,16 +6,13 @@
 #include <cstring>
 
 #include "compiler.h"
+#include "processor_level.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#if VANTREL_HAS_TARGETS && __has_include(<sys/platform/x86.h>)
+#if VANTREL_PICKS_COPIES
 #include <immintrin.h>
-#include <sys/platform/x86.h>
-#define VANTREL_PICKS_TARGET 1
-#else
-#define VANTREL_PICKS_TARGET 0
 #endif
 
 namespace vantrel {
@@ -92,7 +89,7 @@ struct Sse2Blocks {
   }
 };
 
-#if VANTREL_PICKS_TARGET
+#if VANTREL_PICKS_COPIES
 // The same, 32 bytes at a time, for x86-64-v3 processors; inlined into the
 // copy of the skip compiled for them.
 struct Avx2Blocks {
@@ -187,22 +184,17 @@ SharedRunEnd SkipSse2(std::string_view text, size_t from, size_t bound, size_t k
   return SkipCopy<Sse2Blocks>(text, from, bound, kept, countLines);
 }
 
-#if VANTREL_PICKS_TARGET
+#if VANTREL_PICKS_COPIES
 VANTREL_TARGET_V3 SharedRunEnd SkipV3(std::string_view text, size_t from, size_t bound, size_t kept,
                                       bool countLines) {
   return SkipCopy<Avx2Blocks>(text, from, bound, kept, countLines);
 }
 #endif
 
-// The copy for this processor, from the features the C library found at
-// start (see line_scan.cc for why not GCC's own resolver).
+// The copy for this processor.
 SharedRunSkipper PickSkip() {
-#if VANTREL_PICKS_TARGET
-  if (CPU_FEATURE_ACTIVE(AVX2) && CPU_FEATURE_ACTIVE(BMI1) && CPU_FEATURE_ACTIVE(BMI2) &&
-      CPU_FEATURE_ACTIVE(FMA) && CPU_FEATURE_ACTIVE(LZCNT) && CPU_FEATURE_ACTIVE(MOVBE) &&
-      CPU_FEATURE_ACTIVE(POPCNT) && CPU_FEATURE_ACTIVE(F16C) && CPU_FEATURE_ACTIVE(SSE4_2)) {
-    return &SkipV3;
-  }
+#if VANTREL_PICKS_COPIES
+  if (RunnableLevel() == ProcessorLevel::kV3) return &SkipV3;
 #endif
   return &SkipSse2;
 }
