@@ -78,8 +78,7 @@ void PrintingSolverView::AddLine(const std::string& line) {
 void PrintingSolverView::AddSolutionLine(const std::string& line) { AddLine(line); }
 
 void PrintingSolverView::AddSolutionBlock(const TSolutionWords& words) {
-  constexpr char kHeading[] = "\nSolution!\n";
-  Put(kHeading, sizeof kHeading - 1);
+  Put(kHeading, kHeadingSize);
   for (const std::string& word : words) AddLine(word);
 }
 
