@@ -61,6 +61,14 @@ void TDic::TakeLinesIndex() const {
   lookupIndex_.Reset(letterStart_);
 }
 
+std::pair<int32_t, int32_t> TDic::InitialRange(char letter) const {
+  const auto slot = static_cast<size_t>(LetterSlot(letter));
+  const int32_t count = Entries.Count();
+  const int32_t begin = std::min(LetterStart()[slot], count);
+  const int32_t end = std::min(letter == 'z' ? count : LetterStart()[slot + 1], count);
+  return {begin, std::max(begin, end)};
+}
+
 const EntrySummary& TDic::Figures() const {
   if (!figures_) {
     figures_ = figureLines_ ? SummarizeLines(figureLines_->Bytes()) : EntrySummary();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "entry_list.h"
 #include "entry_summary.h"
@@ -66,6 +67,10 @@ class TDic {
     SettleIndex();
     return wordCount_;
   }
+  // The entries [first, second) of initial `letter` ('a' to 'z') as the
+  // lookups bound them: from its LetterStart to the next slot's, within
+  // Entries also when they have changed since the last rebuild.
+  std::pair<int32_t, int32_t> InitialRange(char letter) const;
   // Whether LetterStart waits for the lines of Entries to be scanned: they
   // are then the lines the last rebuild saw, and the places of their
   // initials can be found by bytes instead (see LineText::PlaceOfInitial).

@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -363,10 +364,7 @@ bool ScanInitial(const TDic& dic, size_t size, char initial, const RowLetterSets
   } else {
     // The initial's range as the lookups bound it, also when the entries
     // have changed since the letter index was built.
-    const int slot = TDic::LetterSlot(letter);
-    const int32_t count = dic.Entries.Count();
-    range.begin = dic.LetterStart()[slot];
-    range.end = std::min(letter == 'z' ? count : dic.LetterStart()[slot + 1], count);
+    std::tie(range.begin, range.end) = dic.InitialRange(letter);
     range.endStartsInitial =
         lines != nullptr && lines->Initials().LetterStarts() == dic.LetterStart();
     present = range.begin < range.end;

@@ -42,16 +42,6 @@ std::vector<std::string> WordsByLookups(TDic& dic, int size, char initial) {
   return found;
 }
 
-// The entries [first, second) that a scan of `initial` reads.
-std::pair<int32_t, int32_t> RangeOf(const TDic& dic, char initial) {
-  const int slot = TDic::LetterSlot(initial);
-  const int32_t count = dic.Entries.Count();
-  const int32_t begin = std::min(dic.LetterStart()[static_cast<size_t>(slot)], count);
-  const int32_t end =
-      std::min(initial == 'z' ? count : dic.LetterStart()[static_cast<size_t>(slot) + 1], count);
-  return {begin, std::max(begin, end)};
-}
-
 // A scan reads the dictionary only, but two of the parts it reads are worked
 // out on their first read: how long its words get, and where the lines start
 // in the chunk of lines where a short run of entries begins. Reading them
@@ -60,7 +50,7 @@ std::pair<int32_t, int32_t> RangeOf(const TDic& dic, char initial) {
 void ReadWhatScansWorkOut(const TDic& dic, int size, std::string_view initials) {
   if (!dic.AllowAnyForm) static_cast<void>(dic.WordsReach(static_cast<size_t>(size)));
   for (const char initial : initials) {
-    const auto [begin, end] = RangeOf(dic, initial);
+    const auto [begin, end] = dic.InitialRange(initial);
     if (begin < end && end - begin <= LineText::kShortRun) {
       static_cast<void>(dic.Entries[begin]);
     }
@@ -93,7 +83,7 @@ WordsByInitial::WordsByInitial(TDic& dic, int size, std::string_view initials, W
     std::vector<size_t> order(initials.size());
     std::iota(order.begin(), order.end(), size_t{0});
     const auto entries = [&](size_t i) {
-      const auto [begin, end] = RangeOf(dic, initials[i]);
+      const auto [begin, end] = dic.InitialRange(initials[i]);
       return end - begin;
     };
     std::stable_sort(order.begin(), order.end(),
