@@ -19,24 +19,26 @@ inline bool IsHit(const char* data, size_t at) {
 }
 
 // The first hit from `from` (at least 1) on, below `size`, or `size`. Blocks
-// of 64 bytes are tested as a whole with vectors of kVectorBytes, the
+// of kBlock bytes are tested as a whole with vectors of kVectorBytes, the
 // compiler's own; only a block that holds a hit, which a list in order has
-// about 26 of, is looked at byte by byte.
+// about 26 of, is looked at byte by byte. A byte with a count of 0 is no LF,
+// so any break before it starts a line there.
 template <size_t kVectorBytes>
 VANTREL_INLINE inline size_t NextHitWith(const char* data, size_t from, size_t size) {
   typedef uint8_t Bytes __attribute__((vector_size(kVectorBytes)));
+  // Two cache lines: the test of a block costs as much as the bytes of one.
+  constexpr size_t kBlock = 128;
   size_t at = from;
-  for (; size - at >= 64; at += 64) {
+  for (; size - at >= kBlock; at += kBlock) {
     Bytes any{};
-#pragma GCC unroll 4
-    for (size_t k = 0; k < 64; k += kVectorBytes) {
+#pragma GCC unroll 8
+    for (size_t k = 0; k < kBlock; k += kVectorBytes) {
       Bytes x, before;
       std::memcpy(&x, data + at + k, sizeof x);
       std::memcpy(&before, data + at + k - 1, sizeof before);
-      const Bytes starts =
-          reinterpret_cast<Bytes>(before == '\n') |
-          (reinterpret_cast<Bytes>(before == '\r') & ~reinterpret_cast<Bytes>(x == '\n'));
-      any |= (starts & reinterpret_cast<Bytes>((x & kPrefixMask) == 0)) |
+      const Bytes afterBreak =
+          reinterpret_cast<Bytes>(before == '\n') | reinterpret_cast<Bytes>(before == '\r');
+      any |= (afterBreak & reinterpret_cast<Bytes>((x & kPrefixMask) == 0)) |
              reinterpret_cast<Bytes>(x == 0);
     }
     uint64_t words[kVectorBytes / 8];

@@ -11,7 +11,7 @@ namespace vantrel {
 // (the first line starts 'a' or its own letter, and a later line that
 // shares nothing starts its letter when that comes after the last initial
 // started), found by bytes and only as far as asked: a solve needs the
-// initials of its top row, and the lines of the others are passed over 64
+// initials of its top row, and the lines of the others are passed over 128
 // bytes at a time, looking only for lines that share nothing. No line is
 // counted. The text ends at its first byte 0.
 //
