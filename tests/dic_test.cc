@@ -97,6 +97,22 @@ TEST(DicTest, RangeWithANonLetterIsRejectedAndKeepsTheRangeBytes) {
   }
 }
 
+// As a solve leaves a mapped list: no line is scanned until the cursor that
+// a range of no letters puts past the entries is read.
+TEST(DicTest, RangeWithANonLetterOverLinesNotScannedYetWaitsForTheCountOfEntries) {
+  std::vector<std::string> words = kWords;
+  const EntryList packed = PackWordList(words);
+  std::string text;
+  for (int32_t i = 0; i < packed.Count(); ++i) text += std::string(packed[i]) + "\n";
+  auto dic = DicOfUnscannedText(text);
+  dic->SelectRange('c', 3, 'd', 4);
+  dic->SelectRange('1', 1, 'z', 255);
+  EXPECT_FALSE(dic->Entries.Lines()->Scanned());
+  EXPECT_EQ(dic->Position(), packed.Count());
+  EXPECT_EQ(dic->FromLetter, 'c');
+  EXPECT_TRUE(Drain(*dic).empty());
+}
+
 TEST(DicTest, LookupFindsEveryWordAndNothingElse) {
   auto dic = DicOfWords(kWords);
   for (const std::string& w : kWords) EXPECT_TRUE(dic->IsWord(w)) << w;

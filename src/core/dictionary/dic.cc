@@ -114,8 +114,16 @@ bool TDic::EntriesMatchFile() const {
 
 void TDic::SelectRange(char firstLetter, uint8_t minLength, char lastLetter, uint8_t maxLength) {
   if (!IsAsciiLetter(firstLetter) || !IsAsciiLetter(lastLetter)) {
+    // The cursor goes past the entries; a lookup's pending cursor still
+    // leaves its words. While the letter index waits, so does the count of
+    // the entries, which its slot of '{' will hold.
+    pendingPosition_.active = false;
     SettleCursor();
-    position_ = Entries.Count();
+    if (indexPending_) {
+      pendingPosition_ = {true, LetterSlot('{'), 0};
+    } else {
+      position_ = Entries.Count();
+    }
     return;
   }
   FromLetter = AsciiLower(firstLetter);
